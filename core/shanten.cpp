@@ -1,5 +1,11 @@
 #include "core/shanten.h"
 
+#include <array>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/suit_pattern.h"
 #include "core/tile.h"
 
@@ -12,7 +18,14 @@ int32_t shanten_toitsu;
 namespace {
 
 constexpr int32_t kPow5[9] = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
-constexpr int32_t kOrphans[13] = {1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37};
+// Weight of each tile code in its suit's index code: 5^(number - 1); honours and gaps 0.
+constexpr auto kIndexWeight = [] {
+  std::array<int32_t, HAI_CODES + 1> w{};  // the extra entry is the stray-code bucket
+  for (int32_t t = 1; t < 30; t++)
+    if (t % 10 != 0) w[t] = kPow5[t % 10 - 1];
+  return w;
+}();
+
 
 // Packed contribution of one honour kind: a pair, or one triplet for 3 or 4 copies.
 constexpr uint16_t honour_pack(int32_t n) {
@@ -21,76 +34,105 @@ constexpr uint16_t honour_pack(int32_t n) {
 
 }  // namespace
 
-void shanten_calc(int32_t seat) {
-  int32_t counts[HAI_CODES];
-  tehai_counts(seat, counts);
-  for (int32_t t = 1; t < HAI_CODES; t++) {
-    if (counts[t] > 4) {
-      shanten_normal = 8;
-      shanten_chiitoi = 6;
-      shanten_kokushi = 13;
-      return;
-    }
+namespace {
+
+// Tile codes as bits of a 64-bit set.
+constexpr uint64_t kOrphanBits = (1ull << 1) | (1ull << 9) | (1ull << 11) | (1ull << 19) | (1ull << 21) |
+                                 (1ull << 29) | (0x7Full << 31);
+constexpr uint64_t kHonourBits = 0x7Full << 31;
+
+// Bit t set where counts[t] >= n, for the 48 byte counts.
+inline uint64_t held_at_least(const uint8_t* counts, int n) {
+#if defined(__SSE2__)
+  const __m128i limit = _mm_set1_epi8(static_cast<char>(n - 1));
+  uint64_t bits = 0;
+  for (int chunk = 0; chunk < 3; chunk++) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts + 16 * chunk));
+    bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(c, limit)))) << (16 * chunk);
   }
+  return bits;
+#else
+  uint64_t bits = 0;
+  for (int t = 0; t < 48; t++) bits |= uint64_t(counts[t] >= n) << t;
+  return bits;
+#endif
+}
+
+}  // namespace
+
+void shanten_calc(int32_t seat) {
+  const tehai& hand = seat_tehai[seat];
+  alignas(16) uint8_t counts[48] = {};  // codes 0-37, and 38 for any stray code
+  int32_t suit_code[4] = {0, 0, 0, 0};  // index codes per number suit; [3] takes honours' zero weight
+  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
+    const int32_t t = hand.hai[i];
+    const uint32_t code = static_cast<uint32_t>(t) < HAI_CODES ? static_cast<uint32_t>(t) : HAI_CODES;
+    counts[code]++;
+    suit_code[code / 10 & 3] += kIndexWeight[code];
+  }
+  counts[0] = 0;
+  counts[HAI_CODES] = 0;
   const int32_t m = naki_count_of(seat);
 
-  int32_t heads[7];
-  int32_t head_count = 0, k3 = 0, k4 = 0;
-  for (int32_t t = 1; t < HAI_CODES; t++) {
-    if (t % 10 == 0) continue;
-    if (counts[t] >= 2 && head_count < 7) heads[head_count++] = t;
-    if (counts[t] >= 3) k3++;
-    if (counts[t] == 4) k4++;
+  // Kinds held 1+, 2+, 3+, 4 and 5+ times as bit sets: no data-dependent branches,
+  // which random hands would mispredict.
+  if (held_at_least(counts, 5) != 0) {
+    shanten_normal = 8;
+    shanten_chiitoi = 6;
+    shanten_kokushi = 13;
+    return;
   }
-
-  // Per-suit index codes of the whole hand; a head record takes two copies off one of them.
-  int32_t suit_code[3] = {0, 0, 0};
-  for (int32_t s = 0; s < 3; s++)
-    for (int32_t n = 1; n <= 9; n++) suit_code[s] += counts[s * 10 + n] * kPow5[n - 1];
-  uint16_t honours = 0;
-  for (int32_t t = 31; t <= 37; t++) honours += honour_pack(counts[t]);
+  const uint64_t one = held_at_least(counts, 1);
+  const uint64_t two = held_at_least(counts, 2);
+  const uint64_t three = held_at_least(counts, 3);
+  const uint64_t four = held_at_least(counts, 4);
+  const int32_t head_count = std::popcount(two);  // at most seven in 14 tiles
 
   // Table values of sets, partials and pairs add up field by field: 14 tiles never overflow a field.
-  auto record = [&](int32_t head, int32_t& shanten, int32_t& blocks, int32_t& pairs) {
-    uint16_t sum = honours;
-    int32_t codes[3] = {suit_code[0], suit_code[1], suit_code[2]};
-    if (head != 0) {
-      if (head < 30) {
-        codes[head / 10] -= 2 * kPow5[head % 10 - 1];
-      } else {
-        sum = static_cast<uint16_t>(sum - honour_pack(counts[head]) + honour_pack(counts[head] - 2));
-      }
-      sum = static_cast<uint16_t>(sum + 0x100);
-    }
-    for (int32_t s = 0; s < 3; s++)
-      if (codes[s] > 0) sum = static_cast<uint16_t>(sum + suit_pattern_index[codes[s]]);
+  uint16_t suit_pack[3];
+  uint16_t whole = 0;
+  for (int32_t s = 0; s < 3; s++) {
+    suit_pack[s] = suit_pattern_unpack[suit_pattern_index[suit_code[s]]];
+    whole = static_cast<uint16_t>(whole + suit_pack[s]);
+  }
+  // An honour pair counts as a pair; three or four copies as one triplet.
+  whole = static_cast<uint16_t>(whole + 0x100 * std::popcount(two & ~three & kHonourBits) +
+                                std::popcount(three & kHonourBits));
+
+  auto record = [m](uint16_t sum, int32_t& shanten, int32_t& blocks, int32_t& pairs) {
     const int32_t sets = sum & 0xF;
     const int32_t partials = (sum >> 4) & 0xF;
     const int32_t p = (sum >> 8) & 0xF;
     shanten = 8 - 2 * m - 2 * sets;
     int32_t groups = m + sets;
-    int32_t extra = 0;
     const int32_t partial_room = groups < 4 ? 4 - groups : 0;
     const int32_t partial_used = partials < partial_room ? partials : partial_room;
-    shanten -= partial_used;
     groups += partial_used;
-    extra += partials - partial_used;
     const int32_t pair_room = groups < 5 ? 5 - groups : 0;
     const int32_t pair_used = p < pair_room ? p : pair_room;
-    shanten -= pair_used;
     groups += pair_used;
-    extra += p - pair_used;
-    blocks = groups + extra;
+    shanten -= partial_used + pair_used;
+    blocks = groups + (partials - partial_used) + (p - pair_used);
     pairs = p;
   };
 
   int32_t best, best_blocks, best_pairs;
-  record(0, best, best_blocks, best_pairs);
-  for (int32_t i = 0; i < head_count; i++) {
-    int32_t s, b, p;
-    record(heads[i], s, b, p);
-    if (s < best) {
-      best = s;
+  record(whole, best, best_blocks, best_pairs);
+  // A head record differs from record 0 only in the head's own suit (or honour kind).
+  for (uint64_t rest = two; rest != 0; rest &= rest - 1) {
+    const int32_t head = std::countr_zero(rest);
+    uint16_t sum = static_cast<uint16_t>(whole + 0x100);
+    if (head < 30) {
+      const int32_t s = head / 10;
+      const int32_t code = suit_code[s] - 2 * kPow5[head % 10 - 1];
+      sum = static_cast<uint16_t>(sum - suit_pack[s] + suit_pattern_unpack[suit_pattern_index[code]]);
+    } else {
+      sum = static_cast<uint16_t>(sum - honour_pack(counts[head]) + honour_pack(counts[head] - 2));
+    }
+    int32_t sh, b, p;
+    record(sum, sh, b, p);
+    if (sh < best) {
+      best = sh;
       best_blocks = b;
       best_pairs = p;
     }
@@ -100,19 +142,11 @@ void shanten_calc(int32_t seat) {
   shanten_toitsu = best_pairs;
 
   shanten_chiitoi = 6;
-  if (m == 0) {
-    shanten_chiitoi -= head_count;
-    if (shanten_chiitoi == 0 && (k3 == 2 || k4 == 1)) shanten_chiitoi = 1;
-  }
-
   shanten_kokushi = 13;
   if (m == 0) {
-    bool doubled = false;
-    for (int32_t t : kOrphans) {
-      if (counts[t] >= 1) shanten_kokushi--;
-      if (counts[t] >= 2) doubled = true;
-    }
-    if (doubled) shanten_kokushi--;
+    shanten_chiitoi -= head_count;
+    if (shanten_chiitoi == 0 && (std::popcount(three) == 2 || std::popcount(four) == 1)) shanten_chiitoi = 1;
+    shanten_kokushi -= std::popcount(one & kOrphanBits) + ((two & kOrphanBits) != 0);
   }
 }
 

@@ -11,7 +11,7 @@ suit_pattern suit_pattern_table[SUIT_PATTERN_ENTRIES];
 int32_t suit_pattern_candidate;
 int32_t suit_pattern_count;
 int32_t suit_pattern_done;
-uint16_t suit_pattern_index[SUIT_PATTERN_INDEX_SIZE];
+uint8_t suit_pattern_index[SUIT_PATTERN_INDEX_SIZE];
 
 namespace {
 
@@ -139,7 +139,7 @@ void suit_pattern_index_build() {
     key_counts(suit_pattern_table[e].key, c);
     int32_t code = 0;
     for (int32_t i = 9; i >= 1; i--) code = code * 5 + c[i];
-    suit_pattern_index[code] = suit_pattern_pack(suit_pattern_table[e].value);
+    suit_pattern_index[code] = static_cast<uint8_t>(suit_pattern_byte(suit_pattern_table[e].value));
   }
 }
 
@@ -229,8 +229,10 @@ bool entry_is_sound(const suit_pattern& e) {
   if (n > 14) return false;
   const int32_t v = e.value;
   if (v < 0 || v >= 100000) return false;
-  const int32_t tiles_used = 3 * complete_sets(v) + 2 * ((v % 1000) / 100) + 2 * ((v % 100) / 10 + v % 10);
-  return tiles_used <= n;
+  const int32_t sets = complete_sets(v);
+  const int32_t pairs = (v % 1000) / 100;
+  const int32_t partials = (v % 100) / 10 + v % 10;
+  return 3 * sets + 2 * pairs + 2 * partials <= n && sets + partials <= 4;
 }
 
 }  // namespace

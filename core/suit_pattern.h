@@ -2,6 +2,7 @@
 // 1-9 of one suit, the best block composition a fixed first-fit search finds.
 // Its image is data/hai.dat.
 #pragma once
+#include <array>
 #include <cstdint>
 
 struct suit_pattern {
@@ -42,16 +43,25 @@ int32_t suit_pattern_table_write(const char* path);
 // Prepares the lookup index from suit_pattern_table (done by the builders and the reader).
 void suit_pattern_index_build();
 
-// Packed lookup for shanten: complete sets (bits 0-3), partial sets (4-7), pairs (8-11).
-// The index is by the base-5 number of the counts, number 1 least significant.
+// Lookup for shanten, by the base-5 number of the counts (number 1 least significant).
+// Each byte holds a suit's blocks as pairs * 25 + complete sets * 5 + partial sets, which
+// fits because sets and partials together never pass the four-group limit; that keeps
+// the index at 2 MB. suit_pattern_unpack turns a byte into complete sets (bits 0-3),
+// partial sets (bits 4-7) and pairs (bits 8-11), which add up field by field over a hand.
 constexpr int32_t SUIT_PATTERN_INDEX_SIZE = 1953125;  // 5^9
-extern uint16_t suit_pattern_index[SUIT_PATTERN_INDEX_SIZE];
-constexpr uint16_t suit_pattern_pack(int32_t value) {
+extern uint8_t suit_pattern_index[SUIT_PATTERN_INDEX_SIZE];
+constexpr int32_t suit_pattern_byte(int32_t value) {
   const int32_t sets = value / 10000 + (value % 10000) / 1000;
   const int32_t pairs = (value % 1000) / 100;
   const int32_t partials = (value % 100) / 10 + value % 10;
-  return static_cast<uint16_t>(sets | (partials << 4) | (pairs << 8));
+  return pairs * 25 + sets * 5 + partials;
 }
+inline constexpr auto suit_pattern_unpack = [] {
+  std::array<uint16_t, 200> out{};
+  for (int32_t b = 0; b < 200; b++)
+    out[b] = static_cast<uint16_t>((b % 25) / 5 | (b % 5) << 4 | (b / 25) << 8);
+  return out;
+}();
 
 // Clears the table, its index and the builder's progress (for tests).
 void suit_pattern_reset();

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "core/suit_pattern.h"
+
 #include "core/shanten.h"
 #include "core/tile.h"
 #include "tests/core/table_fixture.h"
@@ -96,4 +102,120 @@ TEST_F(Shanten, DrawnTileInSlot13AndHolesAreCounted) {
   seat_tehai[0].hai[4] = 0;  // a hole in the middle is simply not counted
   shanten_calc(0);
   EXPECT_EQ(0, shanten_normal);
+}
+
+namespace {
+
+// The evaluation written out step by step: eight candidate records, each suit looked up
+// with the fixed 30-round search of the table, honours counted directly.
+struct Reference {
+  int normal, chiitoi, kokushi, blocks, toitsu;
+};
+
+int fixed_search(int key) {
+  int index = SUIT_PATTERN_ENTRIES / 2, step = SUIT_PATTERN_ENTRIES / 2;
+  for (int round = 0; round < 30; round++) {
+    step = std::max(step / 2, 1);
+    if (key < suit_pattern_table[index].key) {
+      index -= step;
+    } else if (key > suit_pattern_table[index].key) {
+      index += step;
+    } else {
+      break;
+    }
+  }
+  EXPECT_EQ(key, suit_pattern_table[index].key);
+  return suit_pattern_table[index].value;
+}
+
+Reference reference_shanten(int seat) {
+  int counts[38] = {};
+  for (int i = 0; i < 14; i++) counts[seat_tehai[seat].hai[i]]++;
+  int m = 0;
+  for (int i = 0; i < 4; i++) m += seat_naki[seat].hai[i] != 0;
+  std::vector<int> heads;
+  int k3 = 0, k4 = 0;
+  for (int t = 1; t < 38; t++) {
+    if (t % 10 == 0) continue;
+    if (counts[t] >= 2) heads.push_back(t);
+    if (counts[t] >= 3) k3++;
+    if (counts[t] == 4) k4++;
+  }
+  Reference r{};
+  for (size_t rec = 0; rec <= heads.size(); rec++) {
+    int c[38];
+    std::copy(counts, counts + 38, c);
+    int v = 0;
+    if (rec > 0) {
+      c[heads[rec - 1]] -= 2;
+      v = 100;
+    }
+    for (int s = 0; s < 3; s++) {
+      int key = 0;
+      for (int n = 1; n <= 9; n++) key = key * 10 + c[s * 10 + n];
+      if (key > 0) v += fixed_search(key);
+    }
+    for (int t = 31; t <= 37; t++) v += c[t] == 2 ? 100 : c[t] >= 3 ? 10000 : 0;
+    const int T = v / 10000, R = (v % 10000) / 1000, P = (v % 1000) / 100, A = (v % 100) / 10, G = v % 10;
+    int shanten = 8 - 2 * m - 2 * T - 2 * R, groups = m + T + R, extra = 0;
+    for (int i = 0; i < A + G; i++) {
+      if (groups < 4) { shanten--; groups++; } else { extra++; }
+    }
+    for (int i = 0; i < P; i++) {
+      if (groups < 5) { shanten--; groups++; } else { extra++; }
+    }
+    if (rec == 0 || shanten < r.normal) {
+      r.normal = shanten;
+      r.blocks = groups + extra;
+      r.toitsu = P;
+    }
+  }
+  r.chiitoi = 6;
+  r.kokushi = 13;
+  if (m == 0) {
+    r.chiitoi -= static_cast<int>(heads.size());
+    if (r.chiitoi == 0 && (k3 == 2 || k4 == 1)) r.chiitoi = 1;
+    bool doubled = false;
+    for (int t : {1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37}) {
+      if (counts[t] >= 1) r.kokushi--;
+      if (counts[t] >= 2) doubled = true;
+    }
+    if (doubled) r.kokushi--;
+  }
+  return r;
+}
+
+}  // namespace
+
+TEST_F(Shanten, AgreesWithTheStepByStepEvaluationOnRandomHands) {
+  std::vector<int> wall;
+  for (int t = 1; t < 38; t++)
+    if (t % 10 != 0)
+      for (int c = 0; c < 4; c++) wall.push_back(t);
+  // A narrow wall (one suit and three winds) gives the many pairs, triplets and
+  // near-complete hands that a full wall seldom deals.
+  std::vector<int> narrow;
+  for (int t : {1, 2, 3, 4, 5, 6, 7, 8, 9, 31, 32, 33})
+    for (int c = 0; c < 4; c++) narrow.push_back(t);
+  std::mt19937 rng(7);
+  for (int trial = 0; trial < 20000; trial++) {
+    std::shuffle(wall.begin(), wall.end(), rng);
+    std::shuffle(narrow.begin(), narrow.end(), rng);
+    const std::vector<int>& source = trial % 3 == 1 ? narrow : wall;
+    const int melds = trial % 5 == 0 ? static_cast<int>(rng() % 4) : 0;
+    const int tiles = 13 - 3 * melds + static_cast<int>(trial & 1);
+    set_hand(3, {});
+    for (int i = 0; i < tiles; i++) seat_tehai[3].hai[i == tiles - 1 && (trial & 1) ? 13 : i] = source[i];
+    for (int i = 0; i < melds; i++) {
+      seat_naki[3].hai[i] = source[40 + i];
+      seat_naki[3].type[i] = NAKI_PON;
+    }
+    shanten_calc(3);
+    const Reference want = reference_shanten(3);
+    ASSERT_EQ(want.normal, shanten_normal) << "trial " << trial;
+    ASSERT_EQ(want.chiitoi, shanten_chiitoi) << "trial " << trial;
+    ASSERT_EQ(want.kokushi, shanten_kokushi) << "trial " << trial;
+    ASSERT_EQ(want.blocks, shanten_blocks) << "trial " << trial;
+    ASSERT_EQ(want.toitsu, shanten_toitsu) << "trial " << trial;
+  }
 }
