@@ -11,6 +11,7 @@
 #include "core/shanten.h"
 #include "core/suit_pattern.h"
 #include "core/tile.h"
+#include "tests/support/hand_text.h"
 
 namespace {
 
@@ -79,17 +80,7 @@ void BM_MachiCalc(benchmark::State& state) {
   std::vector<tehai> prepared;
   const char* tenpai[] = {"1112345678999m", "123456789m123p1z", "223344m556677p8p", "19m19p19s1234567z"};
   for (const char* text : tenpai) {
-    std::vector<int32_t> codes, digits;
-    for (const char* p = text; *p; p++) {
-      if (*p >= '0' && *p <= '9') {
-        digits.push_back(*p - '0');
-      } else {
-        const int32_t base = *p == 'm' ? 0 : *p == 'p' ? 10 : *p == 's' ? 20 : 30;
-        for (int32_t d : digits) codes.push_back(base + d);
-        digits.clear();
-      }
-    }
-    put_hand(0, codes);
+    put_hand(0, hand_codes(text));
     prepared.push_back(seat_tehai[0]);
   }
   for (const auto& hand : random_hands(4, 13, 3)) {

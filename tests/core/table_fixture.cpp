@@ -7,6 +7,7 @@
 
 #include "core/suit_pattern.h"
 #include "core/tile.h"
+#include "tests/support/hand_text.h"
 
 std::string runtime_path(const char* relative) { return std::string(MJ_RUNTIME_DIR) + "/" + relative; }
 
@@ -26,16 +27,7 @@ void set_hand(int seat, std::initializer_list<int> tiles) {
 }
 
 void set_hand_text(int seat, const char* text) {
-  std::vector<int> digits, codes;
-  for (const char* p = text; *p; p++) {
-    if (*p >= '0' && *p <= '9') {
-      digits.push_back(*p - '0');
-    } else {
-      const int base = *p == 'm' ? 0 : *p == 'p' ? 10 : *p == 's' ? 20 : 30;
-      for (int d : digits) codes.push_back(base + d);
-      digits.clear();
-    }
-  }
+  const std::vector<int32_t> codes = hand_codes(text);
   std::memset(&seat_tehai[seat], 0, sizeof(tehai));
   std::memset(&seat_naki[seat], 0, sizeof(naki));
   seat_tehai[seat].discard_slot = DISCARD_NONE;
