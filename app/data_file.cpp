@@ -251,6 +251,19 @@ int32_t save_data_file(int32_t code) {
   return write_blocks(data_file_path(layout.name), layout) ? 1 : 0;
 }
 
+void data_files_load_startup() {
+  data_dir_ensure();
+  for (int32_t code : {DATA_FILE_SEISEKI, DATA_FILE_OPTION, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
+    load_data_file(code);
+  }
+}
+
+int32_t data_file_write_image(const char* name, const void* data, size_t bytes) {
+  if (!name || !data_dir_ensure()) return 0;
+  data_file_layout layout = {name, {{const_cast<void*>(data), bytes}, {nullptr, 0}}, 1};
+  return write_blocks(data_file_path(name), layout) ? 1 : 0;
+}
+
 void data_file_register_yaku(void* image, const void* defaults, size_t bytes) {
   if (bytes != YAKU_FILE_BYTES || !image || !defaults) return;
   yaku_image = image;

@@ -42,6 +42,15 @@ int32_t load_data_file(int32_t data_file);
 // nothing changed on disk (nothing is shown to the player); other codes do nothing.
 int32_t save_data_file(int32_t data_file);
 
+// Start-up, at window creation: creates the data folder when missing (so the pattern table
+// built on a first start is kept), then reads seiseki, option, yaku_onoff, rule and window in
+// that order. data/hai.dat is read by the shell itself before these.
+void data_files_load_startup();
+
+// Writes one raw image to `name` in the data folder the same safe way as save_data_file
+// (temporary file, then rename); for data/hai.dat. Returns 1 when the file was replaced.
+int32_t data_file_write_image(const char* name, const void* data, size_t bytes);
+
 // The yaku table (yaku_onoff.dat) belongs to the scoring code, which hands its memory image
 // and its initial values here once at start-up: `image` and `defaults` are `bytes` long
 // (YAKU_FILE_BYTES). Until it is registered the yaku file is neither read nor written.

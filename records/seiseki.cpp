@@ -1,6 +1,7 @@
 #include "records/seiseki.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "core/shanten.h"
@@ -59,6 +60,13 @@ void seiseki_sanitize() {
 
 void seiseki_reset() { seiseki_clear(); }
 
+void seiseki_add(int32_t& field, int64_t amount) {
+  int64_t v = static_cast<int64_t>(field) + amount;
+  if (v > INT32_MAX) v = INT32_MAX;
+  if (v < INT32_MIN) v = INT32_MIN;
+  field = static_cast<int32_t>(v);
+}
+
 namespace {
 
 // The record of a seat's character; null for an id outside the records (never in a match).
@@ -84,14 +92,14 @@ void seiseki_haipai_record() {
     const int32_t n = shanten_normal, p = shanten_chiitoi, k = shanten_kokushi;
     int32_t least = n < p ? n : p;
     if (k < least) least = k;
-    r->haipai_shanten_total[0] += least;
-    r->haipai_shanten_total[1] += n;
-    r->haipai_shanten_total[2] += p;
-    r->haipai_shanten_total[3] += k;
-    if (n >= 0 && n <= 8) r->haipai_shanten_normal_dist[n]++;
-    if (p >= 0 && p <= 6) r->haipai_shanten_chiitoi_dist[p]++;
-    if (k >= 0 && k <= 13) r->haipai_shanten_kokushi_dist[k]++;
-    if (least >= 0 && least <= 6) r->haipai_shanten_min_dist[least]++;
+    seiseki_add(r->haipai_shanten_total[0], least);
+    seiseki_add(r->haipai_shanten_total[1], n);
+    seiseki_add(r->haipai_shanten_total[2], p);
+    seiseki_add(r->haipai_shanten_total[3], k);
+    if (n >= 0 && n <= 8) seiseki_add(r->haipai_shanten_normal_dist[n], 1);
+    if (p >= 0 && p <= 6) seiseki_add(r->haipai_shanten_chiitoi_dist[p], 1);
+    if (k >= 0 && k <= 13) seiseki_add(r->haipai_shanten_kokushi_dist[k], 1);
+    if (least >= 0 && least <= 6) seiseki_add(r->haipai_shanten_min_dist[least], 1);
   }
 }
 
@@ -103,7 +111,7 @@ void seiseki_tenpai_progress(int32_t seat, int32_t shanten_best) {
   pl.tenpai_reached = 1;
   seiseki_record* r = record_of_seat(seat);
   // The set-up clears the order each hand and a seat is counted once, so it stays 0-3.
-  if (r && tenpai_order >= 0 && tenpai_order < 4) r->tenpai_order_count[role_of(seat)][tenpai_order]++;
+  if (r && tenpai_order >= 0 && tenpai_order < 4) seiseki_add(r->tenpai_order_count[role_of(seat)][tenpai_order], 1);
   tenpai_order++;
 }
 
@@ -128,10 +136,10 @@ void seiseki_riichi_accepted(int32_t seat, const seiseki_riichi_wait& wait) {
   seiseki_riichi_record* r = riichi_record_of_seat(seat);
   if (!r) return;
 
-  r->riichi_count[d]++;
-  r->junme_total[d] += seat_kawa[seat].count;
-  r->machi_left_total[d] += wait.machi_left;
-  if (wait.furiten == 1) r->furiten_count[d]++;
+  seiseki_add(r->riichi_count[d], 1);
+  seiseki_add(r->junme_total[d], seat_kawa[seat].count);
+  seiseki_add(r->machi_left_total[d], wait.machi_left);
+  if (wait.furiten == 1) seiseki_add(r->furiten_count[d], 1);
 
   // Place by the score before the stick was paid; a tie goes to the seat nearer the first dealer.
   const int64_t before = static_cast<int64_t>(seat_player[seat].ten) + 1000;
@@ -144,26 +152,26 @@ void seiseki_riichi_accepted(int32_t seat, const seiseki_riichi_wait& wait) {
     if (o == seat) break;
     if (seat_player[o].ten == before) place++;
   }
-  r->rank_count[d][place - 1]++;
+  seiseki_add(r->rank_count[d][place - 1], 1);
 
   int32_t earlier = 0;
   for (int32_t o = 0; o < SEATS; o++) {
     if (o != seat && seat_player[o].riichi_stick == 1) earlier++;
   }
-  r->order_count[d][earlier]++;
+  seiseki_add(r->order_count[d][earlier], 1);
 
-  r->machi_shape_count[d][shape]++;
+  seiseki_add(r->machi_shape_count[d][shape], 1);
 
   if (wait.machi_type == 1 && wait.machi_hai > 30 && wait.machi_left >= 0 && wait.machi_left <= 3) {
     if (wait.machi_dora) {
-      r->jihai_tanki_dora_left_count[d][wait.machi_left]++;
+      seiseki_add(r->jihai_tanki_dora_left_count[d][wait.machi_left], 1);
     } else {
-      r->jihai_tanki_left_count[d][wait.machi_left]++;
+      seiseki_add(r->jihai_tanki_left_count[d][wait.machi_left], 1);
     }
   }
 }
 
 void seiseki_chombo_record() {
   seiseki_record* r = record_of_seat(SEAT_HUMAN);
-  if (r) r->chombo_agari_count++;
+  if (r) seiseki_add(r->chombo_agari_count, 1);
 }

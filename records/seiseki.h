@@ -109,6 +109,10 @@ void seiseki_sanitize();
 // For tests: the cleared state.
 void seiseki_reset();
 
+// Adds to a counter or sum of the records, stopping at the 32-bit limits instead of wrapping:
+// the file keeps 32-bit fields, and a history long enough to reach them must not turn negative.
+void seiseki_add(int32_t& field, int64_t amount);
+
 // In-play steps run by the match flow.
 
 // Starting-hand shanten of seats 0-3 (the deal, once all four 13-tile hands are sorted).

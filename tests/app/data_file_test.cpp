@@ -372,6 +372,52 @@ TEST_F(DataFile, FailedWritesLeaveThePreviousFileIntact) {
   }
 }
 
+TEST_F(DataFile, StartupCreatesTheFolderAndReadsEveryFile) {
+  // A fresh installation: no folder at all.
+  const std::string fresh = (root_ / "install" / "data").string();
+  data_dir_set(fresh.c_str());
+  seiseki[6].rating = 1800;
+  data_files_load_startup();
+  EXPECT_TRUE(fs::is_directory(fresh));
+  EXPECT_EQ(1500, seiseki[6].rating);
+  EXPECT_EQ(3, option.discard_speed);
+
+  // Files saved by an earlier run are all read back.
+  option.discard_speed = 0;
+  rule.west_round = 0;
+  test_yaku[28].enabled = 1;
+  window_settings = {33, 44, 1, 1};
+  seiseki[6].match_count = 9;
+  for (int32_t code : {DATA_FILE_SEISEKI, DATA_FILE_OPTION, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
+    ASSERT_EQ(1, save_data_file(code));
+  }
+  settings_reset();
+  seiseki_reset();
+  test_yaku_fill_defaults();
+  data_files_load_startup();
+  EXPECT_EQ(0, option.discard_speed);
+  EXPECT_EQ(0, rule.west_round);
+  EXPECT_EQ(1, test_yaku[28].enabled);
+  EXPECT_EQ(44, window_settings.y);
+  EXPECT_EQ(9, seiseki[6].match_count);
+}
+
+TEST_F(DataFile, RawImagesAreWrittenTheSameSafeWay) {
+  std::vector<int32_t> table(5000);
+  for (size_t i = 0; i < table.size(); i++) table[i] = static_cast<int32_t>(i * 7);
+  ASSERT_EQ(1, data_file_write_image("hai.dat", table.data(), table.size() * 4));
+  const auto first = read_file(path("hai.dat"));
+  ASSERT_EQ(20000u, first.size());
+  EXPECT_EQ(7 * 4999, le_int(first, 4999));
+
+  table[0] = -1;
+  data_file_fail_next_write_after(4096);
+  EXPECT_EQ(0, data_file_write_image("hai.dat", table.data(), table.size() * 4));
+  EXPECT_EQ(first, read_file(path("hai.dat")));
+  ASSERT_EQ(1, data_file_write_image("hai.dat", table.data(), table.size() * 4));
+  EXPECT_EQ(-1, le_int(read_file(path("hai.dat")), 0));
+}
+
 TEST_F(DataFile, AFailedFirstSaveLeavesNoFile) {
   data_file_fail_next_write_after(10);
   EXPECT_EQ(0, save_data_file(DATA_FILE_SEISEKI));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -270,6 +271,30 @@ TEST_F(Seiseki, FalseWinCountsInTheHumansRecord) {
   seat_player[0].chara_id = 99;  // outside the records: nothing
   seiseki_chombo_record();
   EXPECT_EQ(2, seiseki[5].chombo_agari_count);
+}
+
+TEST_F(Seiseki, CountersStopAtTheirLimits) {
+  int32_t v = INT32_MAX - 1;
+  seiseki_add(v, 1);
+  EXPECT_EQ(INT32_MAX, v);
+  seiseki_add(v, 1);
+  EXPECT_EQ(INT32_MAX, v);
+  seiseki_add(v, -5);
+  EXPECT_EQ(INT32_MAX - 5, v);
+  v = INT32_MIN + 2;
+  seiseki_add(v, -10);
+  EXPECT_EQ(INT32_MIN, v);
+
+  // A riichi step on a record loaded with huge counters leaves them at the limit.
+  seat_player[1].chara_id = 22;
+  oya = 0;
+  seat_kawa[1].count = 9;
+  seiseki_riichi[22].riichi_count[1] = INT32_MAX;
+  seiseki_riichi[22].junme_total[1] = INT32_MAX - 3;
+  seiseki_riichi_accepted(1, {2, 1, 4, 0, 13, 0});
+  EXPECT_EQ(INT32_MAX, seiseki_riichi[22].riichi_count[1]);
+  EXPECT_EQ(INT32_MAX, seiseki_riichi[22].junme_total[1]);
+  EXPECT_EQ(4, seiseki_riichi[22].machi_left_total[1]);
 }
 
 TEST_F(Seiseki, SanitizeResetsOnlyRanksOutsideTheTable) {
