@@ -1,0 +1,71 @@
+// The data files: raw little-endian images of the settings and statistics records, without
+// header, version or checksum, kept in the data folder beside the program.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// data_file: which file load_data_file and save_data_file handle.
+enum : int32_t {
+  DATA_FILE_SEISEKI = 0,     // data/seiseki.dat: seiseki then seiseki_riichi, 74,080 bytes
+  DATA_FILE_OPTION = 1,      // data/option.dat: 104 + 28 bytes
+  DATA_FILE_YAKU_ONOFF = 2,  // data/yaku_onoff.dat: yaku_table, 1,600 bytes
+  DATA_FILE_RULE = 3,        // data/rule.dat: 124 bytes
+  DATA_FILE_WINDOW = 10,     // data/window.dat: 16 bytes
+};
+
+constexpr size_t OPTION_FILE_BLOCK0_BYTES = 104;  // option fields [0]-[25]
+constexpr size_t OPTION_FILE_BLOCK1_BYTES = 28;   // option fields [26]-[32]
+constexpr size_t YAKU_FILE_ENTRIES = 100;
+constexpr size_t YAKU_FILE_BYTES = YAKU_FILE_ENTRIES * 16;  // {han_menzen, han_naki, enabled, default_enabled}
+
+// The data folder. The shell sets it from the program's own location (the "data" folder
+// beside it); until then it is "data" in the working folder. Tests point it at a temp folder.
+void data_dir_set(const char* path);
+const std::string& data_dir();
+// Creates the data folder when it is missing; 1 when it exists afterwards. Saving does this
+// itself; the shell also calls it at start-up so the pattern table can be written.
+int32_t data_dir_ensure();
+// The path of a file in the data folder, e.g. data_file_path("hai.dat").
+std::string data_file_path(const char* name);
+
+// Reads the file of that code into its records. A missing file keeps the values in memory
+// (for the statistics: all zero with every rating 1500); a short file fills only its leading
+// bytes; a longer one is read only up to the layout's size. Every field a settings screen or
+// the match can only set within a range is put back to its default when the file holds a
+// value outside it. Returns 1 when the file was opened, 0 otherwise; other codes do nothing.
+int32_t load_data_file(int32_t data_file);
+
+// Writes the record(s) of that code whole: into a temporary file in the data folder, which then
+// replaces the old file, so a failed or interrupted save leaves the previous file as it was.
+// The data folder is created when missing. Returns 1 when the file was replaced, 0 when
+// nothing changed on disk (nothing is shown to the player); other codes do nothing.
+int32_t save_data_file(int32_t data_file);
+
+// Start-up, at window creation: creates the data folder when missing (so the pattern table
+// built on a first start is kept), then reads seiseki, option, yaku_onoff, rule and window in
+// that order. data/hai.dat is read by the shell itself before these.
+void data_files_load_startup();
+
+// Writes one raw image to `name` in the data folder the same safe way as save_data_file
+// (temporary file, then rename); for data/hai.dat. Returns 1 when the file was replaced.
+int32_t data_file_write_image(const char* name, const void* data, size_t bytes);
+
+// The yaku table (yaku_onoff.dat) belongs to the scoring code, which hands its memory image
+// and its initial values here once at start-up: `image` and `defaults` are `bytes` long
+// (YAKU_FILE_BYTES). Until it is registered the yaku file is neither read nor written.
+void data_file_register_yaku(void* image, const void* defaults, size_t bytes);
+
+// Range checks applied after every load, exposed for tests and for callers that change the
+// records in other ways.
+void option_sanitize();
+void rule_sanitize();
+void window_sanitize();
+void yaku_table_sanitize();
+
+// Test seam: the next save writes at most `bytes` bytes and then fails as a full disk would
+// (negative = no limit). Cleared after that save.
+void data_file_fail_next_write_after(int64_t bytes);
+
+// Forgets the registered yaku table and the folder (for tests).
+void data_file_reset();

@@ -1,0 +1,631 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/data_file.h"
+#include "app/settings.h"
+#include "records/seiseki.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A stand-in for the scoring code's yaku table: 100 rows {closed han, open han, enabled, default}.
+struct test_yaku_row {
+  int32_t han_menzen, han_naki, enabled, default_enabled;
+};
+test_yaku_row test_yaku[100];
+test_yaku_row test_yaku_defaults[100];
+
+void test_yaku_fill_defaults() {
+  std::memset(test_yaku_defaults, 0, sizeof test_yaku_defaults);
+  test_yaku_defaults[0] = {1, 0, 1, 1};     // riichi
+  test_yaku_defaults[2] = {1, 0, 1, 1};     // ippatsu
+  test_yaku_defaults[7] = {1, 1, 1, 1};     // value tiles: han are counts written by the scorer
+  test_yaku_defaults[12] = {1, 1, 0, 0};    // kanburi, off
+  test_yaku_defaults[50] = {6, 5, 1, 1};    // full flush
+  test_yaku_defaults[60] = {1, 1, 1, 1};    // dora
+  test_yaku_defaults[62] = {99, 99, 0, 0};  // shiisanputa, level
+  test_yaku_defaults[89] = {99, 99, 0, 0};  // renhou, level
+  test_yaku_defaults[90] = {99, 99, 0, 0};  // paarenchan
+  std::memcpy(test_yaku, test_yaku_defaults, sizeof test_yaku);
+}
+
+std::vector<unsigned char> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const std::string& path, const void* data, size_t bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(bytes));
+}
+
+int32_t le_int(const std::vector<unsigned char>& bytes, size_t index) {
+  const size_t o = index * 4;
+  return static_cast<int32_t>(static_cast<uint32_t>(bytes[o]) | static_cast<uint32_t>(bytes[o + 1]) << 8 |
+                              static_cast<uint32_t>(bytes[o + 2]) << 16 | static_cast<uint32_t>(bytes[o + 3]) << 24);
+}
+
+int32_t* option_fields() { return reinterpret_cast<int32_t*>(&option); }
+int32_t* rule_fields() { return reinterpret_cast<int32_t*>(&rule); }
+
+// Every test works in a folder of its own (the tests run in parallel processes).
+class DataFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() /
+            ("mj_data_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    dir_ = (root_ / "data").string();
+    fs::create_directories(dir_);
+    data_file_reset();
+    data_dir_set(dir_.c_str());
+    settings_reset();
+    seiseki_reset();
+    test_yaku_fill_defaults();
+    data_file_register_yaku(test_yaku, test_yaku_defaults, sizeof test_yaku);
+  }
+  void TearDown() override {
+    data_file_reset();
+    settings_reset();
+    seiseki_reset();
+    fs::remove_all(root_);
+  }
+  std::string path(const char* name) const { return (fs::path(dir_) / name).string(); }
+
+  fs::path root_;
+  std::string dir_;
+};
+
+// --- Fresh defaults ---------------------------------------------------------------------------
+
+TEST_F(DataFile, FreshOptionFileIsTheThirtyThreeDefaults) {
+  ASSERT_EQ(1, save_data_file(DATA_FILE_OPTION));
+  const auto bytes = read_file(path("option.dat"));
+  ASSERT_EQ(132u, bytes.size());
+  const int32_t want[33] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 1, 0, 1, 1,
+                            3, 1, 1, 2, 0, 0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+  for (size_t i = 0; i < 33; i++) EXPECT_EQ(want[i], le_int(bytes, i)) << "option field " << i;
+}
+
+TEST_F(DataFile, FreshRuleFileIsAllOnButTwoHanMinimumAndKuikae) {
+  ASSERT_EQ(1, save_data_file(DATA_FILE_RULE));
+  const auto bytes = read_file(path("rule.dat"));
+  ASSERT_EQ(124u, bytes.size());
+  for (size_t i = 0; i < 31; i++) EXPECT_EQ((i == 9 || i == 15) ? 0 : 1, le_int(bytes, i)) << "rule field " << i;
+}
+
+TEST_F(DataFile, FreshStatisticsFileIsEmptyWithRatings1500) {
+  ASSERT_EQ(0, load_data_file(DATA_FILE_SEISEKI));  // no file yet
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  const auto bytes = read_file(path("seiseki.dat"));
+  ASSERT_EQ(74080u, bytes.size());
+  for (size_t i = 0; i < 74080 / 4; i++) {
+    const bool rating = i < 40 * 391 && i % 391 == 388;
+    ASSERT_EQ(rating ? 1500 : 0, le_int(bytes, i)) << "int " << i;
+  }
+}
+
+TEST_F(DataFile, WindowAndYakuFilesHaveTheirSizes) {
+  window_settings = {120, 80, 1, 1};
+  ASSERT_EQ(1, save_data_file(DATA_FILE_WINDOW));
+  const auto window = read_file(path("window.dat"));
+  ASSERT_EQ(16u, window.size());
+  EXPECT_EQ(120, le_int(window, 0));
+  EXPECT_EQ(80, le_int(window, 1));
+  EXPECT_EQ(1, le_int(window, 2));
+  EXPECT_EQ(1, le_int(window, 3));
+
+  ASSERT_EQ(1, save_data_file(DATA_FILE_YAKU_ONOFF));
+  const auto yaku = read_file(path("yaku_onoff.dat"));
+  ASSERT_EQ(1600u, yaku.size());
+  EXPECT_EQ(6, le_int(yaku, 50 * 4 + 0));
+  EXPECT_EQ(5, le_int(yaku, 50 * 4 + 1));
+  EXPECT_EQ(1, le_int(yaku, 50 * 4 + 2));
+  EXPECT_EQ(1, le_int(yaku, 50 * 4 + 3));
+}
+
+// --- Round trips ------------------------------------------------------------------------------
+
+TEST_F(DataFile, EveryFileRoundTrips) {
+  option.discard_speed = 5;
+  option.hai_status_mode = 6;
+  option.time_limit_naki = 15;
+  option.a_key_mode = 9;         // stored as it is
+  option.panel_show_dice = 0;    // second block
+  option.background = 1;
+  rule.aka_dora = 0;
+  rule.sancha_hou = 0;
+  window_settings = {-300, 1900, 1, 0};  // a position is wherever the window was
+  test_yaku[89].enabled = 5;
+  test_yaku[7] = {4, 4, 1, 1};
+  test_yaku[90].enabled = 2;
+  seiseki[6].match_count = 12;
+  seiseki[6].rating = 1623;
+  seiseki[6].dan = 19;
+  seiseki[6].dan_point = -15;
+  seiseki[39].dora_dist[3][1][7] = 77;
+  seiseki_riichi[21].jihai_tanki_dora_left_count[1][3] = 4;
+  seiseki_riichi[0].riichi_count[0] = 8;
+  const option_record o = option;
+  const rule_record r = rule;
+  const window_record w = window_settings;
+  test_yaku_row y[100];
+  std::memcpy(y, test_yaku, sizeof y);
+  std::vector<unsigned char> s(SEISEKI_FILE_BYTES);
+  std::memcpy(s.data(), seiseki, sizeof seiseki);
+  std::memcpy(s.data() + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi);
+
+  for (int32_t code : {DATA_FILE_SEISEKI, DATA_FILE_OPTION, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
+    ASSERT_EQ(1, save_data_file(code)) << "code " << code;
+  }
+  settings_reset();
+  seiseki_reset();
+  seiseki[5].match_count = 3;  // replaced by the load
+  test_yaku_fill_defaults();
+  for (int32_t code : {DATA_FILE_SEISEKI, DATA_FILE_OPTION, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
+    ASSERT_EQ(1, load_data_file(code)) << "code " << code;
+  }
+  EXPECT_EQ(0, std::memcmp(&o, &option, sizeof o));
+  EXPECT_EQ(0, std::memcmp(&r, &rule, sizeof r));
+  EXPECT_EQ(0, std::memcmp(&w, &window_settings, sizeof w));
+  EXPECT_EQ(0, std::memcmp(y, test_yaku, sizeof y));
+  EXPECT_EQ(0, std::memcmp(s.data(), seiseki, sizeof seiseki));
+  EXPECT_EQ(0, std::memcmp(s.data() + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi));
+}
+
+TEST_F(DataFile, UnknownCodesAndAnUnregisteredYakuTableDoNothing) {
+  for (int32_t code : {-1, 4, 5, 9, 11, 99}) {
+    EXPECT_EQ(0, save_data_file(code));
+    EXPECT_EQ(0, load_data_file(code));
+  }
+  data_file_reset();
+  data_dir_set(dir_.c_str());
+  EXPECT_EQ(0, save_data_file(DATA_FILE_YAKU_ONOFF));
+  EXPECT_EQ(0, load_data_file(DATA_FILE_YAKU_ONOFF));
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+// --- Missing, short and over-long files -------------------------------------------------------
+
+TEST_F(DataFile, MissingFilesKeepTheValuesInMemory) {
+  option.discard_speed = 1;
+  rule.kuitan = 0;
+  window_settings = {10, 20, 0, 1};
+  test_yaku[2].enabled = 0;
+  for (int32_t code : {DATA_FILE_OPTION, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
+    EXPECT_EQ(0, load_data_file(code)) << "code " << code;
+  }
+  EXPECT_EQ(1, option.discard_speed);
+  EXPECT_EQ(0, rule.kuitan);
+  EXPECT_EQ(20, window_settings.y);
+  EXPECT_EQ(0, test_yaku[2].enabled);
+}
+
+TEST_F(DataFile, MissingStatisticsFileClearsToRatings1500) {
+  seiseki[6].match_count = 5;
+  seiseki[6].rating = 1700;
+  seiseki[6].dan = 3;
+  seiseki_riichi[11].riichi_count[1] = 2;
+  EXPECT_EQ(0, load_data_file(DATA_FILE_SEISEKI));
+  for (int c = 0; c < SEISEKI_CHARAS; c++) {
+    EXPECT_EQ(1500, seiseki[c].rating);
+    EXPECT_EQ(0, seiseki[c].dan);
+    EXPECT_EQ(0, seiseki[c].dan_point);
+    EXPECT_EQ(0, seiseki[c].match_count);
+  }
+  EXPECT_EQ(0, seiseki_riichi[11].riichi_count[1]);
+}
+
+TEST_F(DataFile, OptionFileOf104BytesLeavesThePanelSwitchesAtTheirDefaults) {
+  // An older file: fields [0]-[25] only.
+  int32_t fields[26];
+  std::memcpy(fields, &OPTION_DEFAULTS, sizeof fields);
+  fields[0] = 1;   // show_com_tehai
+  fields[17] = 0;  // discard_speed
+  fields[24] = 0;  // opponent_level
+  fields[25] = 0;  // seiseki_show_com
+  write_file(path("option.dat"), fields, sizeof fields);
+  ASSERT_EQ(1, load_data_file(DATA_FILE_OPTION));
+  EXPECT_EQ(1, option.show_com_tehai);
+  EXPECT_EQ(0, option.discard_speed);
+  EXPECT_EQ(0, option.opponent_level);
+  EXPECT_EQ(0, option.seiseki_show_com);
+  for (int i = 26; i < 33; i++) {
+    EXPECT_EQ(reinterpret_cast<const int32_t*>(&OPTION_DEFAULTS)[i], option_fields()[i]) << "field " << i;
+  }
+}
+
+TEST_F(DataFile, ShortFilesFillOnlyTheirLeadingBytes) {
+  // rule.dat of 3 whole ints and half of the 4th.
+  const unsigned char bytes[14] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+  rule.kan_dora_immediate = 0;
+  write_file(path("rule.dat"), bytes, sizeof bytes);
+  ASSERT_EQ(1, load_data_file(DATA_FILE_RULE));
+  EXPECT_EQ(0, rule.ura_dora);
+  EXPECT_EQ(0, rule.aka_dora);
+  EXPECT_EQ(0, rule.kan_dora);
+  EXPECT_EQ(1, rule.kan_dora_immediate);  // low bytes 1, 0 from the file, the rest as in memory (0)
+  EXPECT_EQ(1, rule.double_ron);
+  EXPECT_EQ(0, rule.kuikae);
+
+  // A statistics file of exactly the general records leaves the riichi records cleared.
+  std::vector<int32_t> general(40 * 391, 2);
+  write_file(path("seiseki.dat"), general.data(), general.size() * 4);
+  seiseki_riichi[4].riichi_count[0] = 9;
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(2, seiseki[0].match_count);
+  EXPECT_EQ(2, seiseki[39].rating);
+  EXPECT_EQ(2, seiseki[39].dan);
+  for (int c = 0; c < SEISEKI_CHARAS; c++) {
+    const auto* ints = reinterpret_cast<const int32_t*>(&seiseki_riichi[c]);
+    for (int i = 0; i < 72; i++) ASSERT_EQ(0, ints[i]) << "riichi record " << c << " int " << i;
+  }
+
+  // One that stops inside record 2 keeps the cleared values after it.
+  write_file(path("seiseki.dat"), general.data(), (391 * 2 + 100) * 4);
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(2, seiseki[2].yaku_count[38]);  // int 99 of record 2
+  EXPECT_EQ(0, seiseki[2].yaku_count[39]);
+  EXPECT_EQ(1500, seiseki[2].rating);
+  EXPECT_EQ(1500, seiseki[39].rating);
+}
+
+TEST_F(DataFile, OverLongFilesAreReadOnlyUpToTheirLayout) {
+  std::vector<int32_t> ints(200, 0);
+  write_file(path("rule.dat"), ints.data(), ints.size() * 4);
+  write_file(path("window.dat"), ints.data(), ints.size() * 4);
+  option.discard_speed = 2;
+  ASSERT_EQ(1, load_data_file(DATA_FILE_RULE));
+  ASSERT_EQ(1, load_data_file(DATA_FILE_WINDOW));
+  for (int i = 0; i < 31; i++) EXPECT_EQ(0, rule_fields()[i]);
+  EXPECT_EQ(2, option.discard_speed);  // the record after rule in memory is untouched
+
+  std::vector<int32_t> stats(74080 / 4 + 50, 1);
+  write_file(path("seiseki.dat"), stats.data(), stats.size() * 4);
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(1, seiseki_riichi[39].jihai_tanki_dora_left_count[1][3]);
+  EXPECT_EQ(1, seiseki[0].rating);
+}
+
+// --- Where the files go -----------------------------------------------------------------------
+
+TEST_F(DataFile, SavingCreatesAMissingDataFolder) {
+  const std::string nested = (root_ / "fresh" / "data").string();
+  data_dir_set(nested.c_str());
+  ASSERT_FALSE(fs::exists(nested));
+  option.voice = 0;
+  ASSERT_EQ(1, save_data_file(DATA_FILE_OPTION));
+  EXPECT_TRUE(fs::is_directory(nested));
+  EXPECT_EQ(132u, fs::file_size(fs::path(nested) / "option.dat"));
+  option.voice = 1;
+  ASSERT_EQ(1, load_data_file(DATA_FILE_OPTION));
+  EXPECT_EQ(0, option.voice);
+}
+
+TEST_F(DataFile, DataFolderCanBeEnsuredAndNamesAFile) {
+  const std::string other = (root_ / "elsewhere").string();
+  data_dir_set(other.c_str());
+  EXPECT_EQ(other, data_dir());
+  EXPECT_EQ((fs::path(other) / "hai.dat").string(), data_file_path("hai.dat"));
+  EXPECT_EQ(1, data_dir_ensure());
+  EXPECT_TRUE(fs::is_directory(other));
+  EXPECT_EQ(1, data_dir_ensure());  // already there
+
+  // A plain file where the folder should be: nothing can be saved, nothing is overwritten.
+  const std::string blocked = (root_ / "blocked").string();
+  write_file(blocked, "x", 1);
+  data_dir_set(blocked.c_str());
+  EXPECT_EQ(0, data_dir_ensure());
+  EXPECT_EQ(0, save_data_file(DATA_FILE_RULE));
+  EXPECT_EQ(1u, fs::file_size(blocked));
+}
+
+TEST_F(DataFile, FailedWritesLeaveThePreviousFileIntact) {
+  // Each code is saved once, then a save that fails part-way (a full disk) must change nothing.
+  const struct {
+    int32_t code;
+    const char* name;
+    int64_t fail_after;
+  } cases[] = {
+      {DATA_FILE_OPTION, "option.dat", 0},     {DATA_FILE_OPTION, "option.dat", 50},
+      {DATA_FILE_OPTION, "option.dat", 110},   {DATA_FILE_RULE, "rule.dat", 123},
+      {DATA_FILE_WINDOW, "window.dat", 8},     {DATA_FILE_YAKU_ONOFF, "yaku_onoff.dat", 800},
+      {DATA_FILE_SEISEKI, "seiseki.dat", 100}, {DATA_FILE_SEISEKI, "seiseki.dat", 62560 + 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    option.discard_speed = 1;
+    rule.kuitan = 0;
+    window_settings.x = 5;
+    test_yaku[89].enabled = 1;
+    seiseki[5].match_count = 1;
+    ASSERT_EQ(1, save_data_file(c.code));
+    const auto before = read_file(path(c.name));
+
+    option.discard_speed = 4;
+    rule.kuitan = 1;
+    window_settings.x = 6;
+    test_yaku[89].enabled = 3;
+    seiseki[5].match_count = 2;
+    data_file_fail_next_write_after(c.fail_after);
+    EXPECT_EQ(0, save_data_file(c.code));
+    EXPECT_EQ(before, read_file(path(c.name)));
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      EXPECT_EQ(std::string::npos, entry.path().filename().string().find(".tmp")) << entry.path();
+    }
+    // The fault is spent: the next save goes through.
+    ASSERT_EQ(1, save_data_file(c.code));
+    EXPECT_NE(before, read_file(path(c.name)));
+  }
+}
+
+TEST_F(DataFile, StartupCreatesTheFolderAndReadsEveryFile) {
+  // A fresh installation: no folder at all.
+  const std::string fresh = (root_ / "install" / "data").string();
+  data_dir_set(fresh.c_str());
+  seiseki[6].rating = 1800;
+  data_files_load_startup();
+  EXPECT_TRUE(fs::is_directory(fresh));
+  EXPECT_EQ(1500, seiseki[6].rating);
+  EXPECT_EQ(3, option.discard_speed);
+
+  // Files saved by an earlier run are all read back.
+  option.discard_speed = 0;
+  rule.west_round = 0;
+  test_yaku[28].enabled = 1;
+  window_settings = {33, 44, 1, 1};
+  seiseki[6].match_count = 9;
+  for (int32_t code : {DATA_FILE_SEISEKI, DATA_FILE_OPTION, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
+    ASSERT_EQ(1, save_data_file(code));
+  }
+  settings_reset();
+  seiseki_reset();
+  test_yaku_fill_defaults();
+  data_files_load_startup();
+  EXPECT_EQ(0, option.discard_speed);
+  EXPECT_EQ(0, rule.west_round);
+  EXPECT_EQ(1, test_yaku[28].enabled);
+  EXPECT_EQ(44, window_settings.y);
+  EXPECT_EQ(9, seiseki[6].match_count);
+}
+
+TEST_F(DataFile, RawImagesAreWrittenTheSameSafeWay) {
+  std::vector<int32_t> table(5000);
+  for (size_t i = 0; i < table.size(); i++) table[i] = static_cast<int32_t>(i * 7);
+  ASSERT_EQ(1, data_file_write_image("hai.dat", table.data(), table.size() * 4));
+  const auto first = read_file(path("hai.dat"));
+  ASSERT_EQ(20000u, first.size());
+  EXPECT_EQ(7 * 4999, le_int(first, 4999));
+
+  table[0] = -1;
+  data_file_fail_next_write_after(4096);
+  EXPECT_EQ(0, data_file_write_image("hai.dat", table.data(), table.size() * 4));
+  EXPECT_EQ(first, read_file(path("hai.dat")));
+  ASSERT_EQ(1, data_file_write_image("hai.dat", table.data(), table.size() * 4));
+  EXPECT_EQ(-1, le_int(read_file(path("hai.dat")), 0));
+}
+
+TEST_F(DataFile, AFailedFirstSaveLeavesNoFile) {
+  data_file_fail_next_write_after(10);
+  EXPECT_EQ(0, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_FALSE(fs::exists(path("seiseki.dat")));
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+// --- Values outside what the screens can set --------------------------------------------------
+
+TEST_F(DataFile, OutOfRangeOptionsLoadAsTheirDefaults) {
+  const struct {
+    int index;
+    int32_t stored;
+    int32_t loaded;
+  } cases[] = {
+      {17, 6, 3},     // discard_speed above 5
+      {17, -1, 3},    // discard_speed below 0
+      {2, 7, 0},      // hai_status_mode
+      {24, 2, 1},     // opponent_level advanced: no screen offers it
+      {32, 2, 0},     // background
+      {21, 3, 0},     // 1-4 seconds cannot be chosen
+      {21, 16, 0},    //
+      {22, -5, 0},    //
+      {20, 3, 2},     // time_limit_display
+      {0, 2, 0},      // a toggle
+      {29, -1, 1},    // panel switch, second block
+      {17, 5, 5},     // in range: kept
+      {21, 5, 5},     //
+      {22, 15, 15},   //
+      {9, 12345, 12345},  // spare: stored as it is
+      {18, -7, -7},       // f_key_flag: only stored
+      {23, 40, 40},       // a_key_mode: no effect
+  };
+  for (const auto& c : cases) {
+    settings_reset();
+    option_fields()[c.index] = c.stored;
+    ASSERT_EQ(1, save_data_file(DATA_FILE_OPTION));
+    settings_reset();
+    ASSERT_EQ(1, load_data_file(DATA_FILE_OPTION));
+    EXPECT_EQ(c.loaded, option_fields()[c.index]) << "field " << c.index << " stored " << c.stored;
+  }
+}
+
+TEST_F(DataFile, OutOfRangeRulesWindowYakuAndRanksLoadAsTheirDefaults) {
+  rule.kuitan = 2;
+  rule.ryanhan_shibari = -1;
+  window_settings = {-40, 30000, 2, 7};
+  test_yaku[89].enabled = 6;           // renhou level above 5
+  test_yaku[62].enabled = 9;           // shiisanputa level picks its text by value
+  test_yaku[90].enabled = 3;           // paarenchan 0-2
+  test_yaku[2].enabled = 2;            // ippatsu on/off
+  test_yaku[89].default_enabled = 7;   // the reset line copies it into enabled
+  test_yaku[50].han_menzen = 120;      // han 0-13 or yakuman 99
+  test_yaku[50].han_naki = -2;
+  test_yaku[0].han_menzen = 98;
+  seiseki[6].dan = 20;                 // rank outside 0-19
+  seiseki[11].dan = -1;
+  seiseki[12].dan = 19;
+  seiseki[12].rating = 99999;          // no range: kept
+  seiseki[12].dan_point = -40;
+  for (int32_t code : {DATA_FILE_SEISEKI, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
+    ASSERT_EQ(1, save_data_file(code));
+  }
+  for (int32_t code : {DATA_FILE_SEISEKI, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
+    ASSERT_EQ(1, load_data_file(code));
+  }
+  EXPECT_EQ(1, rule.kuitan);
+  EXPECT_EQ(0, rule.ryanhan_shibari);
+  EXPECT_EQ(-40, window_settings.x);
+  EXPECT_EQ(30000, window_settings.y);
+  EXPECT_EQ(0, window_settings.fullscreen);
+  EXPECT_EQ(0, window_settings.clean_exit);
+  EXPECT_EQ(0, test_yaku[89].enabled);
+  EXPECT_EQ(0, test_yaku[62].enabled);
+  EXPECT_EQ(0, test_yaku[90].enabled);
+  EXPECT_EQ(1, test_yaku[2].enabled);
+  EXPECT_EQ(0, test_yaku[89].default_enabled);
+  EXPECT_EQ(6, test_yaku[50].han_menzen);
+  EXPECT_EQ(5, test_yaku[50].han_naki);
+  EXPECT_EQ(1, test_yaku[0].han_menzen);
+  EXPECT_EQ(0, seiseki[6].dan);
+  EXPECT_EQ(0, seiseki[11].dan);
+  EXPECT_EQ(19, seiseki[12].dan);
+  EXPECT_EQ(99999, seiseki[12].rating);
+  EXPECT_EQ(-40, seiseki[12].dan_point);
+}
+
+// --- Fuzz -------------------------------------------------------------------------------------
+
+// What each field may hold after any load, written out apart from the loader's own table.
+void expect_everything_in_range() {
+  const auto* o = option_fields();
+  for (int i : {0, 1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 19, 24, 25, 26, 27, 28, 29, 30, 31, 32}) {
+    ASSERT_TRUE(o[i] == 0 || o[i] == 1) << "option " << i << " = " << o[i];
+  }
+  ASSERT_TRUE(option.hai_status_mode >= 0 && option.hai_status_mode <= 6) << option.hai_status_mode;
+  ASSERT_TRUE(option.discard_speed >= 0 && option.discard_speed <= 5) << option.discard_speed;
+  ASSERT_TRUE(option.time_limit_display >= 0 && option.time_limit_display <= 2);
+  for (int32_t t : {option.time_limit_discard, option.time_limit_naki}) {
+    ASSERT_TRUE(t == 0 || (t >= 5 && t <= 15)) << t;
+  }
+  for (int i = 0; i < 31; i++) ASSERT_TRUE(rule_fields()[i] == 0 || rule_fields()[i] == 1) << "rule " << i;
+  ASSERT_TRUE(window_settings.fullscreen == 0 || window_settings.fullscreen == 1);
+  ASSERT_TRUE(window_settings.clean_exit == 0 || window_settings.clean_exit == 1);
+  for (int n = 0; n < 100; n++) {
+    const int max = (n == 62 || n == 89) ? 5 : n == 90 ? 2 : 1;
+    ASSERT_TRUE(test_yaku[n].enabled >= 0 && test_yaku[n].enabled <= max) << "yaku " << n;
+    ASSERT_TRUE(test_yaku[n].default_enabled >= 0 && test_yaku[n].default_enabled <= max) << "yaku " << n;
+    for (int32_t han : {test_yaku[n].han_menzen, test_yaku[n].han_naki}) {
+      ASSERT_TRUE((han >= 0 && han <= 13) || han == 99 || ((n == 7 || n == 60) && han >= 0 && han <= 99))
+          << "yaku " << n << " han " << han;
+    }
+  }
+  for (int c = 0; c < SEISEKI_CHARAS; c++) ASSERT_TRUE(seiseki[c].dan >= 0 && seiseki[c].dan <= 19);
+}
+
+TEST_F(DataFile, RandomFilesOfRandomLengthsLoadInRange) {
+  std::mt19937 gen(20240611u);
+  const struct {
+    int32_t code;
+    const char* name;
+    size_t size;
+  } files[] = {
+      {DATA_FILE_SEISEKI, "seiseki.dat", 74080}, {DATA_FILE_OPTION, "option.dat", 132},
+      {DATA_FILE_YAKU_ONOFF, "yaku_onoff.dat", 1600}, {DATA_FILE_RULE, "rule.dat", 124},
+      {DATA_FILE_WINDOW, "window.dat", 16},
+  };
+  std::vector<unsigned char> bytes;
+  for (int round = 0; round < 150; round++) {
+    for (const auto& f : files) {
+      // Lengths from empty to twice the layout, often near the block edges.
+      size_t len = gen() % (2 * f.size + 1);
+      if (round % 5 == 0) len = f.size - 1 + gen() % 3;
+      bytes.resize(len);
+      // Mostly small values (to reach the range edges), sometimes any 32-bit pattern.
+      for (size_t i = 0; i < len; i++) bytes[i] = static_cast<unsigned char>(gen());
+      if (round % 2 == 0) {
+        for (size_t i = 0; i + 4 <= len; i += 4) {
+          const int32_t v = static_cast<int32_t>(gen() % 24) - 4;
+          std::memcpy(&bytes[i], &v, 4);
+        }
+      }
+      write_file(path(f.name), bytes.data(), bytes.size());
+      ASSERT_EQ(1, load_data_file(f.code)) << f.name;
+    }
+    expect_everything_in_range();
+  }
+}
+
+TEST_F(DataFile, EveryValueTheScreensCanSetSurvivesSaveAndLoad) {
+  const struct {
+    int index;
+    std::vector<int32_t> values;
+  } option_values[] = {
+      {2, {0, 1, 2, 3, 4, 5, 6}},
+      {17, {0, 1, 2, 3, 4, 5}},
+      {20, {0, 1, 2}},
+      {21, {0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+      {22, {0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+      {24, {0, 1}},
+      {32, {0, 1}},
+  };
+  for (const auto& f : option_values) {
+    for (int32_t v : f.values) {
+      settings_reset();
+      option_fields()[f.index] = v;
+      ASSERT_EQ(1, save_data_file(DATA_FILE_OPTION));
+      settings_reset();
+      ASSERT_EQ(1, load_data_file(DATA_FILE_OPTION));
+      EXPECT_EQ(v, option_fields()[f.index]) << "option " << f.index;
+    }
+  }
+  for (int i = 0; i < 33; i++) {
+    if (i == 21 || i == 22) continue;  // time limits: 0 or 5-15
+    for (int32_t v : {0, 1}) {
+      settings_reset();
+      option_fields()[i] = v;
+      ASSERT_EQ(1, save_data_file(DATA_FILE_OPTION));
+      settings_reset();
+      ASSERT_EQ(1, load_data_file(DATA_FILE_OPTION));
+      EXPECT_EQ(v, option_fields()[i]) << "option " << i;
+    }
+  }
+  for (int i = 0; i < 31; i++) {
+    for (int32_t v : {0, 1}) {
+      settings_reset();
+      rule_fields()[i] = v;
+      ASSERT_EQ(1, save_data_file(DATA_FILE_RULE));
+      settings_reset();
+      ASSERT_EQ(1, load_data_file(DATA_FILE_RULE));
+      EXPECT_EQ(v, rule_fields()[i]) << "rule " << i;
+    }
+  }
+  for (int32_t level = 0; level <= 5; level++) {
+    test_yaku[89].enabled = level;
+    test_yaku[62].enabled = level;
+    test_yaku[90].enabled = level % 3;
+    ASSERT_EQ(1, save_data_file(DATA_FILE_YAKU_ONOFF));
+    test_yaku_fill_defaults();
+    ASSERT_EQ(1, load_data_file(DATA_FILE_YAKU_ONOFF));
+    EXPECT_EQ(level, test_yaku[89].enabled);
+    EXPECT_EQ(level, test_yaku[62].enabled);
+    EXPECT_EQ(level % 3, test_yaku[90].enabled);
+  }
+  for (int32_t dan = 0; dan <= 19; dan++) seiseki[dan].dan = dan;
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  for (int32_t dan = 0; dan <= 19; dan++) EXPECT_EQ(dan, seiseki[dan].dan);
+}
+
+}  // namespace
