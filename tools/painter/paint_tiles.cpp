@@ -435,9 +435,9 @@ void apply_tint(Sheet& sheet, Tint tint) {
       switch (tint) {
         case Tint::Grey: {
           double l = 0.3 * r + 0.59 * g + 0.11 * b;
-          r = 0.5 * r + 0.5 * l * 0.8;
-          g = 0.5 * g + 0.5 * l * 0.8;
-          b = 0.5 * b + 0.5 * l * 0.8;
+          r = 0.5 * r + 0.5 * l * 0.75;
+          g = 0.5 * g + 0.5 * l * 0.75;
+          b = 0.5 * b + 0.5 * l * 0.75;
           break;
         }
         case Tint::Pink:
