@@ -62,7 +62,10 @@ int32_t riichi_ankan_check(int32_t seat) {
   copy_to_scratch(seat);
   if (!scratch_ankan(d)) return 0;
   machi_calc(SEAT_SCRATCH, 13);
-  if (std::memcmp(waits, machi_list, sizeof waits) != 0) return 0;
+  if (std::memcmp(waits, machi_list, sizeof waits) != 0) {
+    machi_calc(seat, 13);  // callers read the seat's waits afterwards, not the probe's
+    return 0;
+  }
 
   // And every win on those waits must read the kan tile as a concealed triplet.
   machi_calc(seat, 13);

@@ -43,6 +43,10 @@ TEST_F(RiichiAnkan, LeavesTheSeatsWaits) {
   ASSERT_EQ(1, riichi_ankan_check(0));
   EXPECT_EQ(1, machi_count);
   EXPECT_EQ(31, machi_list[0]);
+
+  put_hand(0, "34555m123456p77s", {}, 5);
+  ASSERT_EQ(0, riichi_ankan_check(0));
+  EXPECT_EQ((std::vector<int>{2, 5, 27}), std::vector<int>(machi_list, machi_list + machi_count));
 }
 
 TEST_F(RiichiAnkan, WorksBesideExistingMelds) {

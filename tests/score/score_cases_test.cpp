@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,34 @@ const Case kCases[] = {
     {"triple triplets with toitoi and sanankou", 1, "22255m22288p222s", {}, 18, RON, 2, [] {},
      7, 50, 44, LIMIT_HANEMAN, 12000, {YAKU_TANYAO, YAKU_TOITOI, YAKU_SANANKOU, YAKU_SANSHOKU_DOUKOU},
      {0, 12000, -12000, 0}},
+
+    {"chanta with a value triplet", 1, "123m789p789s111z9s", {}, 29, RON, 2, [] {},
+     3, 40, 40, 0, 5200, {YAKU_YAKUHAI, YAKU_CHANTA}, {0, 5200, -5200, 0}},
+
+    // Local yaku, played only when switched on.
+    {"isshoku sanjun makes the run reading the best", 1, "111222333m456p7s", {}, 27, RON, 2,
+     [] { yaku_table[YAKU_ISSHOKU_SANJUN].enabled = 1; },
+     3, 40, 32, 0, 5200, {YAKU_IIPEIKOU, YAKU_ISSHOKU_SANJUN}, {0, 5200, -5200, 0}},
+    {"sanrenkou makes the triplet reading the best", 1, "111222333m456p7s", {}, 27, RON, 2,
+     [] { yaku_table[YAKU_SANRENKOU].enabled = 1; },
+     4, 50, 48, LIMIT_MANGAN, 8000, {YAKU_SANANKOU, YAKU_SANRENKOU}, {0, 8000, -8000, 0}},
+    {"sanshoku tsuukan", 1, "123m456p789s1112z", {}, 32, RON, 2,
+     [] { yaku_table[YAKU_SANSHOKU_TSUUKAN].enabled = 1; },
+     3, 50, 42, 0, 6400, {YAKU_YAKUHAI, YAKU_SANSHOKU_TSUUKAN}, {0, 6400, -6400, 0}},
+    {"sanshoku tsuukan off", 1, "123m456p789s1112z", {}, 32, RON, 2, [] {},
+     1, 50, 42, 0, 1600, {YAKU_YAKUHAI}, {0, 1600, -1600, 0}},
+    {"sanshoku renkou", 1, "222789m1333p444s", {}, 11, RON, 2,
+     [] { yaku_table[YAKU_SANSHOKU_RENKOU].enabled = 1; },
+     4, 50, 44, LIMIT_MANGAN, 8000, {YAKU_SANANKOU, YAKU_SANSHOKU_RENKOU}, {0, 8000, -8000, 0}},
+    {"isshoku yonjun", 1, "111122223333m5p", {}, 15, RON, 2,
+     [] { yaku_table[YAKU_ISSHOKU_YONJUN].enabled = 1; },
+     13, 0, NO_RAW, LIMIT_YAKUMAN, 32000, {YAKU_ISSHOKU_YONJUN}, {0, 32000, -32000, 0}},
+    {"suurenkou", 1, "333444555m9p", {{NAKI_PON, 2}}, 19, RON, 2,
+     [] { yaku_table[YAKU_SUURENKOU].enabled = 1; },
+     13, 0, NO_RAW, LIMIT_YAKUMAN, 32000, {YAKU_SUURENKOU}, {0, 32000, -32000, 0}},
+    {"daisharin", 1, "2233445566778p", {}, 18, RON, 2,
+     [] { yaku_table[YAKU_DAISHARIN].enabled = 1; },
+     13, 0, NO_RAW, LIMIT_YAKUMAN, 32000, {YAKU_DAISHARIN}, {0, 32000, -32000, 0}},
 
     // Dora.
     {"a red five in a pon is one dora", 1, "234678m345s8s", {{NAKI_PON, 15, 2}}, 28, RON, 2, [] {},
@@ -355,6 +384,9 @@ const Case kCases[] = {
      },
      13, 0, NO_RAW, LIMIT_YAKUMAN, 32000, {YAKU_SUUKANTSU}, {0, 32000, 0, -32000}},
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class ScoreCases : public ScoreTest, public ::testing::WithParamInterface<Case> {};
 

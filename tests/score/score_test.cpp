@@ -120,6 +120,29 @@ TEST_F(ScoreTest, LaterRowWinsOverSevenPairs) {
   EXPECT_EQ((std::vector<int>{0, 5200, -5200, 0}), deltas());
 }
 
+TEST_F(ScoreTest, EqualPointsAndHanGoToTheHigherFu) {
+  // 11223344556677p: seven pairs and three normal readings, each a shousharin.
+  yaku_table[YAKU_SHOUSHARIN].enabled = 1;
+  put_hand(1, "1122334455667p", {}, 17);
+  score_win(1, 17, RON, 2);
+  EXPECT_EQ(FORM_CHIITOI, agari_eval[0].form);
+  EXPECT_EQ(16000, agari_eval[0].ten);  // seven pairs and a full flush
+  EXPECT_EQ((std::vector<int>{11, 112, 112, 115, 115}), row(1));
+  EXPECT_EQ((std::vector<int>{14, 111, 111, 115, 115}), row(2));
+  EXPECT_EQ((std::vector<int>{17, 111, 111, 114, 114}), row(3));
+  for (int r = 1; r <= 3; r++) {
+    EXPECT_EQ(32000, agari_eval[r].ten) << r;
+    EXPECT_EQ(13, agari_eval[r].han) << r;
+  }
+  EXPECT_EQ(30, agari_eval[1].fu);  // pinfu readings
+  EXPECT_EQ(30, agari_eval[2].fu);
+  EXPECT_EQ(32, agari_eval[3].fu);  // single wait
+  EXPECT_EQ(row(3), row(4));
+  EXPECT_EQ(std::vector<int>{YAKU_SHOUSHARIN}, flags_set());
+  EXPECT_EQ(1, agari.machi_kind);
+  EXPECT_EQ(32, fu_raw);
+}
+
 TEST_F(ScoreTest, NoCompleteRowLeavesTheResultsAlone) {
   put_hand(1, "23456m345p67899s", {}, 7);
   score_win(1, 7, RON, 2);
@@ -367,4 +390,27 @@ TEST_F(ScoreTest, NagashiThatBustsASeatEndsTheMatch) {
   seat_player[1].claim = CLAIM_NAGASHI;
   EXPECT_EQ(1, nagashi_settle(0));
   EXPECT_EQ(1, match_over);
+}
+
+// Values from elsewhere that no match produces must not read outside the records.
+TEST_F(ScoreTest, OutOfRangeCountsAndLevelsAreBounded) {
+  // At most five indicators are read, however many are claimed revealed.
+  set_indicators({31, 31, 31, 31, 31});
+  yama[120].hai = 28;  // a live-wall tile, not an indicator: 9s would be dora
+  dora_count = 6;
+  put_hand(1, "23456m345p67899s", {}, 7);
+  score_win(1, 7, RON, 2);
+  EXPECT_EQ(std::vector<int>{YAKU_PINFU}, flags_set());
+  dora_count = 1000;
+  score_win(1, 7, RON, 2);
+  EXPECT_EQ(1000, agari_ten);
+
+  // A renhou level beyond 5 (as a damaged yaku file could hold) plays no renhou.
+  SetUp();
+  yaku_table[YAKU_RENHOU].enabled = 9;
+  seat_kawa[1].count = 0;
+  put_hand(1, "234567m444p3456s", {}, 26);
+  score_win(1, 26, RON, 0);
+  EXPECT_EQ(std::vector<int>{YAKU_TANYAO}, flags_set());
+  EXPECT_EQ(1300, agari_ten);
 }
