@@ -28,7 +28,7 @@ constexpr const char* kKanchan = "234567m345p5568s";      // 68s closed wait on 
 constexpr const char* kTanyaoPinfu = "234567m345p3466s";  // 34s two-sided on 2s 5s, pair 6s
 constexpr const char* kTanki6s = "234567m444p3456s";      // single wait on 6s
 
-const std::vector<meld_spec> kDragonPons = {{NAKI_PON, 35}, {NAKI_PON, 36}, {NAKI_PON, 37}};
+const std::vector<test_meld> kDragonPons = {{NAKI_PON, 35}, {NAKI_PON, 36}, {NAKI_PON, 37}};
 
 void riichi(int seat) { seat_player[seat].riichi = 1; }
 
@@ -36,7 +36,7 @@ struct Case {
   const char* name;
   int seat;
   const char* hand;
-  std::vector<meld_spec> melds;
+  std::vector<test_meld> melds;
   int hai;
   int tsumo;
   int from;  // discarder of a ron

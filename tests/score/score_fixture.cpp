@@ -22,11 +22,11 @@ void ScoreTest::SetUp() {
   for (auto& p : seat_player) p.ten = 25000;
 }
 
-void put_hand(int seat, const char* hand, const std::vector<meld_spec>& melds, int hai) {
+void put_hand(int seat, const char* hand, const std::vector<test_meld>& melds, int hai) {
   set_hand_text(seat, hand);
   seat_tehai[seat].hai[13] = hai;
   int slot = 0;
-  for (const meld_spec& m : melds) {
+  for (const test_meld& m : melds) {
     seat_naki[seat].hai[slot] = m.tile;
     seat_naki[seat].type[slot] = m.type;
     seat_naki[seat].aka[slot] = m.aka;

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-struct meld_spec {
+struct test_meld {
   int type;
   int tile;
   int aka = 0;
@@ -20,7 +20,7 @@ class ScoreTest : public ::testing::Test {
 
 // Hand text (13 tiles less three per meld) into slots 0.., melds into slots 0.., the
 // winning tile into slot 13.
-void put_hand(int seat, const char* hand, const std::vector<meld_spec>& melds, int hai);
+void put_hand(int seat, const char* hand, const std::vector<test_meld>& melds, int hai);
 // Decomposes and scores a win of `seat` on `hai`; `from` is the discarder of a ron.
 void score_win(int seat, int hai, int tsumo, int from, int aka = 0);
 // Dora indicators in the dead wall, in reveal order; ura indicators the same way.

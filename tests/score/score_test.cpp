@@ -269,7 +269,7 @@ TEST_F(ScoreTest, UntakenRonKeepsThePaoRecord) {
 TEST_F(ScoreTest, PaoRecord) {
   struct Case {
     const char* name;
-    std::vector<meld_spec> melds;  // the last one is the new meld
+    std::vector<test_meld> melds;  // the last one is the new meld
     int type;
     std::function<void()> setup;
     int units;
