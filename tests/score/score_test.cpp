@@ -414,3 +414,19 @@ TEST_F(ScoreTest, OutOfRangeCountsAndLevelsAreBounded) {
   EXPECT_EQ(std::vector<int>{YAKU_TANYAO}, flags_set());
   EXPECT_EQ(1300, agari_ten);
 }
+
+TEST_F(ScoreTest, SeatsOutsideTheTableAreNeverIndexed) {
+  // A liable seat outside 0-3 charges nobody; a missing discarder pays nothing.
+  put_hand(1, "234m9p", {{NAKI_PON, 35}, {NAKI_PON, 36}, {NAKI_PON, 37}}, 19);
+  seat_naki[1].pao_units[2] = 1;
+  seat_naki[1].pao_seat[2] = 9;
+  score_win(1, 19, TSUMO, 0);
+  EXPECT_EQ((std::vector<int>{-16000, 32000, -8000, -8000}), deltas());
+  score_win(1, 19, RON, -1);
+  EXPECT_EQ((std::vector<int>{0, 32000, 0, 0}), deltas());
+
+  // Only seats 0-3 win; a work copy is never scored.
+  agari_score(SEAT_SCRATCH, RON, 19, 0);
+  EXPECT_EQ(19, agari.hai);
+  EXPECT_EQ(32000, agari_ten);
+}
