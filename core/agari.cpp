@@ -24,6 +24,50 @@ bool row_present(const int32_t row[5]) {
   return false;
 }
 
+struct search_state {
+  int32_t c[HAI_CODES];  // copies left by tile code
+  int32_t prefix[5];     // the head and the melds
+  int32_t prefix_len;
+  int32_t blocks[4];     // the sets taken so far, one per op
+  int32_t rows[16][5];   // complete rows found, sorted
+  int32_t masks[16];     // the choice mask of each
+  int32_t found;
+};
+
+// Op `op` of `ops` with the choices so far in `mask`; `from` is no higher than the lowest
+// code still held, `remaining` the tiles still held.
+void search(search_state& st, int32_t op, int32_t ops, int32_t mask, int32_t from, int32_t remaining) {
+  int32_t* c = st.c;
+  if (op >= ops) {
+    if (remaining != 0 || st.prefix_len + ops != 5 || st.found >= 16) return;
+    int32_t* row = st.rows[st.found];
+    std::copy(st.prefix, st.prefix + st.prefix_len, row);
+    std::copy(st.blocks, st.blocks + ops, row + st.prefix_len);
+    std::sort(row, row + 5);
+    st.masks[st.found++] = mask;
+    return;
+  }
+  int32_t low = from;
+  while (low < HAI_CODES && c[low] == 0) low++;
+
+  // Triplet of the lowest code still held.
+  if (low < HAI_CODES && c[low] >= 3) {
+    c[low] -= 3;
+    st.blocks[op] = BLOCK_TRIPLET + low;
+    search(st, op + 1, ops, mask, low, remaining - 3);
+    c[low] += 3;
+  }
+  // Run from the lowest held number tile of number 1-7.
+  int32_t t = low;
+  while (t < 30 && !(c[t] > 0 && t % 10 >= 1 && t % 10 <= 7)) t++;
+  if (t < 30 && hai_count_at(c, t + 1) > 0 && hai_count_at(c, t + 2) > 0) {
+    c[t]--, c[t + 1]--, c[t + 2]--;
+    st.blocks[op] = BLOCK_RUN + t;
+    search(st, op + 1, ops, mask | (1 << op), low, remaining - 3);
+    c[t]++, c[t + 1]++, c[t + 2]++;
+  }
+}
+
 }  // namespace
 
 void agari_decompose(int32_t seat) {
@@ -64,39 +108,32 @@ void agari_decompose(int32_t seat) {
     }
   }
 
+  // Each row is the outcome of a choice per op (bit 0 triplet, 1 run, op 0 in the lowest
+  // bit); searching depth first drops a failed prefix for every choice after it. The
+  // rows of one head are stored in the order of their choice masks, so the order is the
+  // same as trying the masks 0-15 one by one.
+  const int32_t ops = 4 - m;
+  int32_t held_total = 0;
+  for (int32_t t = 1; t < HAI_CODES; t++) held_total += held[t];
   for (int32_t h = 0; h < head_count; h++) {
-    for (int32_t mask = 0; mask < 16; mask++) {
-      int32_t c[HAI_CODES];
-      std::memcpy(c, held, sizeof c);
-      c[heads[h]] -= 2;
-      int32_t row[5] = {heads[h], 0, 0, 0, 0};
-      int32_t used = 1;
-      for (int32_t i = 0; i < 4; i++)
-        if (melds.hai[i] != 0) row[used++] = 1000 + (melds.type[i] + 1) * 100 + melds.hai[i];
+    search_state st;
+    std::memcpy(st.c, held, sizeof st.c);
+    st.c[heads[h]] -= 2;
+    st.found = 0;
+    st.prefix[0] = heads[h];
+    int32_t used = 1;
+    for (int32_t i = 0; i < 4; i++)
+      if (melds.hai[i] != 0 && used < 5) st.prefix[used++] = 1000 + (melds.type[i] + 1) * 100 + melds.hai[i];
+    st.prefix_len = used;
+    search(st, 0, ops, 0, 1, held_total - 2);
 
-      bool fits = true;
-      for (int32_t op = 0; op <= 3 - m && fits; op++) {
-        if (((mask >> op) & 1) == 0) {
-          // Triplet of the lowest code still held.
-          int32_t t = 1;
-          while (t < HAI_CODES && c[t] == 0) t++;
-          if (t >= HAI_CODES || c[t] < 3) { fits = false; break; }
-          c[t] -= 3;
-          row[used++] = BLOCK_TRIPLET + t;
-        } else {
-          // Run from the lowest held number tile of number 1-7.
-          int32_t t = 1;
-          while (t < 30 && !(c[t] > 0 && t % 10 >= 1 && t % 10 <= 7)) t++;
-          if (t >= 30 || hai_count_at(c, t + 1) == 0 || hai_count_at(c, t + 2) == 0) { fits = false; break; }
-          c[t]--; c[t + 1]--; c[t + 2]--;
-          row[used++] = BLOCK_RUN + t;
-        }
-      }
-      if (!fits) continue;
-      bool empty = true;
-      for (int32_t t = 1; t < HAI_CODES; t++) empty = empty && c[t] == 0;
-      if (!empty || used != 5) continue;
-      std::sort(row, row + 5);
+    // In mask order, so a row found twice keeps its first place, as trying the masks one
+    // by one would.
+    int32_t order[16];
+    for (int32_t i = 0; i < st.found; i++) order[i] = i;
+    std::sort(order, order + st.found, [&st](int32_t a, int32_t b) { return st.masks[a] < st.masks[b]; });
+    for (int32_t k = 0; k < st.found; k++) {
+      int32_t* row = st.rows[order[k]];
       if (row_present(row) || next_row >= kDecompositionRows) continue;
       std::copy(row, row + 5, agari_blocks[next_row]);
       next_row++;

@@ -1,0 +1,13 @@
+// Two rule tests the match flow asks at fixed moments: whether a seat in riichi may
+// make a closed kan of its drawn tile, and whether the match ends after this hand.
+#pragma once
+#include <cstdint>
+
+// 1 when the closed kan of the tile in the seat's hand slot 13 keeps the waits and the
+// meaning of a riichi hand. Uses SEAT_SCRATCH; leaves the seat's waits in machi_list and
+// probe values in the shanten globals, agari_blocks and agari_eval.
+int32_t riichi_ankan_check(int32_t seat);
+
+// 1 when the match ends after the hand being settled (scores read as ten + ten_delta).
+// A win being settled is told from an exhaustive draw by scene_code == SCENE_AGARI.
+int32_t match_end_check();
