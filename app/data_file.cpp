@@ -1,5 +1,7 @@
 #include "app/data_file.h"
 
+#include "core/yaku.h"
+
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -23,8 +25,6 @@ namespace {
 
 std::string data_folder = "data";
 
-void* yaku_image = nullptr;
-const void* yaku_defaults = nullptr;
 
 int64_t fail_write_after = -1;
 
@@ -54,8 +54,7 @@ bool layout_of(int32_t code, data_file_layout& out) {
       return true;
     }
     case DATA_FILE_YAKU_ONOFF:
-      if (!yaku_image) return false;
-      out = {"yaku_onoff.dat", {{yaku_image, YAKU_FILE_BYTES}, {nullptr, 0}}, 1};
+      out = {"yaku_onoff.dat", {{yaku_table, sizeof yaku_table}, {nullptr, 0}}, 1};
       return true;
     case DATA_FILE_RULE:
       out = {"rule.dat", {{&rule, sizeof rule}, {nullptr, 0}}, 1};
@@ -144,38 +143,22 @@ constexpr field_range OPTION_RANGES[] = {
     {29, 0, 1, false},  {30, 0, 1, false},  {31, 0, 1, false},  {32, 0, 1, false},
 };
 
-// Yaku numbers whose enabled value is more than on/off.
-constexpr int32_t YAKU_NUMBER_YAKUHAI = 7;
-constexpr int32_t YAKU_NUMBER_DORA = 60;
-constexpr int32_t YAKU_NUMBER_SHIISANPUTA = 62;  // level 0-5, shown by value
-constexpr int32_t YAKU_NUMBER_RENHOU = 89;       // level 0-5
-constexpr int32_t YAKU_NUMBER_PAARENCHAN = 90;   // 0 off, 1 needs another yaku, 2 always
-constexpr int32_t HAN_YAKUMAN = 99;
-
-struct yaku_file_entry {
-  int32_t han_menzen;
-  int32_t han_naki;
-  int32_t enabled;
-  int32_t default_enabled;
-};
-static_assert(sizeof(yaku_file_entry) * YAKU_FILE_ENTRIES == YAKU_FILE_BYTES);
-
-int32_t yaku_enabled_max(size_t number) {
+int32_t yaku_enabled_max(int32_t number) {
   switch (number) {
-    case YAKU_NUMBER_SHIISANPUTA:
-    case YAKU_NUMBER_RENHOU:
+    case YAKU_SHIISANPUTA:  // level 0-5, its text chosen by value
+    case YAKU_RENHOU:       // level 0-5
       return 5;
-    case YAKU_NUMBER_PAARENCHAN:
+    case YAKU_PAARENCHAN:  // 0 off, 1 needs another yaku, 2 always
       return 2;
     default:
       return 1;
   }
 }
 
-bool yaku_han_valid(size_t number, int32_t han) {
+bool yaku_han_valid(int32_t number, int32_t han) {
   // The value-tile and dora entries hold counts the scorer writes before every use.
-  if (number == YAKU_NUMBER_YAKUHAI || number == YAKU_NUMBER_DORA) return han >= 0 && han <= HAN_YAKUMAN;
-  return (han >= 0 && han <= 13) || han == HAN_YAKUMAN;
+  if (number == YAKU_YAKUHAI || number == YAKU_DORA) return han >= 0 && han <= YAKU_HAN_YAKUMAN;
+  return (han >= 0 && han <= 13) || han == YAKU_HAN_YAKUMAN;
 }
 
 }  // namespace
@@ -213,20 +196,15 @@ void window_sanitize() {
 }
 
 void yaku_table_sanitize() {
-  if (!yaku_image || !yaku_defaults) return;
-  yaku_file_entry table[YAKU_FILE_ENTRIES], defaults[YAKU_FILE_ENTRIES];
-  std::memcpy(table, yaku_image, YAKU_FILE_BYTES);
-  std::memcpy(defaults, yaku_defaults, YAKU_FILE_BYTES);
-  for (size_t n = 0; n < YAKU_FILE_ENTRIES; n++) {
-    yaku_file_entry& e = table[n];
-    const yaku_file_entry& d = defaults[n];
+  for (int32_t n = 0; n < YAKU_ENTRIES; n++) {
+    yaku_setting& e = yaku_table[n];
+    const yaku_setting& d = YAKU_TABLE_INITIAL[n];
     if (!yaku_han_valid(n, e.han_menzen)) e.han_menzen = d.han_menzen;
     if (!yaku_han_valid(n, e.han_naki)) e.han_naki = d.han_naki;
     const int32_t max = yaku_enabled_max(n);
     if (e.enabled < 0 || e.enabled > max) e.enabled = d.enabled;
     if (e.default_enabled < 0 || e.default_enabled > max) e.default_enabled = d.default_enabled;
   }
-  std::memcpy(yaku_image, table, YAKU_FILE_BYTES);
 }
 
 int32_t load_data_file(int32_t code) {
@@ -264,17 +242,10 @@ int32_t data_file_write_image(const char* name, const void* data, size_t bytes) 
   return write_blocks(data_file_path(name), layout) ? 1 : 0;
 }
 
-void data_file_register_yaku(void* image, const void* defaults, size_t bytes) {
-  if (bytes != YAKU_FILE_BYTES || !image || !defaults) return;
-  yaku_image = image;
-  yaku_defaults = defaults;
-}
 
 void data_file_fail_next_write_after(int64_t bytes) { fail_write_after = bytes; }
 
 void data_file_reset() {
   data_folder = "data";
-  yaku_image = nullptr;
-  yaku_defaults = nullptr;
   fail_write_after = -1;
 }

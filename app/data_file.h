@@ -16,8 +16,6 @@ enum : int32_t {
 
 constexpr size_t OPTION_FILE_BLOCK0_BYTES = 104;  // option fields [0]-[25]
 constexpr size_t OPTION_FILE_BLOCK1_BYTES = 28;   // option fields [26]-[32]
-constexpr size_t YAKU_FILE_ENTRIES = 100;
-constexpr size_t YAKU_FILE_BYTES = YAKU_FILE_ENTRIES * 16;  // {han_menzen, han_naki, enabled, default_enabled}
 
 // The data folder. The shell sets it from the program's own location (the "data" folder
 // beside it); until then it is "data" in the working folder. Tests point it at a temp folder.
@@ -51,11 +49,6 @@ void data_files_load_startup();
 // (temporary file, then rename); for data/hai.dat. Returns 1 when the file was replaced.
 int32_t data_file_write_image(const char* name, const void* data, size_t bytes);
 
-// The yaku table (yaku_onoff.dat) belongs to the scoring code, which hands its memory image
-// and its initial values here once at start-up: `image` and `defaults` are `bytes` long
-// (YAKU_FILE_BYTES). Until it is registered the yaku file is neither read nor written.
-void data_file_register_yaku(void* image, const void* defaults, size_t bytes);
-
 // Range checks applied after every load, exposed for tests and for callers that change the
 // records in other ways.
 void option_sanitize();
@@ -67,5 +60,5 @@ void yaku_table_sanitize();
 // (negative = no limit). Cleared after that save.
 void data_file_fail_next_write_after(int64_t bytes);
 
-// Forgets the registered yaku table and the folder (for tests).
+// Forgets the data folder and any pending test failure (for tests).
 void data_file_reset();

@@ -71,8 +71,6 @@
 
 yaku_setting yaku_table[YAKU_ENTRIES] = MJ_YAKU_TABLE_INITIAL;
 
-namespace {
-constexpr yaku_setting kInitialTable[YAKU_ENTRIES] = MJ_YAKU_TABLE_INITIAL;
-}  // namespace
+const yaku_setting YAKU_TABLE_INITIAL[YAKU_ENTRIES] = MJ_YAKU_TABLE_INITIAL;
 
-void yaku_table_reset() { std::memcpy(yaku_table, kInitialTable, sizeof yaku_table); }
+void yaku_table_reset() { std::memcpy(yaku_table, YAKU_TABLE_INITIAL, sizeof yaku_table); }

@@ -76,5 +76,8 @@ static_assert(sizeof(yaku_setting) == 16);
 extern yaku_setting yaku_table[YAKU_ENTRIES];
 static_assert(sizeof(yaku_table) == 1600, "the image of data/yaku_onoff.dat");
 
+// The initial table: the defaults a missing or damaged yaku file falls back to.
+extern const yaku_setting YAKU_TABLE_INITIAL[YAKU_ENTRIES];
+
 // Restores every entry to its initial values (for tests and a fresh start).
 void yaku_table_reset();

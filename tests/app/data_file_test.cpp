@@ -12,33 +12,13 @@
 #include <vector>
 
 #include "app/data_file.h"
+#include "core/yaku.h"
 #include "app/settings.h"
 #include "records/seiseki.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A stand-in for the scoring code's yaku table: 100 rows {closed han, open han, enabled, default}.
-struct test_yaku_row {
-  int32_t han_menzen, han_naki, enabled, default_enabled;
-};
-test_yaku_row test_yaku[100];
-test_yaku_row test_yaku_defaults[100];
-
-void test_yaku_fill_defaults() {
-  std::memset(test_yaku_defaults, 0, sizeof test_yaku_defaults);
-  test_yaku_defaults[0] = {1, 0, 1, 1};     // riichi
-  test_yaku_defaults[2] = {1, 0, 1, 1};     // ippatsu
-  test_yaku_defaults[7] = {1, 1, 1, 1};     // value tiles: han are counts written by the scorer
-  test_yaku_defaults[12] = {1, 1, 0, 0};    // kanburi, off
-  test_yaku_defaults[50] = {6, 5, 1, 1};    // full flush
-  test_yaku_defaults[60] = {1, 1, 1, 1};    // dora
-  test_yaku_defaults[62] = {99, 99, 0, 0};  // shiisanputa, level
-  test_yaku_defaults[89] = {99, 99, 0, 0};  // renhou, level
-  test_yaku_defaults[90] = {99, 99, 0, 0};  // paarenchan
-  std::memcpy(test_yaku, test_yaku_defaults, sizeof test_yaku);
-}
 
 std::vector<unsigned char> read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -74,10 +54,10 @@ class DataFile : public ::testing::Test {
     data_dir_set(dir_.c_str());
     settings_reset();
     seiseki_reset();
-    test_yaku_fill_defaults();
-    data_file_register_yaku(test_yaku, test_yaku_defaults, sizeof test_yaku);
+    yaku_table_reset();
   }
   void TearDown() override {
+    yaku_table_reset();
     data_file_reset();
     settings_reset();
     seiseki_reset();
@@ -149,9 +129,9 @@ TEST_F(DataFile, EveryFileRoundTrips) {
   rule.aka_dora = 0;
   rule.sancha_hou = 0;
   window_settings = {-300, 1900, 1, 0};  // a position is wherever the window was
-  test_yaku[89].enabled = 5;
-  test_yaku[7] = {4, 4, 1, 1};
-  test_yaku[90].enabled = 2;
+  yaku_table[89].enabled = 5;
+  yaku_table[7] = {4, 4, 1, 1};
+  yaku_table[90].enabled = 2;
   seiseki[6].match_count = 12;
   seiseki[6].rating = 1623;
   seiseki[6].dan = 19;
@@ -162,8 +142,8 @@ TEST_F(DataFile, EveryFileRoundTrips) {
   const option_record o = option;
   const rule_record r = rule;
   const window_record w = window_settings;
-  test_yaku_row y[100];
-  std::memcpy(y, test_yaku, sizeof y);
+  yaku_setting y[100];
+  std::memcpy(y, yaku_table, sizeof y);
   std::vector<unsigned char> s(SEISEKI_FILE_BYTES);
   std::memcpy(s.data(), seiseki, sizeof seiseki);
   std::memcpy(s.data() + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi);
@@ -174,27 +154,23 @@ TEST_F(DataFile, EveryFileRoundTrips) {
   settings_reset();
   seiseki_reset();
   seiseki[5].match_count = 3;  // replaced by the load
-  test_yaku_fill_defaults();
+  yaku_table_reset();
   for (int32_t code : {DATA_FILE_SEISEKI, DATA_FILE_OPTION, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
     ASSERT_EQ(1, load_data_file(code)) << "code " << code;
   }
   EXPECT_EQ(0, std::memcmp(&o, &option, sizeof o));
   EXPECT_EQ(0, std::memcmp(&r, &rule, sizeof r));
   EXPECT_EQ(0, std::memcmp(&w, &window_settings, sizeof w));
-  EXPECT_EQ(0, std::memcmp(y, test_yaku, sizeof y));
+  EXPECT_EQ(0, std::memcmp(y, yaku_table, sizeof y));
   EXPECT_EQ(0, std::memcmp(s.data(), seiseki, sizeof seiseki));
   EXPECT_EQ(0, std::memcmp(s.data() + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi));
 }
 
-TEST_F(DataFile, UnknownCodesAndAnUnregisteredYakuTableDoNothing) {
+TEST_F(DataFile, UnknownCodesDoNothing) {
   for (int32_t code : {-1, 4, 5, 9, 11, 99}) {
     EXPECT_EQ(0, save_data_file(code));
     EXPECT_EQ(0, load_data_file(code));
   }
-  data_file_reset();
-  data_dir_set(dir_.c_str());
-  EXPECT_EQ(0, save_data_file(DATA_FILE_YAKU_ONOFF));
-  EXPECT_EQ(0, load_data_file(DATA_FILE_YAKU_ONOFF));
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
@@ -204,14 +180,14 @@ TEST_F(DataFile, MissingFilesKeepTheValuesInMemory) {
   option.discard_speed = 1;
   rule.kuitan = 0;
   window_settings = {10, 20, 0, 1};
-  test_yaku[2].enabled = 0;
+  yaku_table[2].enabled = 0;
   for (int32_t code : {DATA_FILE_OPTION, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
     EXPECT_EQ(0, load_data_file(code)) << "code " << code;
   }
   EXPECT_EQ(1, option.discard_speed);
   EXPECT_EQ(0, rule.kuitan);
   EXPECT_EQ(20, window_settings.y);
-  EXPECT_EQ(0, test_yaku[2].enabled);
+  EXPECT_EQ(0, yaku_table[2].enabled);
 }
 
 TEST_F(DataFile, MissingStatisticsFileClearsToRatings1500) {
@@ -350,7 +326,7 @@ TEST_F(DataFile, FailedWritesLeaveThePreviousFileIntact) {
     option.discard_speed = 1;
     rule.kuitan = 0;
     window_settings.x = 5;
-    test_yaku[89].enabled = 1;
+    yaku_table[89].enabled = 1;
     seiseki[5].match_count = 1;
     ASSERT_EQ(1, save_data_file(c.code));
     const auto before = read_file(path(c.name));
@@ -358,7 +334,7 @@ TEST_F(DataFile, FailedWritesLeaveThePreviousFileIntact) {
     option.discard_speed = 4;
     rule.kuitan = 1;
     window_settings.x = 6;
-    test_yaku[89].enabled = 3;
+    yaku_table[89].enabled = 3;
     seiseki[5].match_count = 2;
     data_file_fail_next_write_after(c.fail_after);
     EXPECT_EQ(0, save_data_file(c.code));
@@ -385,7 +361,7 @@ TEST_F(DataFile, StartupCreatesTheFolderAndReadsEveryFile) {
   // Files saved by an earlier run are all read back.
   option.discard_speed = 0;
   rule.west_round = 0;
-  test_yaku[28].enabled = 1;
+  yaku_table[28].enabled = 1;
   window_settings = {33, 44, 1, 1};
   seiseki[6].match_count = 9;
   for (int32_t code : {DATA_FILE_SEISEKI, DATA_FILE_OPTION, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
@@ -393,11 +369,11 @@ TEST_F(DataFile, StartupCreatesTheFolderAndReadsEveryFile) {
   }
   settings_reset();
   seiseki_reset();
-  test_yaku_fill_defaults();
+  yaku_table_reset();
   data_files_load_startup();
   EXPECT_EQ(0, option.discard_speed);
   EXPECT_EQ(0, rule.west_round);
-  EXPECT_EQ(1, test_yaku[28].enabled);
+  EXPECT_EQ(1, yaku_table[28].enabled);
   EXPECT_EQ(44, window_settings.y);
   EXPECT_EQ(9, seiseki[6].match_count);
 }
@@ -465,14 +441,14 @@ TEST_F(DataFile, OutOfRangeRulesWindowYakuAndRanksLoadAsTheirDefaults) {
   rule.kuitan = 2;
   rule.ryanhan_shibari = -1;
   window_settings = {-40, 30000, 2, 7};
-  test_yaku[89].enabled = 6;           // renhou level above 5
-  test_yaku[62].enabled = 9;           // shiisanputa level picks its text by value
-  test_yaku[90].enabled = 3;           // paarenchan 0-2
-  test_yaku[2].enabled = 2;            // ippatsu on/off
-  test_yaku[89].default_enabled = 7;   // the reset line copies it into enabled
-  test_yaku[50].han_menzen = 120;      // han 0-13 or yakuman 99
-  test_yaku[50].han_naki = -2;
-  test_yaku[0].han_menzen = 98;
+  yaku_table[89].enabled = 6;           // renhou level above 5
+  yaku_table[62].enabled = 9;           // shiisanputa level picks its text by value
+  yaku_table[90].enabled = 3;           // paarenchan 0-2
+  yaku_table[2].enabled = 2;            // ippatsu on/off
+  yaku_table[89].default_enabled = 7;   // the reset line copies it into enabled
+  yaku_table[50].han_menzen = 120;      // han 0-13 or yakuman 99
+  yaku_table[50].han_naki = -2;
+  yaku_table[0].han_menzen = 98;
   seiseki[6].dan = 20;                 // rank outside 0-19
   seiseki[11].dan = -1;
   seiseki[12].dan = 19;
@@ -490,14 +466,14 @@ TEST_F(DataFile, OutOfRangeRulesWindowYakuAndRanksLoadAsTheirDefaults) {
   EXPECT_EQ(30000, window_settings.y);
   EXPECT_EQ(0, window_settings.fullscreen);
   EXPECT_EQ(0, window_settings.clean_exit);
-  EXPECT_EQ(0, test_yaku[89].enabled);
-  EXPECT_EQ(0, test_yaku[62].enabled);
-  EXPECT_EQ(0, test_yaku[90].enabled);
-  EXPECT_EQ(1, test_yaku[2].enabled);
-  EXPECT_EQ(0, test_yaku[89].default_enabled);
-  EXPECT_EQ(6, test_yaku[50].han_menzen);
-  EXPECT_EQ(5, test_yaku[50].han_naki);
-  EXPECT_EQ(1, test_yaku[0].han_menzen);
+  EXPECT_EQ(0, yaku_table[89].enabled);
+  EXPECT_EQ(0, yaku_table[62].enabled);
+  EXPECT_EQ(0, yaku_table[90].enabled);
+  EXPECT_EQ(1, yaku_table[2].enabled);
+  EXPECT_EQ(0, yaku_table[89].default_enabled);
+  EXPECT_EQ(6, yaku_table[50].han_menzen);
+  EXPECT_EQ(5, yaku_table[50].han_naki);
+  EXPECT_EQ(1, yaku_table[0].han_menzen);
   EXPECT_EQ(0, seiseki[6].dan);
   EXPECT_EQ(0, seiseki[11].dan);
   EXPECT_EQ(19, seiseki[12].dan);
@@ -524,9 +500,9 @@ void expect_everything_in_range() {
   ASSERT_TRUE(window_settings.clean_exit == 0 || window_settings.clean_exit == 1);
   for (int n = 0; n < 100; n++) {
     const int max = (n == 62 || n == 89) ? 5 : n == 90 ? 2 : 1;
-    ASSERT_TRUE(test_yaku[n].enabled >= 0 && test_yaku[n].enabled <= max) << "yaku " << n;
-    ASSERT_TRUE(test_yaku[n].default_enabled >= 0 && test_yaku[n].default_enabled <= max) << "yaku " << n;
-    for (int32_t han : {test_yaku[n].han_menzen, test_yaku[n].han_naki}) {
+    ASSERT_TRUE(yaku_table[n].enabled >= 0 && yaku_table[n].enabled <= max) << "yaku " << n;
+    ASSERT_TRUE(yaku_table[n].default_enabled >= 0 && yaku_table[n].default_enabled <= max) << "yaku " << n;
+    for (int32_t han : {yaku_table[n].han_menzen, yaku_table[n].han_naki}) {
       ASSERT_TRUE((han >= 0 && han <= 13) || han == 99 || ((n == 7 || n == 60) && han >= 0 && han <= 99))
           << "yaku " << n << " han " << han;
     }
@@ -612,15 +588,15 @@ TEST_F(DataFile, EveryValueTheScreensCanSetSurvivesSaveAndLoad) {
     }
   }
   for (int32_t level = 0; level <= 5; level++) {
-    test_yaku[89].enabled = level;
-    test_yaku[62].enabled = level;
-    test_yaku[90].enabled = level % 3;
+    yaku_table[89].enabled = level;
+    yaku_table[62].enabled = level;
+    yaku_table[90].enabled = level % 3;
     ASSERT_EQ(1, save_data_file(DATA_FILE_YAKU_ONOFF));
-    test_yaku_fill_defaults();
+    yaku_table_reset();
     ASSERT_EQ(1, load_data_file(DATA_FILE_YAKU_ONOFF));
-    EXPECT_EQ(level, test_yaku[89].enabled);
-    EXPECT_EQ(level, test_yaku[62].enabled);
-    EXPECT_EQ(level % 3, test_yaku[90].enabled);
+    EXPECT_EQ(level, yaku_table[89].enabled);
+    EXPECT_EQ(level, yaku_table[62].enabled);
+    EXPECT_EQ(level % 3, yaku_table[90].enabled);
   }
   for (int32_t dan = 0; dan <= 19; dan++) seiseki[dan].dan = dan;
   ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
