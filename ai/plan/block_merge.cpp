@@ -194,6 +194,7 @@ bool two_group_codes(merge& m, const int32_t* h, const tehai& hand) {
 }  // namespace
 
 void ai_block_merge(int32_t seat) {
+  if (seat < 0 || seat >= SEAT_RECORDS) return;
   ai_analysis_record& an = ai_analysis;
   merge m{an.block_count, an.toitsu_count};
   if (m.done()) return;
