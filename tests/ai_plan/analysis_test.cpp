@@ -271,3 +271,19 @@ TEST_F(Analysis, RiskyStanding) {
     EXPECT_EQ(c.risk, seat_player[0].ai_risk) << c.bakaze << " " << c.oya << " " << c.ten[0] << " " << c.ten[1];
   }
 }
+
+// At most five indicators exist (entries 130 down to 122) and a river holds 32 slots: a
+// larger count never reads the live wall or past the river.
+TEST_F(Analysis, CountsBeyondTheRecordsAreClamped) {
+  for (int i = 0; i < 5; i++) indicator(i, 1);
+  dora_count = 7;
+  yama[120] = {5, 0};  // the live wall, not an indicator
+  yama[118] = {5, 0};
+  seat_kawa[1].count = 40;
+  set_hand_text(0, "123m456p789s1122z");
+  ai_analyze(0, 0);
+  EXPECT_EQ(5, ai_analysis.dora_value[2]);
+  EXPECT_EQ(0, ai_analysis.dora_value[6]);
+  EXPECT_EQ(5, seen_public[1]);
+  EXPECT_EQ(32, seen_public[0]);
+}
