@@ -1,0 +1,16 @@
+// PLACEHOLDERS until the situation policies and the later passes of the opponent reading
+// are built. The policies decide nothing: player.ai_agari_first and player.ai_flag keep what
+// kyoku_setup left (0, push). The passes mark nothing: no_agari, kikenhai and suji keep their
+// cleared values and player.flush_suspect and naki.yomi_yaku stay 0. yomi_update and
+// ai_analyze already call them in their real order.
+#include "ai/policy/policy.h"
+#include "ai/policy/yomi.h"
+
+void ai_agari_first_decide(int32_t, int32_t) {}
+void ai_fold_decide(int32_t, int32_t) {}
+
+void yomi_read_naki() {}
+void yomi_mark_yakuman() {}
+void yomi_read_flush() {}
+void yomi_mark_danger() {}
+void yomi_mark_suji() {}
