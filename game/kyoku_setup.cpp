@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "ai/plan/explain.h"
+#include "ai/policy/yomi.h"
 #include "app/settings.h"
 #include "core/random.h"
 #include "core/tile.h"
@@ -41,12 +43,6 @@ void reset_voice_requests() {}
 
 // Wall-building scene: yama_build_progress = 0.
 void reset_yama_build_progress() {}
-
-// Opponent reading: every seat's seat_yomi and the seen_public counts = 0.
-void reset_opponent_reading() {}
-
-// Explanation log: every seat's lines emptied and its count 0.
-void reset_explain_log() {}
 
 }  // namespace
 // ---------------------------------------------------------------------------------------------
@@ -145,8 +141,8 @@ void seats_clear() {
     n.dora_count = 0;  // yakuhai_count and yomi_yaku are the opponent reading's to recompute
     std::memset(&seat_kawa[s], 0, sizeof(kawa));
   }
-  reset_opponent_reading();
-  reset_explain_log();
+  ai_policy_reset();  // every seat's opponent reading and the visible counts
+  ai_explain_clear_all();
   agari_checker.discard_method = CHECKER_DISCARD_AI;
   agari_checker.running = 0;
 }

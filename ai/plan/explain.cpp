@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "ai/plan/external_placeholders.h"
 #include "app/settings.h"
 #include "game/match_state.h"
+#include "learn/checker_state.h"
 
 char ai_explain_log[SEATS][AI_EXPLAIN_LINES][AI_EXPLAIN_LINE_BYTES];
 int32_t ai_explain_count[SEATS];
@@ -53,7 +53,7 @@ void ai_explain_add(int32_t seat, const char* text) {
   if (seat < 0 || seat >= SEATS || text == nullptr) return;
   if (ai_explain_count[seat] < 0 || ai_explain_count[seat] > AI_EXPLAIN_LINES - 1) return;
   if (sjis_length(text) >= AI_EXPLAIN_TEXT_LIMIT) return;
-  if (agari_checker_running() == 1) return;
+  if (agari_checker.running == 1) return;
 
   for (int32_t k = 0; k < SEATS; k++) {
     if (ai_explain_log[k][0][0] != 0) continue;
@@ -82,7 +82,7 @@ void ai_explain_clear_all() {
 
 int32_t ai_explain_layout(int32_t seat, int32_t mouse_y, ai_explain_item out[AI_EXPLAIN_LINES]) {
   if (seat < 0 || seat >= SEATS) return 0;
-  if (option.show_ai_explain == 0 || agari_checker_running() == 1) return 0;
+  if (option.show_ai_explain == 0 || agari_checker.running == 1) return 0;
   if (!(mouse_y > 360 && mouse_y < 600)) return 0;
   int32_t y = option.show_ukeire != 0 ? 0 : 40;
   for (int32_t i = 0; i < AI_EXPLAIN_LINES; i++)

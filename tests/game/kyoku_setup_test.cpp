@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/plan/explain.h"
+#include "ai/policy/yomi.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -399,6 +402,12 @@ TEST_F(KyokuSetup, ResetsWhatEachHandStartsWithAndKeepsTheRest) {
       seat_naki[s].yomi_yaku = 5;
     }
     for (int s = 0; s < 4; s++) {
+      seat_yomi[s].anpai[12] = 1;
+      seat_yomi[s].riichi_furiten[5] = 1;
+      ai_explain_add(s, "・テスト");
+    }
+    seen_public[21] = 3;
+    for (int s = 0; s < 4; s++) {
       seat_kawa[s].hai[5] = 11;
       seat_kawa[s].count = 6;
       seat_kawa[s].sort_delay = 4;
@@ -471,6 +480,11 @@ TEST_F(KyokuSetup, ResetsWhatEachHandStartsWithAndKeepsTheRest) {
     EXPECT_EQ(DISCARD_NONE, ai_hint_slot);
     EXPECT_EQ(0, banner_id + banner_frames + ai_hint_claim + ai_hint_claim_variant + ai_hint_claim_hai);
     EXPECT_EQ(0, agari.won[0] + agari.won[3] + oya_agari + rinshan + scene_delay);
+    for (int s = 0; s < 4; s++) {
+      EXPECT_EQ(0, seat_yomi[s].anpai[12] + seat_yomi[s].riichi_furiten[5]) << "opponent reading of seat " << s;
+      EXPECT_EQ(0, ai_explain_count[s]) << "explanation log of seat " << s;
+    }
+    EXPECT_EQ(0, seen_public[21]);
     EXPECT_EQ(CHECKER_DISCARD_AI, agari_checker.discard_method);
     EXPECT_EQ(0, agari_checker.running);
     EXPECT_EQ(12, agari_checker.turns);
