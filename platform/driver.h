@@ -49,6 +49,18 @@ struct pf_frame_ticker {
   int64_t wait_ms(int64_t now) const { return next_due > now ? next_due - now : 0; }
 };
 
+// Where a client area of cw x ch lies in a window or drawable of ow x oh: scaled by
+// `scale` to fit and centred at (vx, vy).
+struct pf_viewport {
+  double scale;
+  double vx;
+  double vy;
+};
+pf_viewport pf_fit_client(int32_t ow, int32_t oh, int32_t cw, int32_t ch);
+// A position in the window (same units as ow, oh) to client coordinates; positions in the
+// black bars map outside 0..cw-1 / 0..ch-1.
+void pf_window_to_client(const pf_viewport& v, int32_t wx, int32_t wy, int32_t* cx, int32_t* cy);
+
 // What the players need of a WAVE file image.
 struct pf_wave_info {
   int32_t channels;

@@ -160,14 +160,8 @@ class sdl_driver final : public pf_driver_impl {
 
   bool fullscreen() override { return full; }
 
-  // Where the client area lies in a drawable of size (ow, oh): scaled to fit, centred.
-  void viewport(int ow, int oh, double* scale, double* vx, double* vy) const {
-    int32_t cw = full ? PF_SCREEN_W : PF_BOARD_W, ch = full ? PF_SCREEN_H : PF_BOARD_H;
-    double s = std::min(static_cast<double>(ow) / cw, static_cast<double>(oh) / ch);
-    if (s <= 0.0) s = 1.0;
-    *scale = s;
-    *vx = (ow - cw * s) / 2.0;
-    *vy = (oh - ch * s) / 2.0;
+  pf_viewport viewport(int ow, int oh) const {
+    return pf_fit_client(ow, oh, full ? PF_SCREEN_W : PF_BOARD_W, full ? PF_SCREEN_H : PF_BOARD_H);
   }
 
   void present(const pf_surface* s) override {
@@ -183,11 +177,10 @@ class sdl_driver final : public pf_driver_impl {
     SDL_UpdateTexture(texture, nullptr, s->px, s->w * static_cast<int>(sizeof(uint32_t)));
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    double scale, vx, vy;
-    viewport(ow, oh, &scale, &vx, &vy);
-    SDL_Rect dst = {static_cast<int>(std::lround(vx)), static_cast<int>(std::lround(vy)),
-                    static_cast<int>(std::lround(s->w * scale)),
-                    static_cast<int>(std::lround(s->h * scale))};
+    pf_viewport v = viewport(ow, oh);
+    SDL_Rect dst = {static_cast<int>(std::lround(v.vx)), static_cast<int>(std::lround(v.vy)),
+                    static_cast<int>(std::lround(s->w * v.scale)),
+                    static_cast<int>(std::lround(s->h * v.scale))};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, &dst);
@@ -198,10 +191,7 @@ class sdl_driver final : public pf_driver_impl {
   void map_mouse(int wx, int wy, int32_t* cx, int32_t* cy) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
-    double scale, vx, vy;
-    viewport(ww, wh, &scale, &vx, &vy);
-    *cx = static_cast<int32_t>(std::floor((wx - vx) / scale));
-    *cy = static_cast<int32_t>(std::floor((wy - vy) / scale));
+    pf_window_to_client(viewport(ww, wh), wx, wy, cx, cy);
   }
 
   static int32_t map_key(SDL_Keycode k) {

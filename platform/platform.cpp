@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -151,6 +153,20 @@ bool pf_sound_play(const uint8_t* image, size_t size) {
 
 void pf_sound_stop() {
   if (driver) driver->sound_stop();
+}
+
+pf_viewport pf_fit_client(int32_t ow, int32_t oh, int32_t cw, int32_t ch) {
+  pf_viewport v{1.0, 0.0, 0.0};
+  if (ow <= 0 || oh <= 0 || cw <= 0 || ch <= 0) return v;
+  v.scale = std::min(static_cast<double>(ow) / cw, static_cast<double>(oh) / ch);
+  v.vx = (ow - cw * v.scale) / 2.0;
+  v.vy = (oh - ch * v.scale) / 2.0;
+  return v;
+}
+
+void pf_window_to_client(const pf_viewport& v, int32_t wx, int32_t wy, int32_t* cx, int32_t* cy) {
+  *cx = static_cast<int32_t>(std::floor((wx - v.vx) / v.scale));
+  *cy = static_cast<int32_t>(std::floor((wy - v.vy) / v.scale));
 }
 
 bool pf_wave_parse(const uint8_t* image, size_t size, pf_wave_info* info) {
