@@ -100,6 +100,9 @@ class sdl_driver final : public pf_driver_impl {
     }
     known_x = x;
     known_y = y;
+    // The game reads keys, never text: with text input on, an input method could take
+    // the letter keys for itself.
+    SDL_StopTextInput();
     return true;
   }
 
@@ -107,6 +110,11 @@ class sdl_driver final : public pf_driver_impl {
     if (!window) return;
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
+    // A window manager may take the creation position as that of its frame; once the
+    // window is mapped, place the client area itself where it was asked to be, so a saved
+    // position gives back the same place on the next start.
+    SDL_PumpEvents();
+    SDL_SetWindowPosition(window, known_x, known_y);
     moves_ignored_until = clock_ms() + MOVE_GRACE_MS;
   }
 

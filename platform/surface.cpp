@@ -34,7 +34,12 @@ uint32_t pf_pixel(const pf_surface* s, int32_t x, int32_t y) {
 }
 
 pf_surface* pf_surface_load_bmp(const char* path) {
-  SDL_Surface* loaded = SDL_LoadBMP(path);
+  SDL_RWops* file = SDL_RWFromFile(path, "rb");
+  if (!file) {
+    pf_set_error((std::string("missing ") + path).c_str());
+    return nullptr;
+  }
+  SDL_Surface* loaded = SDL_LoadBMP_RW(file, 1);
   if (!loaded) {
     pf_set_error((std::string("cannot load ") + path + ": " + SDL_GetError()).c_str());
     return nullptr;

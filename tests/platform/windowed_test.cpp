@@ -14,7 +14,26 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 
+// The session bus library that SDL talks to on a desktop keeps a buffer to the end; that
+// is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
+
+// Pure software drawing in tests: SDL would otherwise load the system's GL stack, whose
+// own allocations the leak checker reports (the accelerated path is the same code above
+// SDL's renderer).
+void use_software_rendering() {
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+}
+
+void clear_sdl_settings() {
+  for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER",
+                           "SDL_FRAMEBUFFER_ACCELERATION"}) {
+    unsetenv(name);
+  }
+}
 
 bool has_video_driver(const char* name) {
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
@@ -46,7 +65,11 @@ TEST(WindowedOnDisplay, OpensShowsABoardAndRunsFrames) {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if ((!x11 || !*x11) && (!wayland || !*wayland)) GTEST_SKIP() << "no display";
-  if (!pf_start(PF_DRIVER_WINDOWED)) GTEST_SKIP() << "display not reachable: " << pf_last_error();
+  use_software_rendering();
+  if (!pf_start(PF_DRIVER_WINDOWED)) {
+    clear_sdl_settings();
+    GTEST_SKIP() << "display not reachable: " << pf_last_error();
+  }
   ASSERT_TRUE(pf_window_open(nullptr, 40, 30)) << pf_last_error();
   pf_window_show();
   pf_surface* board = make_board();
@@ -84,6 +107,7 @@ TEST(WindowedOnDisplay, OpensShowsABoardAndRunsFrames) {
     pf_surface_destroy(screen);
   }
   pf_stop();
+  clear_sdl_settings();
   pf_surface_destroy(board);
 }
 
@@ -93,14 +117,14 @@ class WindowedOffscreen : public ::testing::Test {
     if (!has_video_driver("offscreen")) GTEST_SKIP() << "SDL has no off-screen video driver";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    use_software_rendering();
     ASSERT_TRUE(pf_start(PF_DRIVER_WINDOWED)) << pf_last_error();
     ASSERT_TRUE(pf_window_open(nullptr, 0, 0)) << pf_last_error();
     pf_window_show();
   }
   void TearDown() override {
     pf_stop();
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("SDL_AUDIODRIVER");
+    clear_sdl_settings();
   }
 
   // Injects an SDL event and returns the next platform event that is not a frame.
