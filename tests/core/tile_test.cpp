@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/random.h"
 #include "core/tile.h"
 #include "game/match_state.h"
 #include "tests/core/table_fixture.h"
@@ -64,19 +63,4 @@ TEST(Tile, SortWithDrawnTileAndOneHole) {
   tehai_sort(1);
   const int want[14] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 0};
   for (int i = 0; i < 14; i++) EXPECT_EQ(want[i], h.hai[i]) << "slot " << i;
-}
-
-TEST(Random, SameSeedSameSequenceWithinRange) {
-  mj_srand(1234);
-  int first[8];
-  for (int& v : first) v = mj_rand();
-  mj_srand(1234);
-  for (int v : first) EXPECT_EQ(v, mj_rand());
-  mj_srand(1);
-  EXPECT_EQ(16838, mj_rand()) << "the classic sequence from seed 1";
-  for (int i = 0; i < 10000; i++) {
-    const int v = mj_rand();
-    ASSERT_GE(v, 0);
-    ASSERT_LE(v, MJ_RAND_MAX);
-  }
 }

@@ -1,0 +1,114 @@
+// Text in the default font. Rendered lines are kept, since the screens draw the same few
+// dozen texts every frame.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/driver.h"
+#include "platform/surface.h"
+
+namespace {
+
+constexpr int FONT_PX = 16;
+// The gothic face of the IPA fonts; Debian's alternatives link is the second choice.
+const char* const FONT_PATHS[] = {
+    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+    "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+};
+constexpr size_t CACHE_LIMIT = 512;
+
+struct rendered_text {
+  int32_t w = 0;
+  int32_t h = 0;
+  std::vector<uint32_t> px;
+};
+
+TTF_Font* font = nullptr;
+bool ttf_started = false;
+std::unordered_map<std::string, rendered_text> cache;
+
+bool open_font() {
+  if (font) return true;
+  if (!ttf_started) {
+    if (TTF_Init() != 0) {
+      pf_set_error((std::string("cannot start the font renderer: ") + TTF_GetError()).c_str());
+      return false;
+    }
+    ttf_started = true;
+  }
+  for (const char* path : FONT_PATHS) {
+    font = TTF_OpenFont(path, FONT_PX);
+    if (font) return true;
+  }
+  pf_set_error((std::string("cannot open the font ") + FONT_PATHS[0] +
+                " (install fonts-ipafont-gothic)").c_str());
+  return false;
+}
+
+const rendered_text* render(const char* utf8) {
+  if (!utf8 || !*utf8 || !open_font()) return nullptr;
+  auto found = cache.find(utf8);
+  if (found != cache.end()) return &found->second;
+  if (cache.size() >= CACHE_LIMIT) cache.clear();
+
+  const SDL_Color ink = {0, 0, 0, 255};
+  const SDL_Color paper = {255, 255, 255, 255};
+  SDL_Surface* s = TTF_RenderUTF8_Shaded(font, utf8, ink, paper);
+  if (!s) return nullptr;
+  rendered_text r;
+  // The cell is the advance width of the text by the font's line height.
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font, utf8, &w, &h);
+  r.w = w;
+  r.h = TTF_FontHeight(font);
+  r.px.assign(static_cast<size_t>(r.w) * r.h, PF_WHITE);
+  SDL_LockSurface(s);
+  const SDL_Palette* pal = s->format->palette;
+  for (int32_t y = 0; y < r.h && y < s->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    for (int32_t x = 0; x < r.w && x < s->w; ++x) {
+      uint8_t idx = row[x];
+      if (pal && idx < pal->ncolors) {
+        const SDL_Color& c = pal->colors[idx];
+        r.px[static_cast<size_t>(y) * r.w + x] =
+            static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+      }
+    }
+  }
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return &cache.emplace(utf8, std::move(r)).first->second;
+}
+
+}  // namespace
+
+bool pf_font_ready() { return open_font(); }
+
+int32_t pf_text_height() { return open_font() ? TTF_FontHeight(font) : 0; }
+
+int32_t pf_text_width(const char* utf8) {
+  if (!utf8 || !*utf8 || !open_font()) return 0;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font, utf8, &w, &h) != 0) return 0;
+  return w;
+}
+
+int32_t pf_text(pf_surface* dst, int32_t x, int32_t y, const char* utf8) {
+  if (!dst) return 0;
+  const rendered_text* r = render(utf8);
+  if (!r || r->w <= 0) return 0;
+  pf_surface view{r->w, r->h, const_cast<uint32_t*>(r->px.data())};
+  pf_blit(dst, x, y, &view, 0, 0, r->w, r->h, PF_ROP_COPY);
+  return r->w;
+}
+
+void pf_text_shutdown() {
+  cache.clear();
+  if (font) TTF_CloseFont(font);
+  font = nullptr;
+  if (ttf_started) TTF_Quit();
+  ttf_started = false;
+}

@@ -1,0 +1,130 @@
+// Text in the default font: black ink on an opaque white cell at the given top-left point.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/surface.h"
+
+namespace {
+
+constexpr uint32_t GREEN = 0x1E6432;
+
+struct board {
+  pf_surface* s = pf_surface_create(PF_BOARD_W, PF_BOARD_H);
+  board() { pf_fill_rect(s, 0, 0, s->w, s->h, GREEN); }
+  ~board() { pf_surface_destroy(s); }
+};
+
+bool is_grey(uint32_t p) {
+  return ((p >> 16) & 0xFF) == ((p >> 8) & 0xFF) && ((p >> 8) & 0xFF) == (p & 0xFF);
+}
+bool is_ink(uint32_t p) { return is_grey(p) && (p & 0xFF) < 0x60; }
+
+class Text : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(pf_font_ready()) << pf_last_error(); }
+};
+
+TEST_F(Text, MenuLineIsInkOnAWhiteCellAndNothingOutside) {
+  board b;
+  const char* line = "〇 フリー対局";
+  const int32_t x = 180, y = 170;
+  int32_t w = pf_text_width(line), h = pf_text_height();
+  ASSERT_EQ(pf_text(b.s, x, y, line), w);
+  // 16 px type: a full-width character is 16 wide, a space narrower, the line a little
+  // higher than the type.
+  EXPECT_EQ(pf_text_width("〇"), 16);
+  EXPECT_GT(w, 5 * 16);
+  EXPECT_LT(w, 7 * 16);
+  EXPECT_GE(h, 16);
+  EXPECT_LE(h, 20);
+
+  int ink = 0, white = 0;
+  for (int32_t py = y - 3; py < y + h + 3; ++py) {
+    for (int32_t px = x - 3; px < x + w + 3; ++px) {
+      uint32_t p = pf_pixel(b.s, px, py);
+      bool in_cell = px >= x && px < x + w && py >= y && py < y + h;
+      if (!in_cell) {
+        ASSERT_EQ(p, GREEN) << "drawn outside the cell at " << px << "," << py;
+        continue;
+      }
+      ASSERT_TRUE(is_grey(p)) << "not black, white or grey at " << px << "," << py;
+      ink += is_ink(p);
+      white += p == PF_WHITE;
+    }
+  }
+  EXPECT_GT(ink, 60);             // the six characters leave real strokes
+  EXPECT_GT(white, ink);          // on a mostly white cell
+  // The "〇" lies in its 16 x 16 hover box at the text's point.
+  int circle_ink = 0;
+  for (int32_t py = y; py <= y + 16; ++py) {
+    for (int32_t px = x; px < x + 16; ++px) circle_ink += is_ink(pf_pixel(b.s, px, py));
+  }
+  EXPECT_GT(circle_ink, 15);
+  // The circle is hollow: its centre is paper.
+  EXPECT_EQ(pf_pixel(b.s, x + 8, y + h / 2), PF_WHITE);
+}
+
+TEST_F(Text, FilledBulletDrawnOverTheCircleHidesIt) {
+  board b;
+  const int32_t x = 100, y = 200;
+  pf_text(b.s, x, y, "〇 フリー対局");
+  board before;
+  pf_blit(before.s, 0, 0, b.s, 0, 0, PF_BOARD_W, PF_BOARD_H);
+  int32_t bullet_w = pf_text(b.s, x, y, "●");
+  ASSERT_EQ(bullet_w, pf_text_width("〇"));
+
+  // The bullet's cell now shows exactly the bullet alone, with nothing of the circle.
+  board alone;
+  pf_text(alone.s, x, y, "●");
+  int32_t h = pf_text_height();
+  int bullet_ink = 0;
+  for (int32_t py = y; py < y + h; ++py) {
+    for (int32_t px = x; px < x + bullet_w; ++px) {
+      ASSERT_EQ(pf_pixel(b.s, px, py), pf_pixel(alone.s, px, py)) << px << "," << py;
+      bullet_ink += is_ink(pf_pixel(b.s, px, py));
+    }
+  }
+  // The bullet is filled: its centre is ink and it holds more ink than the ring.
+  EXPECT_TRUE(is_ink(pf_pixel(b.s, x + 8, y + h / 2)));
+  int ring_ink = 0;
+  for (int32_t py = y; py < y + h; ++py) {
+    for (int32_t px = x; px < x + bullet_w; ++px) ring_ink += is_ink(pf_pixel(before.s, px, py));
+  }
+  EXPECT_GT(bullet_ink, ring_ink);
+  // The rest of the line is untouched.
+  for (int32_t py = y - 2; py < y + h + 2; ++py) {
+    for (int32_t px = x + bullet_w; px < x + 140; ++px) {
+      ASSERT_EQ(pf_pixel(b.s, px, py), pf_pixel(before.s, px, py)) << px << "," << py;
+    }
+  }
+}
+
+TEST_F(Text, ClippedAtTheBoardEdgesAndEmptyTextDrawsNothing) {
+  board b;
+  EXPECT_EQ(pf_text(b.s, 0, 0, ""), 0);
+  EXPECT_EQ(pf_text(b.s, 0, 0, nullptr), 0);
+  EXPECT_EQ(pf_text_width(""), 0);
+  EXPECT_EQ(pf_pixel(b.s, 0, 0), GREEN);
+  // Partly off every edge: no crash, and what shows is the cell's white and ink.
+  pf_text(b.s, -8, -5, "東南西北");
+  pf_text(b.s, PF_BOARD_W - 20, PF_BOARD_H - 6, "東南西北");
+  EXPECT_TRUE(is_grey(pf_pixel(b.s, 0, 0)));
+  EXPECT_TRUE(is_grey(pf_pixel(b.s, PF_BOARD_W - 1, PF_BOARD_H - 1)));
+  EXPECT_EQ(pf_pixel(b.s, PF_BOARD_W - 21, PF_BOARD_H - 1), GREEN);
+}
+
+TEST_F(Text, SameTextDrawsTheSamePixelsEveryTime) {
+  board a, c;
+  const char* line = "・牌効率を重視し、字牌を捨てる";
+  for (int i = 0; i < 3; ++i) pf_text(a.s, 10, 400, line);
+  pf_text(c.s, 10, 400, line);
+  for (int32_t py = 400; py < 400 + pf_text_height(); ++py) {
+    for (int32_t px = 10; px < 10 + pf_text_width(line); ++px) {
+      ASSERT_EQ(pf_pixel(a.s, px, py), pf_pixel(c.s, px, py));
+    }
+  }
+}
+
+}  // namespace
