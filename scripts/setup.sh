@@ -3,8 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
-  fonts-ipafont-gothic
-  sox espeak-ng)  # the last two only regenerate the sounds (tools/sounds/make_sounds.sh)
+  fonts-ipafont-gothic xvfb)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
