@@ -81,12 +81,13 @@ TEST_F(Draw, TileSpritesByOrientationAndFaceSet) {
   struct Case {
     int32_t orientation, face_set, sheet_id, sx, sy, w, h, dy;
   };
-  // Cell column 4, row 1 (the 5 of circles).
+  // The 5 of circles: cell column 4, row 1; turned faces take the suit as the column and the
+  // number as the row, so the same tile is column 1, row 4 there.
   const Case cases[] = {
       {0, 0, SHEET_HAI_MEDIUM, 128, 52, 32, 52, 0},
-      {1, 3, SHEET_HAI_MEDIUM_GREY, 320 + 156, 45, 39, 45, 0},
+      {1, 3, SHEET_HAI_MEDIUM_GREY, 320 + 39, 180, 39, 45, 0},
       {2, 4, SHEET_HAI_MEDIUM_PINK, 128, 208 + 52, 32, 52, 0},
-      {3, 0, SHEET_HAI_MEDIUM, 476 + 156, 45, 39, 45, 0},
+      {3, 0, SHEET_HAI_MEDIUM, 476 + 39, 180, 39, 45, 0},
       {4, 3, SHEET_HAI_MEDIUM, 128, 52, 32, 38, -14},  // cut faces always from the plain sheet
       {5, 0, SHEET_HAI_MEDIUM, 128, 208 + 52, 32, 38, -14},
       {0, 1, SHEET_HAI_BACK, 32, 0, 32, 52, 0},
@@ -100,7 +101,8 @@ TEST_F(Draw, TileSpritesByOrientationAndFaceSet) {
   };
   for (const Case& c : cases) {
     SetUp();
-    draw_hai(c.orientation, c.face_set, 300, 300, 4, 1);
+    const bool turned = c.orientation == 1 || c.orientation == 3;
+    draw_hai(c.orientation, c.face_set, 300, 300, turned ? 1 : 4, turned ? 4 : 1);
     EXPECT_TRUE(copied(300, 300 + c.dy, c.sheet_id, c.sx, c.sy, c.w, c.h))
         << "orientation " << c.orientation << " face set " << c.face_set;
     EXPECT_EQ(c.w * c.h, drawn_pixels()) << "orientation " << c.orientation << " face set " << c.face_set;
