@@ -7,6 +7,8 @@
 #include "ai/plan/explain.h"
 #include "ai/policy/yomi.h"
 #include "app/settings.h"
+#include "app/shell_state.h"
+#include "app/sound.h"
 #include "core/random.h"
 #include "core/tile.h"
 #include "game/match_state.h"
@@ -32,14 +34,8 @@ void kyoku_setup_reset() { yama_rand_state = YAMA_RAND_INITIAL; }
 // cleared, so only the body has to be filled in.
 namespace {
 
-// Table display (shell keys): key_notice and key_notice_frames = 0. New match only.
-void reset_table_key_notice() {}
-
 // Centre panel: score_hover_frames = 0.
 void reset_score_hover() {}
-
-// Sound: the four per-seat call-out voice requests voice_request[4] = 0.
-void reset_voice_requests() {}
 
 // Wall-building scene: yama_build_progress = 0.
 void reset_yama_build_progress() {}
@@ -121,7 +117,7 @@ void interaction_state_clear() {
   oya_agari = 0;
   rinshan = 0;
   scene_delay = 0;
-  reset_voice_requests();
+  for (int32_t& r : voice_request) r = 0;
 }
 
 void seats_clear() {
@@ -226,7 +222,7 @@ void kyoku_setup(int32_t mode) {
     oya = mj_rand() % 4;
     hand_round_state_clear();
     match_over = 0;
-    reset_table_key_notice();
+    key_notice = key_notice_frames = 0;
     chiicha = oya;
     dice_roll();
     hand_turn_state_set();

@@ -4,6 +4,8 @@
 
 #include "ai/plan/explain.h"
 #include "ai/policy/yomi.h"
+#include "app/shell_state.h"
+#include "app/sound.h"
 
 #include <algorithm>
 #include <climits>
@@ -407,6 +409,9 @@ TEST_F(KyokuSetup, ResetsWhatEachHandStartsWithAndKeepsTheRest) {
       ai_explain_add(s, "・テスト");
     }
     seen_public[21] = 3;
+    voice_request[2] = 5;
+    key_notice = 7;
+    key_notice_frames = 90;
     for (int s = 0; s < 4; s++) {
       seat_kawa[s].hai[5] = 11;
       seat_kawa[s].count = 6;
@@ -485,6 +490,9 @@ TEST_F(KyokuSetup, ResetsWhatEachHandStartsWithAndKeepsTheRest) {
       EXPECT_EQ(0, ai_explain_count[s]) << "explanation log of seat " << s;
     }
     EXPECT_EQ(0, seen_public[21]);
+    EXPECT_EQ(0, voice_request[2]);
+    // The key notice belongs to the match: only a new match clears it.
+    EXPECT_EQ(mode == KYOKU_SETUP_NEW_MATCH ? 0 : 90, key_notice_frames);
     EXPECT_EQ(CHECKER_DISCARD_AI, agari_checker.discard_method);
     EXPECT_EQ(0, agari_checker.running);
     EXPECT_EQ(12, agari_checker.turns);
