@@ -12,37 +12,13 @@
 #include "ai/policy/yomi.h"
 #include "app/settings.h"
 #include "core/suit_pattern.h"
+#include "bench/bench_support.h"
 #include "core/tile.h"
 #include "game/match_state.h"
 
 namespace {
 
-void load_table() {
-  static const bool loaded = [] {
-    if (!suit_pattern_table_read(MJ_RUNTIME_DIR "/data/hai.dat")) {
-      std::fprintf(stderr, "cannot read " MJ_RUNTIME_DIR "/data/hai.dat\n");
-      std::exit(1);
-    }
-    return true;
-  }();
-  (void)loaded;
-}
 
-// A mid-hand table: each seat has discarded six tiles, one indicator is shown, and the seat
-// analysed holds `tiles` tiles dealt from the rest.
-std::vector<std::vector<int32_t>> deal_tables(int count, int tiles, uint32_t seed) {
-  std::vector<int32_t> wall;
-  for (int32_t t = 1; t < HAI_CODES; t++)
-    if (t % 10 != 0)
-      for (int c = 0; c < 4; c++) wall.push_back(t);
-  std::mt19937 rng(seed);
-  std::vector<std::vector<int32_t>> tables;
-  for (int i = 0; i < count; i++) {
-    std::shuffle(wall.begin(), wall.end(), rng);
-    tables.emplace_back(wall.begin(), wall.begin() + tiles + 4 * 6 + 1);
-  }
-  return tables;
-}
 
 void put_table(const std::vector<int32_t>& d, int tiles) {
   core_tile_reset();
@@ -56,7 +32,7 @@ void put_table(const std::vector<int32_t>& d, int tiles) {
 }
 
 void BM_AiAnalyze(benchmark::State& state) {
-  load_table();
+  bench_load_table();
   match_state_reset();
   settings_reset();
   ai_plan_reset();
@@ -64,7 +40,8 @@ void BM_AiAnalyze(benchmark::State& state) {
   dora_count = 1;
   yama_pos = 76;
   const int tiles = static_cast<int>(state.range(0));
-  const auto tables = deal_tables(512, tiles, 7);
+  // The hand, six discards a seat and an indicator.
+  const auto tables = shuffled_deals(512, tiles + 4 * 6 + 1, 7);
   size_t i = 0;
   for (auto _ : state) {
     state.PauseTiming();

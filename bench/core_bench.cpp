@@ -10,36 +10,13 @@
 #include "core/agari.h"
 #include "core/shanten.h"
 #include "core/suit_pattern.h"
+#include "bench/bench_support.h"
 #include "core/tile.h"
 #include "tests/support/hand_text.h"
 
 namespace {
 
-void load_table() {
-  static const bool loaded = [] {
-    if (!suit_pattern_table_read(MJ_RUNTIME_DIR "/data/hai.dat")) {
-      std::fprintf(stderr, "cannot read " MJ_RUNTIME_DIR "/data/hai.dat\n");
-      std::exit(1);
-    }
-    return true;
-  }();
-  (void)loaded;
-}
 
-// Random hands dealt from a full set of 136 tiles, `tiles` per hand.
-std::vector<std::vector<int32_t>> random_hands(int count, int tiles, uint32_t seed) {
-  std::vector<int32_t> wall;
-  for (int32_t t = 1; t < HAI_CODES; t++)
-    if (t % 10 != 0)
-      for (int c = 0; c < 4; c++) wall.push_back(t);
-  std::mt19937 rng(seed);
-  std::vector<std::vector<int32_t>> hands;
-  for (int i = 0; i < count; i++) {
-    std::shuffle(wall.begin(), wall.end(), rng);
-    hands.emplace_back(wall.begin(), wall.begin() + tiles);
-  }
-  return hands;
-}
 
 void put_hand(int32_t seat, const std::vector<int32_t>& hand) {
   tehai& h = seat_tehai[seat];
@@ -55,9 +32,9 @@ BENCHMARK(BM_SuitPatternBuildFast)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 
 // Random 14-tile hands; copying a prepared hand in is cheap next to the shanten itself.
 void BM_ShantenCalc14(benchmark::State& state) {
-  load_table();
+  bench_load_table();
   core_tile_reset();
-  const auto hands = random_hands(4096, 14, 2);
+  const auto hands = shuffled_deals(4096, 14, 2);
   std::vector<tehai> prepared(hands.size());
   for (size_t k = 0; k < hands.size(); k++) {
     put_hand(0, hands[k]);
@@ -74,7 +51,7 @@ void BM_ShantenCalc14(benchmark::State& state) {
 BENCHMARK(BM_ShantenCalc14);
 
 void BM_MachiCalc(benchmark::State& state) {
-  load_table();
+  bench_load_table();
   core_tile_reset();
   // Half tenpai hands (the probe loop runs), half random hands.
   std::vector<tehai> prepared;
@@ -83,7 +60,7 @@ void BM_MachiCalc(benchmark::State& state) {
     put_hand(0, hand_codes(text));
     prepared.push_back(seat_tehai[0]);
   }
-  for (const auto& hand : random_hands(4, 13, 3)) {
+  for (const auto& hand : shuffled_deals(4, 13, 3)) {
     put_hand(0, hand);
     prepared.push_back(seat_tehai[0]);
   }

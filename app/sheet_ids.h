@@ -1,0 +1,31 @@
+// Resource ids of the 23 bitmap sheets, shared by the game and the painter that makes them.
+#pragma once
+#include <cstdint>
+
+enum : int32_t {
+  SHEET_DIGITS = 122,
+  SHEET_BACKGROUND = 123,
+  SHEET_WHITE = 124,
+  SHEET_BOX = 125,
+  SHEET_HAI_BACK = 126,
+  SHEET_HAI_LARGE = 127,
+  SHEET_HAI_MEDIUM = 128,
+  SHEET_HAI_SMALL = 129,
+  SHEET_HAI_SMALL_BLUE = 130,
+  SHEET_HAI_SMALL_PINK = 131,
+  SHEET_KYOKU_GLYPHS = 132,
+  SHEET_NAME_PLATE = 133,
+  SHEET_NAME_PLATE_SIDE = 134,
+  SHEET_MARKERS = 135,
+  SHEET_CALLOUT = 136,
+  SHEET_RESULT = 137,
+  SHEET_TABLES = 138,
+  SHEET_BUTTONS = 139,
+  SHEET_BANNERS = 140,
+  SHEET_HAI_MEDIUM_GREY = 141,
+  SHEET_HAI_MEDIUM_PINK = 142,
+  SHEET_HAI_HELP = 143,
+  SHEET_TEN_TABLE = 144,
+};
+constexpr int32_t SHEET_FIRST = 122;
+constexpr int32_t SHEET_COUNT = 23;
