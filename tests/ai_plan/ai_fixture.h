@@ -1,6 +1,8 @@
 // A quiet table for the analysis tests: every record cleared, defaults for the settings,
 // the pattern table loaded.
 #pragma once
+
+#include "tests/support/table_setup.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,27 +27,7 @@ class AiTable : public ::testing::Test {
     for (int s = 0; s < SEATS; s++) seat_player[s].ten = 25000;
   }
 
-  // Shows tile t (red flag aka) as dora indicator i.
-  static void indicator(int i, int t, int aka = 0) {
-    yama[130 - 2 * i] = {t, aka};
-    if (dora_count < i + 1) dora_count = i + 1;
-  }
-  static void discard(int seat, int t, int aka = 0) {
-    kawa& k = seat_kawa[seat];
-    k.hai[k.count] = t;
-    k.furiten_hai[k.count] = t;
-    k.aka[k.count] = aka;
-    k.count++;
-  }
-  // Adds a meld to the seat's record (its tiles are not in the hand).
-  static void meld(int seat, int t, int type, int aka = 0) {
-    naki& m = seat_naki[seat];
-    int j = 0;
-    while (m.hai[j] != 0) j++;
-    m.hai[j] = t;
-    m.type[j] = type;
-    m.aka[j] = aka;
-    seat_player[seat].naki_count++;
-    if (type != NAKI_ANKAN) seat_player[seat].naki_open++;
-  }
+  static void indicator(int i, int t, int aka = 0) { test_indicator(i, t, aka); }
+  static void discard(int seat, int t, int aka = 0) { test_discard(seat, t, aka); }
+  static void meld(int seat, int t, int type, int aka = 0) { test_meld(seat, t, type, aka); }
 };

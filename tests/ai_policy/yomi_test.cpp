@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/table_setup.h"
+
 #include <cstring>
 
 #include "ai/plan/ai_analysis.h"
@@ -20,22 +22,8 @@ class Yomi : public ::testing::Test {
     ai_policy_reset();
     yama_pos = 52;
   }
-  static void discard(int seat, int t, int aka = 0) {
-    kawa& k = seat_kawa[seat];
-    k.hai[k.count] = t;
-    k.furiten_hai[k.count] = t;
-    k.aka[k.count] = aka;
-    k.count++;
-  }
-  static void meld(int seat, int t, int type, int aka = 0) {
-    naki& m = seat_naki[seat];
-    int j = 0;
-    while (m.hai[j] != 0) j++;
-    m.hai[j] = t;
-    m.type[j] = type;
-    m.aka[j] = aka;
-    seat_player[seat].naki_count++;
-  }
+  static void discard(int seat, int t, int aka = 0) { test_discard(seat, t, aka); }
+  static void meld(int seat, int t, int type, int aka = 0) { test_meld(seat, t, type, aka); }
   static int safe(int seat, int t) { return seat_yomi[seat].anpai[t]; }
 };
 
