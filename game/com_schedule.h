@@ -263,8 +263,8 @@ struct com_run {
 };
 extern const com_run COM_RUNS[COM_RUN_COUNT];
 
-// Where the walk stands, set before every call: run, item index within the run (from 0), and
-// J and K (-1 outside the loop; K is 0 in block B2, which names no K).
+// Where the walk stands, set before the calls of each item: run, item index within the run
+// (from 0), and J and K (-1 outside the loop; K is 0 in block B2, which names no K).
 struct com_schedule_site_record {
   int32_t run;
   int32_t item;
