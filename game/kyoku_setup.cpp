@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/tile.h"
 #include "game/match_state.h"
+#include "game/scene_deal.h"
 #include "learn/checker_state.h"
 #include "records/seiseki.h"
 
@@ -36,9 +37,6 @@ namespace {
 
 // Centre panel: score_hover_frames = 0.
 void reset_score_hover() {}
-
-// Wall-building scene: yama_build_progress = 0.
-void reset_yama_build_progress() {}
 
 }  // namespace
 // ---------------------------------------------------------------------------------------------
@@ -241,7 +239,7 @@ void kyoku_setup(int32_t mode) {
     ten_tie_digit_apply();
     interaction_state_clear();
   }
-  reset_yama_build_progress();
+  yama_build_progress = 0;
   yama_src_build();
   yama_src_aka_mark();
   yama_src_shuffle_first();
