@@ -58,21 +58,9 @@ class DataBuild : public Screens {
   }
 };
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // The whole scene as a first start runs it: keys, then values, then the file, then the menu.
+// (About 8,150 frames: some 10 s optimised, half a minute under the sanitizers.)
 TEST_F(DataBuild, FirstStartBuildsShowsProgressWritesTheTableAndOpensTheMenu) {
-  if (kSanitized) GTEST_SKIP() << "the sliced build takes minutes under the sanitizers; the release suite runs it";
   constexpr int32_t kFrameCap = 20000;
   int32_t frames = 0;
   int32_t key_frames = 0, value_frames = 0;
