@@ -140,6 +140,16 @@ void open_agari_checker() {
   for (int32_t seat = 0; seat < 4; seat++) seat_player[seat].ten = 0;
   for (int32_t& t : agari_checker_tehai) t = 0;
   for (int32_t& n : agari_checker_hai_used) n = 0;
+  // The melds entered on an earlier visit stay; their tiles stay counted, so no fifth copy
+  // of a tile can be entered beside them.
+  for (int32_t k = 0; k < 4; k++) {
+    const int32_t meld = agari_checker.naki[k];
+    if (meld >= 1 && meld < 30 && meld % 10 >= 1 && meld % 10 <= 7) {
+      for (int32_t t = meld; t < meld + 3; t++) agari_checker_hai_used[t]++;
+    } else if (meld > 100 && meld <= 137 && meld % 10 != 0) {
+      agari_checker_hai_used[meld - 100] += 3;
+    }
+  }
   agari_checker.discard_method = CHECKER_DISCARD_AI;
   agari_checker.random_each_trial = 0;
   agari_checker.state = CHECKER_EDIT;

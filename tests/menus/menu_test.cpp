@@ -154,6 +154,30 @@ TEST_F(Menu, WinCheckerStartsEditingAndKeepsItsOtherFields) {
   EXPECT_EQ(1, se_request[SE_OK]);
 }
 
+TEST_F(Menu, WinCheckerKeepsEarlierMeldsCounted) {
+  // Melds entered on an earlier visit: a chi of 3-4-5 circles and a pon of red dragons.
+  agari_checker.naki[0] = 13;
+  agari_checker.naki[1] = 137;
+  agari_checker.naki_count = 2;
+  agari_checker_hai_used[5] = 2;  // hand tiles of that visit, gone now
+  point(400, 395);
+  menu_left_click();
+  EXPECT_EQ(2, agari_checker.naki_count);
+  int32_t expected[38] = {};
+  expected[13] = expected[14] = expected[15] = 1;
+  expected[37] = 3;
+  for (int32_t t = 0; t < 38; t++) EXPECT_EQ(expected[t], agari_checker_hai_used[t]) << t;
+
+  // So the kept pon's tile admits one more copy, not two.
+  const int32_t col = (37 - 1) % 10, row = (37 - 1) / 10;
+  point(150 + 31 * col, 470 + 38 * row);
+  agari_checker_left_click();
+  agari_checker_left_click();
+  EXPECT_EQ(4, agari_checker_hai_used[37]);
+  EXPECT_EQ(37, agari_checker_tehai[0]);
+  EXPECT_EQ(0, agari_checker_tehai[1]);
+}
+
 TEST_F(Menu, QuitLineRequestsTheShutDownWithoutSound) {
   point(180, 500);
   scene_code = SCENE_MENU;
