@@ -168,6 +168,39 @@ std::string fu_item_line(int32_t kind, int32_t value) {
   }
 }
 
+namespace {
+
+bool winner_open() {
+  const int32_t w = agari.winner >= 0 && agari.winner < SEATS ? agari.winner : 0;
+  return seat_player[w].naki_open > 0;
+}
+
+// An open hand's ron with nothing but the base fu, which counts as 30.
+bool open_base_ron() {
+  return winner_open() && agari.tsumo == 0 && fu_items[0].kind == FU_BASE && fu_items[1].kind == 0;
+}
+
+}  // namespace
+
+std::string fu_total_line() {
+  const int32_t first = fu_items[0].kind;
+  if (first == FU_CHIITOI || first == FU_KOKUSHI) return "";
+  if (open_base_ron()) return "　　　　20符 ⇒ 30符";
+  char total[96];
+  const int32_t f = fu_raw, rounded = (fu_raw + 9) / 10 * 10;
+  if (f != rounded)
+    std::snprintf(total, sizeof total, "　　　%3d符 ⇒ %3d符", f, rounded);
+  else
+    std::snprintf(total, sizeof total, "　　　　　　　%3d符", f);
+  return total;
+}
+
+int32_t fu_note_kind() {
+  if (rule.tsumo_pinfu == 1 && !winner_open() && agari.tsumo == 1 && fu_raw == 20) return FU_NOTE_TSUMO_PINFU;
+  if (open_base_ron()) return FU_NOTE_OPEN_RON;
+  return FU_NOTE_NONE;
+}
+
 void draw_fu_detail(int32_t x, int32_t y) {
   if (option.show_fu_detail == 0) return;
   draw_box(0, x, y, 10, 15);
@@ -183,36 +216,16 @@ void draw_fu_detail(int32_t x, int32_t y) {
     line += 25;
   }
 
-  const int32_t first = fu_items[0].kind;
-  const int32_t w = agari.winner >= 0 && agari.winner < SEATS ? agari.winner : 0;
-  const bool open = seat_player[w].naki_open > 0;
-  const bool open_base_ron =
-      open && agari.tsumo == 0 && fu_items[0].kind == FU_BASE && fu_items[1].kind == 0;
-  if (first != FU_CHIITOI && first != FU_KOKUSHI) {
+  const std::string total = fu_total_line();
+  if (!total.empty()) {
     pf_text(board_surface, x + 10, y + 245, "―――――――――――");
-    char total[96];
-    const int32_t f = fu_raw, rounded = (fu_raw + 9) / 10 * 10;
-    if (open_base_ron)
-      std::snprintf(total, sizeof total, "　　　　20符 ⇒ 30符");
-    else if (f != rounded)
-      std::snprintf(total, sizeof total, "　　　%3d符 ⇒ %3d符", f, rounded);
-    else
-      std::snprintf(total, sizeof total, "　　　　　　　%3d符", f);
-    pf_text(board_surface, x + 20, y + 265, total);
+    pf_text(board_surface, x + 20, y + 265, total.c_str());
   }
-
-  const char* note[2] = {nullptr, nullptr};
-  if (rule.tsumo_pinfu == 1 && !open && agari.tsumo == 1 && fu_raw == 20) {
-    note[0] = "自摸平和ありの平和";
-    note[1] = "・ツモ符は加算しない";
-  } else if (open_base_ron) {
-    note[0] = "副露のロンあがり";
-    note[1] = "・20符は30符にする";
-  }
-  if (note[0]) {
+  const int32_t note = fu_note_kind();
+  if (note != FU_NOTE_NONE) {
     draw_box(0, x, y + 304, 10, 4);
-    pf_text(board_surface, x + 20, y + 324, note[0]);
-    pf_text(board_surface, x + 20, y + 349, note[1]);
+    pf_text(board_surface, x + 20, y + 324, note == FU_NOTE_TSUMO_PINFU ? "自摸平和ありの平和" : "副露のロンあがり");
+    pf_text(board_surface, x + 20, y + 349, note == FU_NOTE_TSUMO_PINFU ? "・ツモ符は加算しない" : "・20符は30符にする");
   }
 }
 

@@ -17,3 +17,9 @@ void draw_ten_change(int32_t x, int32_t y, int32_t score, int32_t change);
 void yaku_strip_source(int32_t n, int32_t* sx, int32_t* sy);
 // The line of the fu panel for one breakdown item, "" when it prints nothing.
 std::string fu_item_line(int32_t kind, int32_t value);
+// The total line under the breakdown, "" for seven pairs and thirteen orphans.
+std::string fu_total_line();
+// The note box under the fu panel: 0 none, 1 closed tsumo pinfu counted at 20 fu,
+// 2 an open hand's ron raised from 20 to 30 fu.
+enum : int32_t { FU_NOTE_NONE = 0, FU_NOTE_TSUMO_PINFU = 1, FU_NOTE_OPEN_RON = 2 };
+int32_t fu_note_kind();
