@@ -124,7 +124,43 @@ TEST_F(Screenshots, FinalStandings) {
   final_standings_compute();
   run_to_click();
   EXPECT_TRUE(shows(300, 250, SHEET_RESULT, 380, 440, 120, 40)) << "title";
+  // First place: seat 3, COM13, +36500, +46.
+  EXPECT_TRUE(shows(225, 330, SHEET_RESULT, 210, 460, 10, 20)) << "place 1";
+  EXPECT_TRUE(shows(237, 330, SHEET_RESULT, 360, 440, 20, 20)) << "位";
+  EXPECT_TRUE(shows(267, 330, SHEET_TABLES, 100, 60, 100, 20)) << "name of character 13";
+  EXPECT_TRUE(shows(375, 330, SHEET_RESULT, 300, 460, 10, 20)) << "plus before 36500";
+  EXPECT_TRUE(shows(385, 330, SHEET_RESULT, 230, 460, 10, 20)) << "3";
+  EXPECT_TRUE(shows(465, 330, SHEET_RESULT, 300, 460, 10, 20)) << "plus before 46";
+  // Last place: -1500 and -51.
+  EXPECT_TRUE(shows(385, 450, SHEET_RESULT, 310, 460, 10, 20)) << "minus before 1500";
+  EXPECT_TRUE(shows(395, 450, SHEET_RESULT, 210, 460, 10, 20)) << "1";
+  EXPECT_TRUE(shows(425, 450, SHEET_RESULT, 200, 460, 10, 20)) << "units 0";
+  EXPECT_TRUE(shows(465, 450, SHEET_RESULT, 310, 460, 10, 20)) << "minus before 51";
+  EXPECT_TRUE(shows(485, 450, SHEET_RESULT, 210, 460, 10, 20)) << "1 of 51";
   save("match_end.png");
+}
+
+TEST_F(Screenshots, AHiddenPanelLeavesTheMouseIconAndTheTileStatusPanelNeither) {
+  scene_code = SCENE_TOCHUU_RYUUKYOKU;
+  button_hover = TOCHUU_KYUUSHU;
+  panel_visible = 0;
+  run_to_click();
+  EXPECT_TRUE(shows(MOUSE_ICON_X, MOUSE_ICON_Y, SHEET_BUTTONS, 280, 0, 29, 30));
+  EXPECT_FALSE(shows(290, 312, SHEET_CALLOUT, 0, 100, 140, 40)) << "no title while hidden";
+  EXPECT_FALSE(shows(RESULT_BUTTON_X, RESULT_BUTTON_Y, SHEET_CALLOUT, 0, 240, 140, 60));
+  panel_visible = 1;
+  frame();
+  EXPECT_TRUE(shows(290, 312, SHEET_CALLOUT, 0, 100, 140, 40)) << "九種九牌";
+  EXPECT_TRUE(shows(RESULT_BUTTON_X, RESULT_BUTTON_Y, SHEET_CALLOUT, 0, 240, 140, 60));
+
+  SetUp();
+  option.hai_status_mode = 3;
+  scene_code = SCENE_TOCHUU_RYUUKYOKU;
+  button_hover = TOCHUU_KYUUSHU;
+  panel_visible = 1;
+  run_to_click();
+  EXPECT_TRUE(shows(290, 312, SHEET_CALLOUT, 0, 100, 140, 40));
+  EXPECT_FALSE(shows(RESULT_BUTTON_X, RESULT_BUTTON_Y, SHEET_CALLOUT, 0, 240, 140, 60)) << "its corner is taken";
 }
 
 }  // namespace
