@@ -1,0 +1,55 @@
+// The scenes that end a hand or the match: exhaustive draw, abortive draw, win, the human's
+// false win and the final standings. They lay hands open, show call-outs and the score
+// changes, then a button; the click on it (game/settlement.h) settles the hand.
+#pragma once
+
+#include "app/table.h"
+#include <cstdint>
+
+// The abortive-draw kind held in button_hover while SCENE_TOCHUU_RYUUKYOKU shows.
+enum : int32_t {
+  TOCHUU_KYUUSHU = 4,        // nine terminals
+  TOCHUU_SUUFON = 5,         // four winds
+  TOCHUU_SUUKAN = 6,         // four kans
+  TOCHUU_SUUCHA_RIICHI = 7,  // four riichi
+  TOCHUU_SANCHAHOU = 8,      // triple ron
+  TOCHUU_SAN_NAGASHI = 9,    // three nagashi (shown with the triple-ron title)
+};
+
+// Banners of the false-win scene.
+enum : int32_t {
+  BANNER_CHOMBO_FURITEN = 10,
+  BANNER_CHOMBO_NO_YAKU = 11,
+  BANNER_CHOMBO_NIHAN = 12,
+};
+
+// The step each scene counts up to and stops at; its result is clickable from there.
+constexpr int32_t RYUUKYOKU_LAST_STEP = 150;
+constexpr int32_t TOCHUU_LAST_STEP = 30;
+constexpr int32_t AGARI_LAST_STEP = 50;
+constexpr int32_t CHOMBO_LAST_STEP = 30;
+constexpr int32_t MATCH_END_LAST_STEP = 10;
+
+// Where the result button (140 x 60) and the hidden-panel mouse icon sit.
+constexpr int32_t RESULT_BUTTON_X = 473;
+constexpr int32_t RESULT_BUTTON_Y = 464;
+constexpr int32_t AGARI_BUTTON_Y = 524;
+constexpr int32_t MOUSE_ICON_X = 654;
+constexpr int32_t MOUSE_ICON_Y = 597;
+
+// One frame of each scene: advances its step and draws the board.
+void scene_ryuukyoku();         // 1700
+void scene_tochuu_ryuukyoku();  // 1710
+void scene_agari();             // 1720
+void scene_chombo();            // 1730
+void scene_match_end();         // 1800
+
+// The noten payment of every seat for the number of tenpai seats (set, not added).
+void noten_payments_set();
+// The false-win penalty of the human (set, not added) and whether it ends the match.
+void chombo_penalty_set();
+
+// The tenpai declaration of a seat at the exhaustive draw (1 tenpai, 0 noten); the second
+// argument is not read. PLACEHOLDER until the situation policies are built: its body in
+// game/result_placeholders.cpp declares tenpai exactly when the hand has a wait.
+int32_t ai_tenpai_declare_decide(int32_t seat, int32_t mode);

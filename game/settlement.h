@@ -1,0 +1,38 @@
+// The settlement at the end of a hand: the click on a result panel applies the score
+// changes, moves the riichi sticks, counts honba, rotates the dealer and the round wind,
+// records the statistics, shows the next winner of a multiple ron, and starts the next hand
+// or ends the match. The click on the final standings records the match and saves it.
+#pragma once
+#include <cstdint>
+
+// What seiseki_update records.
+enum : int32_t {
+  SEISEKI_EVENT_MATCH_END = 0,
+  SEISEKI_EVENT_RYUUKYOKU = 1,
+  SEISEKI_EVENT_TOCHUU_RYUUKYOKU = 2,
+  SEISEKI_EVENT_AGARI = 3,
+  SEISEKI_EVENT_NAGASHI = 4,
+};
+
+// Adds the hand just dismissed, or the finished match, to the statistics. PLACEHOLDER until
+// the statistics recording is built: its body in game/result_placeholders.cpp records nothing.
+void seiseki_update(int32_t seiseki_event);
+
+// The left click while a result scene (1700, 1710, 1720, 1730, 1800) is current; the input
+// dispatch calls it. A click before the scene's last step or while the panel is hidden does
+// nothing.
+void result_left_click();
+
+// Every score loses its tie digit (cut toward zero to a multiple of 10), then gains its
+// ten_delta.
+void ten_apply();
+// The deal passes to the next seat; back at the first dealer the round wind moves on.
+void oya_rotate();
+// Ranks the four seats by score into final_standings (equal scores in seat order from the
+// first dealer) with their result points, and switches to SCENE_MATCH_END.
+void final_standings_compute();
+// The human's total record (CHARA_HUMAN_ALL) becomes the sum of its per-level records, all
+// but its own rating and rank.
+void seiseki_human_merge();
+// 1 when one of the seat's waits is in its own river or marked as furiten for it.
+int32_t ron_furiten(int32_t seat);
