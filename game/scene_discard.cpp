@@ -296,16 +296,20 @@ void discard_claim_chain(int32_t s) {
   ai_naki_hints(s, t);
   if (s == SEAT_HUMAN) return;
   human_actions_calc(0, s);
-  int32_t* b = buttons();
-  if (some_com_claims(CLAIM_KAN, CLAIM_PON) && b[0] == BTN_CHI && (BUTTONS == 1 || b[1] == 0))
-    b[0] = 0;
-  if (some_com_claims(CLAIM_RON, CLAIM_RON) && b[0] != BTN_RON) buttons_clear();
-  if (b[0] != 0) {
+  discard_thin_buttons();
+  if (buttons()[0] != 0) {
     scene_return = SCENE_DISCARD;
     scene_code = SCENE_HUMAN_CLAIM;
     decision_start_clock = static_cast<int32_t>(pf_clock_ms());
     se_request[SE_NAKI] = 1;
   }
+}
+
+void discard_thin_buttons() {
+  int32_t* b = buttons();
+  if (some_com_claims(CLAIM_KAN, CLAIM_PON) && b[0] == BTN_CHI && (BUTTONS == 1 || b[1] == 0))
+    b[0] = 0;
+  if (some_com_claims(CLAIM_RON, CLAIM_RON) && b[0] != BTN_RON) buttons_clear();
 }
 
 int32_t discard_ron_resolve(int32_t s) {

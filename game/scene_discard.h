@@ -17,6 +17,7 @@ void discard_take(int32_t s);              // the tile leaves the hand into tran
 void discard_river(int32_t s);             // river, reading of the discarder, marks
 void discard_ron_tests(int32_t s);         // CLAIM_RON for every seat that can and will ron
 void discard_claim_chain(int32_t s);       // claim chain, hints and the human's prompt
+void discard_thin_buttons();               // the human's buttons that a COM's claim outranks
 int32_t discard_ron_resolve(int32_t s);    // 1 when a ron (or triple ron) ended the hand
 void discard_riichi_complete(int32_t s);   // the stick is paid and the riichi recorded
 int32_t discard_calls(int32_t s);          // 1 when a pon, open kan or chi was made

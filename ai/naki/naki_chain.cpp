@@ -150,6 +150,8 @@ std::array<naki_rule_fn, NAKI_RULE_COUNT> naki_rule_call = [] {
   return a;
 }();
 
+void (*naki_analyze)(int32_t seat, int32_t mode) = ai_analyze;
+
 int32_t naki_skip_flag[4];
 int32_t naki_formal_tenpai[4];
 
@@ -255,7 +257,7 @@ void ai_naki_chain(int32_t d, int32_t t) {
       continue;
     ai_naki_eval = 1;
     ai_naki_hai = t;
-    ai_analyze(v, 0);
+    naki_analyze(v, 0);
     int32_t skip = ai_naki_all_last_skip(v);
     if (!ai_naki_claimable(t)) continue;
     int32_t formal = 0;
@@ -306,5 +308,6 @@ void ai_naki_hints(int32_t d, int32_t t) {
 
 void ai_naki_reset() {
   naki_rule_calls_restore();
+  naki_analyze = ai_analyze;
   for (int32_t v = 0; v < SEATS; v++) naki_skip_flag[v] = naki_formal_tenpai[v] = 0;
 }
