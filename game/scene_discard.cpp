@@ -450,8 +450,7 @@ int32_t discard_calls(int32_t s) {
   if (kind == CLAIM_CHI) {
     m.hai[k] = t - variant;
     m.type[k] = NAKI_CHI;
-    m.aka[k] = a;
-    if (p.claim_aka == 1) m.aka[k] = 1;
+    m.aka[k] = a;  // a red five from the hand marks it below, as it is taken
   } else {
     m.hai[k] = t;
     m.type[k] = kind == CLAIM_PON ? NAKI_PON : NAKI_MINKAN;

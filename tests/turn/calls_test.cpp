@@ -159,6 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RedChiCase{"RedAskedFor", 1, 1, 1, 0, 1}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
+TEST_F(CallsTest, ChiAskingForARedFiveNotHeldMarksNoRed) {
+  test_discard(1, 3);
+  hand(2, "45m159p159s24567z");  // plain 5m only
+  claim(2, CLAIM_CHI, 0, 1);
+  ASSERT_EQ(discard_calls(1), 1);
+  EXPECT_EQ(seat_naki[2].aka[0], 0);
+  EXPECT_EQ(held(2, 5, 0), 0);
+}
+
 TEST_F(CallsTest, PonOfARedDiscardMarksTheMeld) {
   test_discard(1, 15, 1);
   hand(3, "55p159m159s24567z");

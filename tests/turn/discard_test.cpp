@@ -126,6 +126,21 @@ TEST_F(DiscardTest, RiichiCallOutPausesSixteenFrames) {
   EXPECT_EQ(seiseki_riichi[11].riichi_count[1], 1);
 }
 
+TEST_F(DiscardTest, PonOfTheRiichiTileComesAfterTheRiichiIsCompleted) {
+  option.discard_speed = 3;
+  seat_player[1].riichi_pending = 1;
+  hand(3, "159m159p159s2477z");
+  for (int frame = 1; frame <= 6; frame++) scene_discard();
+  seat_player[3].claim = CLAIM_PON;  // as if the human's prompt or a rule had claimed it
+  seat_player[3].claim_variant = 2;
+  run_until_left(40);
+  EXPECT_EQ(scene_code, SCENE_TURN);
+  EXPECT_EQ(current_seat, 3);
+  EXPECT_EQ(seat_player[1].riichi_stick, 1);
+  EXPECT_EQ(seat_player[1].riichi, 1);
+  EXPECT_EQ(seat_player[1].ippatsu, 0);  // the call ends every ippatsu
+}
+
 TEST_F(DiscardTest, RiichiCompletionKeepsTheTieDigits) {
   chiicha = 2;
   // Digits from seat 2: seat 2 +3, seat 3 -1 (negative), seat 0 +1, seat 1 0.
