@@ -260,6 +260,22 @@ TEST_F(DiscardTest, RonWithoutYakuIsNoClaim) {
   EXPECT_EQ(seat_player[2].claim, CLAIM_NONE);
 }
 
+TEST_F(DiscardTest, NoSlotChosenThrowsTheLastTile) {
+  seat_tehai[1].discard_slot = DISCARD_NONE;
+  discard_take(1);
+  EXPECT_EQ(transit_hai, 37);
+  seat_tehai[1].discard_slot = 13;  // now empty
+  discard_take(1);
+  EXPECT_EQ(transit_hai, 36);  // slot 12
+}
+
+TEST_F(DiscardTest, FullRiverTakesNoMore) {
+  for (int i = 0; i < 32; i++) test_discard(1, 31);
+  discard_take(1);
+  discard_river(1);
+  EXPECT_EQ(seat_kawa[1].count, 32);
+}
+
 TEST_F(DiscardTest, KuikaeDiscardForfeitsTheWin) {
   for (int kuikae_allowed : {0, 1}) {
     SetUp();
