@@ -101,7 +101,7 @@ void hand_turn_state_set() {
   yama_turn_offset = (4 - oya) % 4;
   transit_hai = transit_aka = 0;
   button_hover = 0;
-  button_list = 0;
+  std::memset(button_list, 0, sizeof button_list);
 }
 
 void interaction_state_clear() {

@@ -49,7 +49,7 @@ int32_t scene_step;
 int32_t scene_delay;
 int32_t scene_return;
 int32_t panel_visible;
-int32_t button_list;
+int32_t button_list[4];
 int32_t button_hover;
 int32_t banner_id;
 int32_t banner_frames;
@@ -84,7 +84,8 @@ void match_state_reset() {
   kan_hai = kan_aka = kan_is_kakan = ankan_robbable = rinshan = 0;
   std::memset(riichi_jihai_tanki_rare, 0, sizeof riichi_jihai_tanki_rare);
   scene_code = scene_step = scene_delay = scene_return = panel_visible = 0;
-  button_list = button_hover = banner_id = banner_frames = 0;
+  std::memset(button_list, 0, sizeof button_list);
+  button_hover = banner_id = banner_frames = 0;
   std::memset(riichi_candidates, 0, sizeof riichi_candidates);
   std::memset(kan_candidates, 0, sizeof kan_candidates);
   std::memset(chi_partner, 0, sizeof chi_partner);

@@ -31,6 +31,37 @@ enum : int32_t {
 
 enum : int32_t { BAKAZE_TON = 0, BAKAZE_NAN = 1, BAKAZE_SHA = 2 };
 
+// Abortive-draw kinds, kept in button_hover while SCENE_TOCHUU_RYUUKYOKU shows.
+enum : int32_t {
+  TOCHUU_KYUUSHU = 4,        // nine terminals
+  TOCHUU_SUUFON = 5,         // four winds
+  TOCHUU_SUUKAN = 6,         // four kans
+  TOCHUU_SUUCHA_RIICHI = 7,  // four riichi
+  TOCHUU_SANCHAHOU = 8,      // triple ron
+  TOCHUU_SAN_NAGASHI = 9,    // three nagashi (shown with the triple-ron title)
+};
+
+// Banners over the human's hand (banner_id).
+enum : int32_t {
+  BANNER_NO_YAKU = 1,
+  BANNER_FURITEN = 2,
+  BANNER_DOUJUN = 3,
+  BANNER_SAKIZUKE = 4,
+  BANNER_NIHAN = 5,
+  BANNER_KUIKAE_CHI = 6,
+  BANNER_KUIKAE_DISCARD = 7,
+  BANNER_KAN_MACHI = 8,
+  BANNER_KUIKAE_HOUKI = 9,
+  BANNER_CHOMBO_FURITEN = 10,
+  BANNER_CHOMBO_NO_YAKU = 11,
+  BANNER_CHOMBO_NIHAN = 12,
+  BANNER_CHOMBO_FORGIVEN = 13,
+};
+
+// Buttons of the human's own turn and of the claim prompt (button_list, button_hover).
+enum : int32_t { BTN_TSUMO = 1, BTN_RIICHI = 2, BTN_TURN_KAN = 3, BTN_KYUUSHU = 4 };
+enum : int32_t { BTN_RON = 1, BTN_CHI = 2, BTN_PON = 3, BTN_CLAIM_KAN = 4, BTN_PASS = 5 };
+
 // Scene codes: 0-500 menus and settings, 1000-1800 a match, 2000-2900 statistics,
 // 3000-3300 help, 4000 the win checker.
 enum : int32_t {
@@ -231,7 +262,7 @@ extern int32_t scene_step;
 extern int32_t scene_delay;
 extern int32_t scene_return;
 extern int32_t panel_visible;
-extern int32_t button_list;
+extern int32_t button_list[4];  // offered buttons in order, 0 = end of list
 extern int32_t button_hover;
 extern int32_t banner_id;
 extern int32_t banner_frames;

@@ -304,7 +304,7 @@ void scene_chombo() {
   }
   if (scene_step >= 15) {
     const int32_t reason = seat_player[SEAT_HUMAN].chombo_reason;
-    button_list = 0;
+    button_list[0] = 0;
     banner_id = reason == BANNER_CHOMBO_NO_YAKU || reason == BANNER_CHOMBO_NIHAN ? reason : BANNER_CHOMBO_FURITEN;
     banner_frames = 100;
   }

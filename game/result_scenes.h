@@ -3,25 +3,11 @@
 // changes, then a button; the click on it (game/settlement.h) settles the hand.
 #pragma once
 
-#include "app/table.h"
 #include <cstdint>
 
-// The abortive-draw kind held in button_hover while SCENE_TOCHUU_RYUUKYOKU shows.
-enum : int32_t {
-  TOCHUU_KYUUSHU = 4,        // nine terminals
-  TOCHUU_SUUFON = 5,         // four winds
-  TOCHUU_SUUKAN = 6,         // four kans
-  TOCHUU_SUUCHA_RIICHI = 7,  // four riichi
-  TOCHUU_SANCHAHOU = 8,      // triple ron
-  TOCHUU_SAN_NAGASHI = 9,    // three nagashi (shown with the triple-ron title)
-};
-
-// Banners of the false-win scene.
-enum : int32_t {
-  BANNER_CHOMBO_FURITEN = 10,
-  BANNER_CHOMBO_NO_YAKU = 11,
-  BANNER_CHOMBO_NIHAN = 12,
-};
+#include "ai/policy/policy.h"
+#include "app/table.h"
+#include "game/match_state.h"
 
 // The step each scene counts up to and stops at; its result is clickable from there.
 constexpr int32_t RYUUKYOKU_LAST_STEP = 150;
@@ -49,7 +35,3 @@ void noten_payments_set();
 // The false-win penalty of the human (set, not added) and whether it ends the match.
 void chombo_penalty_set();
 
-// The tenpai declaration of a seat at the exhaustive draw (1 tenpai, 0 noten); the second
-// argument is not read. PLACEHOLDER until the situation policies are built: its body in
-// game/result_placeholders.cpp declares tenpai exactly when the hand has a wait.
-int32_t ai_tenpai_declare_decide(int32_t seat, int32_t mode);

@@ -14,7 +14,6 @@
 #include "core/shanten.h"
 #include "game/match_state.h"
 #include "game/scene_placeholders.h"
-#include "game/scene_tochuu.h"
 
 namespace {
 
@@ -121,7 +120,7 @@ void kan_rob_test() {
   }
   if (current_seat != SEAT_HUMAN) {
     human_actions_calc(2, current_seat);
-    if (button_list != 0) {
+    if (button_list[0] != 0) {
       // The prompt keeps scene_step, so this scene resumes at its resolution step.
       scene_return = SCENE_KAN;
       scene_code = SCENE_HUMAN_CLAIM;

@@ -8,6 +8,6 @@
 void input_mouse_move();
 
 // The human's buttons: type 0 claims on the last discard of `seat`, 1 the human's own turn,
-// 2 robbing the kan of `seat`. Fills button_list (0 = no button).
+// 2 robbing the kan of `seat`. Fills button_list (0 ends the list).
 void human_actions_calc(int32_t type, int32_t seat);
 

@@ -421,7 +421,7 @@ TEST_F(KyokuSetup, ResetsWhatEachHandStartsWithAndKeepsTheRest) {
     for (auto& e : yama) e = {12, 1};
     dora_count = ura_dora_count = kan_count = kan_is_ankan = kyoku_interrupted = tenpai_order = deal_step = 3;
     yama_pos = 90;
-    transit_hai = transit_aka = button_hover = button_list = 1;
+    transit_hai = transit_aka = button_hover = button_list[0] = button_list[3] = 1;
     riichi_candidates[4] = kan_candidates[2] = 1;
     chi_first_slot = ai_hint_slot = 3;
     banner_id = banner_frames = ai_hint_claim = ai_hint_claim_variant = ai_hint_claim_hai = 2;
@@ -479,7 +479,7 @@ TEST_F(KyokuSetup, ResetsWhatEachHandStartsWithAndKeepsTheRest) {
     EXPECT_EQ(oya, current_seat);
     EXPECT_EQ(52, yama_pos);
     EXPECT_EQ((4 - oya) % 4, yama_turn_offset);
-    EXPECT_EQ(0, transit_hai + transit_aka + button_hover + button_list);
+    EXPECT_EQ(0, transit_hai + transit_aka + button_hover + button_list[0] + button_list[3]);
     EXPECT_EQ(0, riichi_candidates[4] + kan_candidates[2]);
     EXPECT_EQ(DISCARD_NONE, chi_first_slot);
     EXPECT_EQ(DISCARD_NONE, ai_hint_slot);

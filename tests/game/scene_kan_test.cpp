@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/yaku.h"
-#include "game/scene_tochuu.h"
 #include "tests/core/table_fixture.h"
 #include "tests/game/scene_driver.h"
 

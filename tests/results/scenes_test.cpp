@@ -228,7 +228,7 @@ TEST_F(Scenes, FalseWinShowsTheHandAndHoldsItsBanner) {
     SetUp();
     seat_player[0].chombo_ron = c.ron;
     seat_player[0].chombo_reason = c.reason;
-    button_list = 5;
+    button_list[0] = 5;
     scene_code = SCENE_CHOMBO;
     panel_visible = 1;
     frames_to(7);
@@ -236,7 +236,7 @@ TEST_F(Scenes, FalseWinShowsTheHandAndHoldsItsBanner) {
     EXPECT_EQ(1, seat_player[0].tehai_down);
     frames_to(15);
     EXPECT_EQ(1, seat_player[0].tehai_shown);
-    EXPECT_EQ(0, button_list);
+    EXPECT_EQ(0, button_list[0]);
     EXPECT_EQ(c.banner, banner_id);
     banner_frames = 3;
     frame();

@@ -1,0 +1,150 @@
+// Whole hands through the turn controller and the discard scene, with a stand-in for the
+// deal and draw scenes and a human who always throws the drawn tile. With placeholder rules
+// the COMs discard by the fallbacks; they still win by tsumo and by ron through the flow.
+#include "core/random.h"
+#include "tests/turn/turn_fixture.h"
+
+namespace {
+
+struct hand_outcome {
+  int end_scene = 0;
+  int frames = 0;
+  int tsumo = 0;  // 1 when a COM won by tsumo
+  int ron = 0;    // 1 when a ron was settled
+};
+
+// Deals from the wall the set-up built.
+void deal() {
+  for (int i = 0; i < YAMA_TILES; i++) yama[i] = yama_src[i];
+  for (int s = 0; s < SEATS; s++) {
+    std::memset(&seat_tehai[s], 0, sizeof(tehai));
+    seat_tehai[s].discard_slot = DISCARD_NONE;
+    for (int i = 0; i < 13; i++) {
+      const yama_hai& y = yama[13 * ((s - oya + 4) % 4) + i];
+      seat_tehai[s].hai[i] = y.hai;
+      seat_tehai[s].aka[i] = y.aka;
+    }
+    tehai_sort(s);
+  }
+  yama_pos = 52;
+  dora_count = 1;
+  current_seat = oya;
+  scene_code = SCENE_DRAW;
+  scene_step = 0;
+}
+
+// Plays the hand out from its first draw.
+hand_outcome play() {
+  hand_outcome out;
+  for (out.frames = 1; out.frames < 5000; out.frames++) {
+    switch (scene_code) {
+      case SCENE_DRAW: {
+        // What the draw scene does for the flow: the hand in order, the draw in slot 13.
+        const int s = current_seat;
+        tehai_sort(s);
+        seat_tehai[s].hai[13] = yama[yama_pos].hai;
+        seat_tehai[s].aka[13] = yama[yama_pos].aka;
+        yama_pos++;
+        std::memset(seat_yomi[s].doujun_furiten, 0, sizeof seat_yomi[s].doujun_furiten);
+        seat_tehai[s].discard_slot = 13;
+        scene_code = SCENE_TURN;
+        scene_step = 0;
+        break;
+      }
+      case SCENE_TURN:
+        scene_turn();
+        if (scene_code == SCENE_AGARI) out.tsumo = 1;
+        break;
+      case SCENE_HUMAN_TURN:
+        seat_tehai[0].discard_slot = 13;
+        scene_code = SCENE_DISCARD;
+        scene_step = 0;
+        break;
+      case SCENE_DISCARD:
+        scene_discard();
+        if (scene_code == SCENE_AGARI) out.ron = 1;
+        break;
+      default:
+        out.end_scene = scene_code;
+        return out;
+    }
+  }
+  return out;
+}
+
+class FlowTest : public TurnTable {};
+
+TEST_F(FlowTest, RandomHandsEndAndKeepEveryTile) {
+  option.discard_speed = 5;
+  int draws = 0;
+  for (int seed = 1; seed <= 30; seed++) {
+    mj_srand(static_cast<uint32_t>(seed));
+    kyoku_setup(KYOKU_SETUP_NEW_MATCH);
+    deal();
+    const hand_outcome o = play();
+    ASSERT_NE(o.end_scene, 0) << "seed " << seed << " never ended";
+    if (o.end_scene == SCENE_AGARI) {
+      EXPECT_NE(agari.winner, SEAT_HUMAN);  // the human never declares in this driver
+      EXPECT_EQ(agari_eval[4].has_yaku, 1);
+    }
+    if (o.end_scene == SCENE_RYUUKYOKU) {
+      draws++;
+      EXPECT_EQ(yama_pos, 122);
+    }
+    // Every COM discard came from the fallbacks.
+    for (int s = 1; s < SEATS; s++) {
+      const int r = seat_player[s].ai_reason;
+      EXPECT_TRUE(r == 0 || r == AI_REASON_FALLBACK_EDGE || r == AI_REASON_FALLBACK_TSUMOGIRI) << r;
+    }
+    // No tile appeared or vanished: every drawn tile is in a hand or a river.
+    int held = 0, thrown = 0;
+    for (int s = 0; s < SEATS; s++) {
+      for (int i = 0; i < 14; i++) held += seat_tehai[s].hai[i] != 0;
+      thrown += seat_kawa[s].count;
+    }
+    EXPECT_EQ(held + thrown, yama_pos) << "seed " << seed;
+  }
+  EXPECT_GT(draws, 0);
+}
+
+class StackedHand : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    option.discard_speed = 5;
+    mj_srand(7);
+    kyoku_setup(KYOKU_SETUP_NEW_MATCH);
+    oya = 0;
+    deal();
+    kyoku_interrupted = 1;  // not the first go-around: no tenhou, chiihou or renhou
+    hand(0, "159m159p159s1357z");
+    hand(3, "159m159p159s2467z");
+    yama[52].hai = 37;  // the human's draw, thrown at once
+    yama[52].aka = 0;
+  }
+};
+
+TEST_F(StackedHand, ComWinsByTsumo) {
+  hand(1, "234m456p678s345s2p");
+  hand(2, "159m159p159s2467z");
+  yama[53].hai = 12;  // seat 1 draws its 2p
+  const hand_outcome o = play();
+  EXPECT_EQ(o.end_scene, SCENE_AGARI);
+  EXPECT_EQ(o.tsumo, 1);
+  EXPECT_EQ(agari.winner, 1);
+  EXPECT_EQ(agari.tsumo, 1);
+}
+
+TEST_F(StackedHand, ComWinsByRonOnAFallbackDiscard) {
+  hand(1, "234m456p678s2345s");  // throws the 2m by the edge fallback
+  hand(2, "34m345p678p345s66s");  // waits on 2m and 5m, all simples
+  yama[53].hai = 16;
+  const hand_outcome o = play();
+  EXPECT_EQ(o.end_scene, SCENE_AGARI);
+  EXPECT_EQ(o.ron, 1);
+  EXPECT_EQ(agari.winner, 2);
+  EXPECT_EQ(agari.houjuu_seat, 1);
+  EXPECT_EQ(seat_player[1].ai_reason, AI_REASON_FALLBACK_EDGE);
+}
+
+}  // namespace
