@@ -26,10 +26,6 @@ enum : int32_t {
 };
 constexpr int32_t BANNER_LAST = 13;
 
-// Key notices: 0-7, even "off" and odd "on" of tsumogiri colour, AI choice, acceptance counts
-// and fu detail.
-constexpr int32_t KEY_NOTICE_FRAMES = 120;
-
 // The whole table for one frame, counting down its animation counters.
 void draw_table();
 // The shadow layer: the shadow strip of every tile the hands, melds, rivers and closed wall

@@ -8,7 +8,6 @@
 // Frames left of the score-difference view of the centre panel; the hand set-up clears it.
 extern int32_t score_hover_frames;
 
-constexpr int32_t KAWA_SLIDE_START = 8;
 constexpr int32_t SCORE_HOVER_FRAMES = 30;
 
 // One seat's river; then every river slide counter of every seat falls by 1, except while a
