@@ -83,8 +83,14 @@ struct window_record {
 };
 static_assert(sizeof(window_record) == 16);
 
+// option.hai_status_mode: what the tile-status panel shows.
 enum : int32_t {
   HAI_STATUS_OFF = 0,
+  HAI_STATUS_ALL = 1,
+  HAI_STATUS_DOUJUN_FURITEN = 2,
+  HAI_STATUS_SUJI = 3,
+  HAI_STATUS_ANPAI = 4,
+  HAI_STATUS_KIKENHAI = 5,
   HAI_STATUS_RIICHI_FURITEN = 6,
 };
 

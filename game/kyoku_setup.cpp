@@ -9,6 +9,7 @@
 #include "app/settings.h"
 #include "app/shell_state.h"
 #include "app/sound.h"
+#include "app/table_center.h"
 #include "core/random.h"
 #include "core/tile.h"
 #include "game/match_state.h"
@@ -29,17 +30,6 @@ int32_t yama_rand() {
 
 void kyoku_setup_reset() { yama_rand_state = YAMA_RAND_INITIAL; }
 
-// ---------------------------------------------------------------------------------------------
-// Resets of subsystems built later. Each is a placeholder that does nothing until its
-// subsystem exists; the set-up already calls it at the moment that subsystem's state must be
-// cleared, so only the body has to be filled in.
-namespace {
-
-// Centre panel: score_hover_frames = 0.
-void reset_score_hover() {}
-
-}  // namespace
-// ---------------------------------------------------------------------------------------------
 
 namespace {
 
@@ -77,7 +67,7 @@ void opponents_choose() {
 
 void hand_round_state_clear() {
   dora_count = ura_dora_count = kyoku_interrupted = kan_count = kan_is_ankan = 0;
-  reset_score_hover();
+  score_hover_frames = 0;
   tenpai_order = deal_step = 0;
 }
 

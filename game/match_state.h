@@ -43,6 +43,7 @@ enum : int32_t {
 
 // Banners over the human's hand (banner_id).
 enum : int32_t {
+  BANNER_NONE = 0,
   BANNER_NO_YAKU = 1,
   BANNER_FURITEN = 2,
   BANNER_DOUJUN = 3,
@@ -57,6 +58,7 @@ enum : int32_t {
   BANNER_CHOMBO_NIHAN = 12,
   BANNER_CHOMBO_FORGIVEN = 13,
 };
+constexpr int32_t BANNER_LAST = 13;
 
 // Buttons of the human's own turn and of the claim prompt (button_list, button_hover).
 enum : int32_t { BTN_TSUMO = 1, BTN_RIICHI = 2, BTN_TURN_KAN = 3, BTN_KYUUSHU = 4 };

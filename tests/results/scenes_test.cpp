@@ -44,7 +44,8 @@ TEST_F(Scenes, ExhaustiveDrawDeclaresFromTheDealerEveryThirtyFrames) {
     EXPECT_EQ(tenpai ? 1 : 0, seat_player[s].tehai_shown) << s;
     EXPECT_EQ(tenpai ? 1 : 0, se_request[SE_OPEN]) << s;
     EXPECT_EQ(tenpai ? CALLOUT_TENPAI : CALLOUT_NOTEN, seat_player[s].callout) << s;
-    EXPECT_EQ(CALLOUT_FRAMES, seat_player[s].callout_frames);
+    // The table drawn in the same frame has already counted the label's first frame.
+    EXPECT_EQ(CALLOUT_FRAMES - 1, seat_player[s].callout_frames);
     EXPECT_EQ(20, scene_delay);
     EXPECT_EQ((s + 1) % 4, current_seat);
   }
@@ -240,7 +241,8 @@ TEST_F(Scenes, FalseWinShowsTheHandAndHoldsItsBanner) {
     EXPECT_EQ(c.banner, banner_id);
     banner_frames = 3;
     frame();
-    EXPECT_EQ(100, banner_frames) << "held while the scene shows";
+    // Set back to 100 every frame; the table drawn after it counts that frame.
+    EXPECT_EQ(99, banner_frames) << "held while the scene shows";
   }
 }
 

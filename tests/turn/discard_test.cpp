@@ -107,7 +107,8 @@ TEST_F(DiscardTest, RiichiCallOutPausesSixteenFrames) {
   seat_player[1].ten = 25002;
   for (int frame = 1; frame <= 6; frame++) scene_discard();
   EXPECT_EQ(seat_player[1].callout, CALLOUT_RIICHI);
-  EXPECT_EQ(seat_player[1].callout_frames, CALLOUT_FRAMES);
+  // The table drawn in the same frame has already counted the label's first frame.
+  EXPECT_EQ(seat_player[1].callout_frames, CALLOUT_FRAMES - 1);
   EXPECT_EQ(seat_kawa[1].riichi[0], 1);
   EXPECT_EQ(scene_delay, 16);
   for (int frame = 7; frame <= 22; frame++) scene_discard();

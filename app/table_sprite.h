@@ -1,0 +1,34 @@
+// Small helpers the table drawings share: a copy out of a sheet onto the board, and one tile
+// put down either as its sprite or as its shadow strip, so that the shadow layer walks exactly
+// the layout the tiles are drawn from.
+#pragma once
+#include <cstdint>
+
+#include "app/draw.h"
+#include "app/graphics.h"
+
+inline void sheet_copy(int32_t id, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy,
+                       pf_rop rop = PF_ROP_COPY) {
+  const pf_surface* src = sheet(id);
+  if (!src || !board_surface) return;
+  pf_blit(board_surface, dx, dy, src, sx, sy, w, h, rop);
+}
+
+// What a layout walk produces: the tiles themselves or their shadows.
+enum table_pass : int32_t { PASS_TILES = 0, PASS_SHADOWS = 1 };
+
+// Tile t with red flag aka; turned faces (orientations 1 and 3) take the sheet cell with the
+// axes swapped.
+inline void tile_put(table_pass pass, int32_t orientation, int32_t face_set, int32_t x, int32_t y, int32_t t,
+                     int32_t aka) {
+  if (pass == PASS_SHADOWS) {
+    draw_hai_shadow(orientation, face_set, x, y);
+    return;
+  }
+  const int32_t c = hai_cell_column(t, aka);
+  const int32_t r = hai_cell_row(t);
+  if (orientation == HAI_DIR_RIGHT || orientation == HAI_DIR_LEFT)
+    draw_hai(orientation, face_set, x, y, r, c);
+  else
+    draw_hai(orientation, face_set, x, y, c, r);
+}
