@@ -113,12 +113,13 @@ void ShellTest::kill_run() {
   reset_program_globals();
 }
 
-void ShellTest::restart() {
+void ShellTest::restart(bool mode_available) {
   if (opened_ && !shell_finished()) shell_discard();
   opened_ = false;
   if (pf_started()) pf_stop();
   reset_program_globals();
   start_platform();
+  pf_headless_set_fullscreen_available(mode_available);
   open();
 }
 

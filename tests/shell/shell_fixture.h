@@ -28,8 +28,9 @@ class ShellTest : public ::testing::Test {
   // What a killed run leaves: the platform and memory go, no file is written. Then the
   // globals are back to program start, as in a new process.
   void kill_run();
-  // A new run of the program in the same folder (after kill_run or a shut-down).
-  void restart();
+  // A new run of the program in the same folder (after kill_run or a shut-down), on a
+  // display with or without the full-screen mode.
+  void restart(bool mode_available = true);
 
   void send(const pf_event& ev);
   void frame();
