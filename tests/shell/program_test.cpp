@@ -155,6 +155,9 @@ TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
   write_file(root / "data" / "option.dat", &opt, sizeof opt);
   const window_record placed = {win_x, win_y, 0, 1};
   write_file(root / "data" / "window.dat", &placed, sizeof placed);
+  // For a sanitizer build of the program: the same library buffer as above.
+  const std::string suppressions = "leak:libdbus-1.so\n";
+  write_file(root / "lsan.supp", suppressions.data(), suppressions.size());
 
   // A grey desktop shows where the window is.
   XSetWindowBackground(dpy, DefaultRootWindow(dpy), kRootGrey);
@@ -168,6 +171,7 @@ TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
     // Software drawing keeps the leak checker of sanitizer builds away from the GL stack.
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    setenv("LSAN_OPTIONS", ("suppressions=" + (root / "lsan.supp").string()).c_str(), 1);
     const std::string exe = (root / "mahjong").string();
     execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
     _exit(127);
