@@ -252,3 +252,20 @@ TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RealProgram, WithoutADisplayItSaysWhyAndFails) {
+  const fs::path log = fs::temp_directory_path() / ("mj_program_nodisplay_" + std::to_string(getpid()) + ".txt");
+  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy '") +
+                              MJ_RUNTIME_DIR + "/mahjong' 2>'" + log.string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(1, WEXITSTATUS(status)) << "not a success";
+  std::ifstream in(log);
+  const std::string said((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(std::string::npos, said.find("mahjong: cannot start")) << said;
+  fs::remove(log);
+}
+
+}  // namespace
