@@ -5,5 +5,8 @@ cd "$(dirname "$0")"
 scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release
-echo "The pattern table is ready: build/release/bin/data/hai.dat"
-echo "The game window is not built yet; this version builds the hand evaluator and its data."
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: run build/release/bin/mahjong from a desktop session." >&2
+  exit 1
+fi
+exec build/release/bin/mahjong

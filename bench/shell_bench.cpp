@@ -1,0 +1,75 @@
+// Frames per second of the shell on the headless driver. Each iteration is one frame as the
+// event loop runs it: wait for the tick, then the frame (scene handler, presentation,
+// sound players). "fps" is frames per second of real time.
+#include <benchmark/benchmark.h>
+
+#include "app/data_file.h"
+#include "app/draw.h"
+#include "app/frame.h"
+#include "app/graphics.h"
+#include "app/shell.h"
+#include "game/match_state.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/surface.h"
+
+namespace {
+
+// The program started on the headless driver from the build's folder; nothing is saved.
+struct shell_run {
+  bool ok = false;
+  shell_run() {
+    if (!pf_start(PF_DRIVER_HEADLESS)) return;
+    pf_set_base_dir(MJ_RUNTIME_DIR "/");
+    data_dir_set(MJ_RUNTIME_DIR "/data");
+    int32_t exit_code = 0;
+    ok = shell_open(&exit_code);
+  }
+  ~shell_run() {
+    if (ok) shell_discard();
+    frame_test_scene(-1, nullptr);
+    shell_reset();
+    pf_stop();
+  }
+};
+
+void empty_scene() {}
+
+// A whole table's worth: the background over the board, 136 tiles, ten text lines.
+void full_board_scene() {
+  const pf_surface* bg = sheet(SHEET_BACKGROUND);
+  for (int32_t y = 0; y < PF_BOARD_H; y += 72)
+    for (int32_t x = 0; x < PF_BOARD_W; x += 72) pf_blit(board_surface, x, y, bg, 0, 0, 72, 72);
+  for (int32_t i = 0; i < 136; i++) {
+    const int32_t t = 1 + i % 37;
+    draw_hai(i % 4, HAI_FACE_MEDIUM, 40 + (i % 17) * 38, 40 + (i / 17) * 80, hai_cell_column(t, 0), hai_cell_row(t));
+  }
+  for (int32_t i = 0; i < 10; i++) pf_text(board_surface, 20, 100 + 24 * i, "・牌効率を重視し、字牌を捨てる");
+}
+
+void run_frames(benchmark::State& state, scene_handler handler) {
+  shell_run run;
+  if (!run.ok) {
+    state.SkipWithError("the shell did not start");
+    return;
+  }
+  scene_code = SCENE_MENU;
+  frame_test_scene(SCENE_MENU, handler);
+  pf_event ev;
+  for (auto _ : state) {
+    do {
+      pf_wait_event(&ev);
+      handle_event(ev);
+    } while (ev.type != PF_EVENT_FRAME);
+    benchmark::DoNotOptimize(board_surface->px[PF_BOARD_W * PF_BOARD_H - 1]);
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_ShellEmptyScene(benchmark::State& state) { run_frames(state, empty_scene); }
+BENCHMARK(BM_ShellEmptyScene);
+
+void BM_ShellFullBoardScene(benchmark::State& state) { run_frames(state, full_board_scene); }
+BENCHMARK(BM_ShellFullBoardScene);
+
+}  // namespace
