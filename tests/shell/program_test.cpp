@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -104,6 +105,8 @@ bool is_digit(const pf_surface* shot, int x, int y, const pf_surface* digits) {
 }
 
 // The board of the first frames: black (no scene draws yet) with the frame rate at (685, 0).
+// The program starts in its main menu: the frame-rate digits at the top right over a white
+// board with the menu's first line ("〇 フリー対局") written in black.
 bool shows_first_frames(const pf_surface* board, const pf_surface* digits, std::string* why) {
   for (int k = 0; k < 3; k++) {
     if (!is_digit(board, 685 + 10 * k, 0, digits)) {
@@ -111,14 +114,19 @@ bool shows_first_frames(const pf_surface* board, const pf_surface* digits, std::
       return false;
     }
   }
-  for (int y = 0; y < PF_BOARD_H; y++)
-    for (int x = 0; x < PF_BOARD_W; x++) {
-      if (x >= 685 && x < 715 && y < 15) continue;
-      if (pf_pixel(board, x, y) != 0) {
-        *why = "board pixel " + std::to_string(x) + "," + std::to_string(y) + " not black";
-        return false;
-      }
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{0, 719}, std::pair{719, 719}, std::pair{360, 100}}) {
+    if (pf_pixel(board, x, y) != PF_WHITE) {
+      *why = "board pixel " + std::to_string(x) + "," + std::to_string(y) + " not the menu's white";
+      return false;
     }
+  }
+  int ink = 0;
+  for (int y = 165; y < 195; y++)
+    for (int x = 180; x < 300; x++) ink += pf_pixel(board, x, y) == PF_BLACK;
+  if (ink < 50) {
+    *why = "no menu line at 180,165";
+    return false;
+  }
   return true;
 }
 
@@ -212,8 +220,8 @@ TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
     ASSERT_NE(nullptr, shot);
     EXPECT_EQ(kRootGrey, pf_pixel(shot, ax - 1, ay + 300)) << "the desktop left of the window";
     EXPECT_EQ(kRootGrey, pf_pixel(shot, ax + 720, ay + 300)) << "the desktop right of the window";
-    EXPECT_EQ(0u, pf_pixel(shot, ax, ay + 300));
-    EXPECT_EQ(0u, pf_pixel(shot, ax + 719, ay + 300));
+    EXPECT_EQ(PF_WHITE, pf_pixel(shot, ax, ay + 300));
+    EXPECT_EQ(PF_WHITE, pf_pixel(shot, ax + 719, ay + 300));
     pf_save_png(shot, MJ_SHOT_DIR "/program_screenshot.png");
     pf_surface_destroy(shot);
   }
