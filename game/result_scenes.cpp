@@ -352,3 +352,13 @@ void scene_match_end() {
     }
   }
 }
+
+void agari_scene_open_ron(int32_t seat) {
+  scene_code = SCENE_AGARI;
+  scene_step = 0;
+  seat_player[seat].claim = CLAIM_NONE;
+  agari.won[seat] = 1;
+  panel_visible = 1;
+  if (seat == oya) oya_agari = 1;
+  match_over = match_end_check();
+}

@@ -23,6 +23,10 @@ constexpr int32_t AGARI_BUTTON_Y = 524;
 constexpr int32_t MOUSE_ICON_X = 654;
 constexpr int32_t MOUSE_ICON_Y = 597;
 
+// Opens the win scene for a ron winner: its claim is settled, it is recorded among this hand's
+// winners, and whether the match ends is decided.
+void agari_scene_open_ron(int32_t seat);
+
 // One frame of each scene: advances its step and draws the board.
 void scene_ryuukyoku();         // 1700
 void scene_tochuu_ryuukyoku();  // 1710

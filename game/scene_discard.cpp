@@ -16,6 +16,7 @@
 #include "core/score.h"
 #include "core/shanten.h"
 #include "core/tile.h"
+#include "game/result_scenes.h"
 #include "core/yaku.h"
 #include "game/kyoku_setup.h"
 #include "game/match_state.h"
@@ -355,13 +356,7 @@ int32_t discard_ron_resolve(int32_t s) {
       return 1;
     }
     if (agari_eval[4].has_yaku == 1) {
-      scene_code = SCENE_AGARI;
-      scene_step = 0;
-      p.claim = CLAIM_NONE;
-      agari.won[v] = 1;
-      panel_visible = 1;
-      if (v == oya) oya_agari = 1;
-      match_over = match_end_check();
+      agari_scene_open_ron(v);
       return 1;
     }
     return 0;

@@ -124,13 +124,7 @@ int32_t next_ron_show() {
       break;
     }
 
-    scene_code = SCENE_AGARI;
-    scene_step = 0;
-    p.claim = CLAIM_NONE;
-    agari.won[s] = 1;
-    panel_visible = 1;
-    if (s == oya) oya_agari = 1;
-    match_over = match_end_check();
+    agari_scene_open_ron(s);
     return 1;
   }
 

@@ -6,6 +6,7 @@
 #include "app/draw.h"
 #include "app/graphics.h"
 #include "platform/platform.h"
+#include "tests/support/headless_board.h"
 
 namespace {
 
@@ -13,15 +14,8 @@ constexpr uint32_t kMarker = 0x123456;
 
 class Draw : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(pf_start(PF_DRIVER_HEADLESS)) << pf_last_error();
-    pf_set_base_dir(MJ_RUNTIME_DIR "/");
-    ASSERT_EQ(1, init_graphics()) << "the build paints res/122.bmp .. res/144.bmp";
-  }
-  static void TearDownTestSuite() {
-    graphics_release();
-    pf_stop();
-  }
+  static void SetUpTestSuite() { headless_board_start(); }
+  static void TearDownTestSuite() { headless_board_stop(); }
   void SetUp() override { pf_fill_rect(board_surface, 0, 0, PF_BOARD_W, PF_BOARD_H, kMarker); }
 
   // The w x h block at (dx, dy) of the board equals the block at (sx, sy) of the sheet.

@@ -2,4 +2,4 @@
 
 // The headless platform and the sheets are shared by every test of the program.
 static ::testing::Environment* const platform_environment =
-    ::testing::AddGlobalTestEnvironment(new menus_test::PlatformEnvironment);
+    ::testing::AddGlobalTestEnvironment(new HeadlessBoardEnvironment);

@@ -2,6 +2,8 @@
 // a fresh data folder per test, every record at its start-up state, and helpers that read the
 // board back.
 #pragma once
+
+#include "tests/support/headless_board.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,19 +30,6 @@
 
 namespace menus_test {
 
-// Starts the headless platform once per test program.
-class PlatformEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    ASSERT_TRUE(pf_start(PF_DRIVER_HEADLESS)) << pf_last_error();
-    pf_set_base_dir(MJ_RUNTIME_DIR "/");
-    ASSERT_EQ(1, init_graphics()) << "the build paints res/122.bmp .. res/144.bmp";
-  }
-  void TearDown() override {
-    graphics_release();
-    pf_stop();
-  }
-};
 
 inline std::vector<uint8_t> read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -21,17 +21,11 @@
 #include "platform/platform.h"
 #include "records/seiseki.h"
 #include "tests/core/table_fixture.h"
+#include "tests/support/headless_board.h"
 
-void ResultTest::SetUpTestSuite() {
-  ASSERT_TRUE(pf_start(PF_DRIVER_HEADLESS)) << pf_last_error();
-  pf_set_base_dir(MJ_RUNTIME_DIR "/");
-  ASSERT_EQ(1, init_graphics()) << "the build paints res/122.bmp .. res/144.bmp";
-}
+void ResultTest::SetUpTestSuite() { headless_board_start(); }
 
-void ResultTest::TearDownTestSuite() {
-  graphics_release();
-  pf_stop();
-}
+void ResultTest::TearDownTestSuite() { headless_board_stop(); }
 
 void ResultTest::SetUp() {
   load_pattern_table();

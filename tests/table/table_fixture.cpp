@@ -9,28 +9,16 @@
 #include "app/sound.h"
 #include "app/table_center.h"
 #include "core/tile.h"
+#include "tests/support/headless_board.h"
 #include "game/match_state.h"
 #include "learn/checker_state.h"
 #include "platform/platform.h"
 
 namespace {
 
-// The platform and the sheets live for the whole test program.
-class TableEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    ASSERT_TRUE(pf_start(PF_DRIVER_HEADLESS)) << pf_last_error();
-    pf_set_base_dir(MJ_RUNTIME_DIR "/");
-    ASSERT_EQ(1, init_graphics()) << "the build paints res/122.bmp .. res/144.bmp";
-  }
-  void TearDown() override {
-    graphics_release();
-    pf_stop();
-  }
-};
 
 [[maybe_unused]] ::testing::Environment* const table_environment =
-    ::testing::AddGlobalTestEnvironment(new TableEnvironment);
+    ::testing::AddGlobalTestEnvironment(new HeadlessBoardEnvironment);
 
 struct parsed_tile {
   int32_t hai, aka;
