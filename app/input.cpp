@@ -38,7 +38,7 @@ void side_menu_apply(int32_t item) {
   se_request[item == 0 ? SE_OK : SE_SELECT] = 1;
 }
 
-void hand_discard(bool synthetic, bool forced) {
+void hand_discard(bool forced) {
   tehai& h = seat_tehai[SEAT_HUMAN];
   player& p = seat_player[SEAT_HUMAN];
   if (!slot_ok(h.discard_slot) || h.hai[h.discard_slot] == 0) return;
@@ -54,7 +54,6 @@ void hand_discard(bool synthetic, bool forced) {
       return;
     }
   }
-  (void)synthetic;
   scene_code = SCENE_DISCARD;
   scene_step = 0;
   ai_hint_slot = DISCARD_NONE;
@@ -116,7 +115,7 @@ void human_turn_click() {
     }
     return;
   }
-  hand_discard(false, false);
+  hand_discard(false);
 }
 
 void riichi_select_click() {
@@ -345,7 +344,7 @@ int32_t side_menu_item_at_pointer() {
 
 void input_synthetic_discard(int32_t forced) {
   // Acts on the hand whatever the pointer rests on: no side menu, no button.
-  if (scene_code == SCENE_HUMAN_TURN) hand_discard(true, forced != 0);
+  if (scene_code == SCENE_HUMAN_TURN) hand_discard(forced != 0);
 }
 
 void input_left_click() {

@@ -284,10 +284,6 @@ void count_tiles(int32_t c[HAI_CODES], std::string* err) {
   for (const yama_hai& w : yama) add(w.hai, "bad wall tile");
 }
 
-struct conservation {
-  bool ready = false;
-};
-
 }  // namespace
 
 std::string selfplay_check_frame() {
