@@ -3,6 +3,7 @@
 #include "app/draw.h"
 #include "app/menu.h"
 #include "app/settings_screens.h"
+#include "game/human.h"
 #include "game/result_scenes.h"
 #include "game/scene_deal.h"
 #include "game/scene_discard.h"
@@ -37,7 +38,13 @@ const scene_dispatch_row scene_dispatch[] = {
     {SCENE_DRAW, scene_draw},
     {SCENE_KAN, scene_kan},
     {SCENE_TURN, scene_turn},
+    {SCENE_HUMAN_TURN, scene_human_turn},
+    {SCENE_HUMAN_RIICHI_SELECT, scene_human_riichi_select},
+    {SCENE_HUMAN_KAN_SELECT, scene_human_kan_select},
     {SCENE_DISCARD, scene_discard},
+    {SCENE_HUMAN_CLAIM, scene_human_claim},
+    {SCENE_HUMAN_CHI_SELECT, scene_human_chi_select},
+    {SCENE_HUMAN_PON_SELECT, scene_human_pon_select},
     {SCENE_RYUUKYOKU, scene_ryuukyoku},
     {SCENE_TOCHUU_RYUUKYOKU, scene_tochuu_ryuukyoku},
     {SCENE_AGARI, scene_agari},

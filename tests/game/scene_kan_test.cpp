@@ -291,8 +291,11 @@ TEST_F(SceneKan, HumanRobbingAfterThePromptIsSettledAtStepSix) {
   waits_on_p5(0);
   enter(1, 13);
   run_to_step(KAN_STEP_ROB_TEST);
-  EXPECT_EQ(SCENE_KAN, scene_code);  // no COM claims; the human answers the prompt
+  // No COM claims; the human answers the prompt, which returns to the kan scene.
+  ASSERT_EQ(SCENE_HUMAN_CLAIM, scene_code);
+  EXPECT_EQ(SCENE_KAN, scene_return);
   seat_player[0].claim = CLAIM_RON;
+  scene_code = scene_return;
   scene_frame();
   EXPECT_EQ(SCENE_AGARI, scene_code);
   EXPECT_EQ(0, agari.winner);
@@ -312,7 +315,9 @@ TEST_F(SceneKan, AFailedFirstClaimLeavesNoClaimBehind) {
   enter(3, 13);
   run_to_step(KAN_STEP_ROB_TEST);
   EXPECT_EQ(CLAIM_RON, seat_player[1].claim);
+  ASSERT_EQ(SCENE_HUMAN_CLAIM, scene_code);
   seat_player[0].claim = CLAIM_RON;  // the human's answer to the prompt
+  scene_code = scene_return;
   scene_frame();
   EXPECT_EQ(SCENE_KAN, scene_code);
   for (int s = 0; s < SEATS; s++) EXPECT_EQ(CLAIM_NONE, seat_player[s].claim) << s;

@@ -12,6 +12,7 @@
 
 #include "app/menu.h"
 #include "app/settings_screens.h"
+#include "game/human.h"
 #include "game/result_scenes.h"
 #include "game/scene_deal.h"
 #include "game/scene_discard.h"
@@ -219,7 +220,7 @@ TEST_F(Frame, WaitsFollowTheSceneTheHandlerLeft) {
   trace().clear();
   frame_test_scene(-1, nullptr);
   pf_fill_rect(board_surface, 0, 0, PF_BOARD_W, PF_BOARD_H, 0x123456);
-  scene_code = SCENE_HUMAN_CLAIM;
+  scene_code = 1500;
   frame();
   EXPECT_EQ((Steps{"machi_calc", "present", "effects", "voices"}), trace());
   EXPECT_EQ(0x123456u, pf_pixel(board_surface, 0, 0)) << "the previous board stays";
@@ -234,10 +235,12 @@ TEST_F(Frame, TheTableHoldsTheScenesThatExist) {
       {SCENE_DATA_BUILD, scene_data_build}, {SCENE_MENU, scene_menu},   {SCENE_OPTION, scene_option},
       {SCENE_DEAL, scene_deal},             {SCENE_TURN, scene_turn},   {SCENE_DISCARD, scene_discard},
       {SCENE_AGARI, scene_agari},           {SCENE_MATCH_END, scene_match_end},
+      {SCENE_HUMAN_TURN, scene_human_turn}, {SCENE_HUMAN_CLAIM, scene_human_claim},
+      {SCENE_HUMAN_PON_SELECT, scene_human_pon_select},
   };
   for (const auto& row : rows) EXPECT_EQ(row.handler, scene_handler_of(row.code)) << row.code;
   // The title is never current at a frame; a code whose scene is not built draws nothing.
-  for (int32_t code : {int32_t(SCENE_TITLE), int32_t(SCENE_HUMAN_TURN), int32_t(SCENE_AGARI_CHECKER), int32_t(1234)}) {
+  for (int32_t code : {int32_t(SCENE_TITLE), int32_t(SCENE_AGARI_CHECKER), int32_t(1234)}) {
     EXPECT_EQ(nullptr, scene_handler_of(code)) << code;
   }
 }

@@ -319,7 +319,7 @@ TEST_F(ChainTest, HumanSuggestionComesFromItsChainResult) {
 TEST_F(ChainTest, NoPromptWhileTheHumanIsOfferedNothing) {
   naki_rule_calls_restore();
   current_seat = 3;
-  transit_hai = 3;
+  transit_hai = 8;  // the 4-5 of characters cannot take an 8
   hand(0, "45m159p159s24567z");
   scene_code = SCENE_DISCARD;
   discard_claim_chain(3);

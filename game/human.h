@@ -1,0 +1,40 @@
+// The human's decisions in a match: which buttons are legal (own turn, claims on a discard,
+// robbing a kan), and the scenes that show them with their time limits. The clicks themselves
+// are app/input.h; these scenes draw, keep the button hover and act only on a time-out or for
+// the automatic discard in riichi.
+#pragma once
+#include <cstdint>
+
+#include "app/input.h"
+
+// The human's buttons: type 0 claims on the last discard of `seat`, 1 the human's own turn,
+// 2 robbing the kan of `seat`. Fills button_list (0 ends the list), the riichi and kan
+// candidates and the false-win fields, and may show a banner.
+void human_actions_calc(int32_t type, int32_t seat);
+
+// Marks the hand tiles that can join a chi on the discard of current_seat: mode 0 every
+// partner, mode 1 only those that complete a run with the tile at chi_first_slot.
+void human_chi_partners(int32_t mode);
+
+// The slot a time-out discards: the highest occupied one, skipping the tiles the human may
+// not throw right after a call when that rule is on and false moves are off. *forced is set
+// to 1 when every occupied slot is such a tile (the highest is taken anyway), else 0.
+int32_t human_timeout_slot(int32_t* forced);
+
+// Own turn (1210), riichi choice (1220), kan choice (1230); once per frame.
+void scene_human_turn();
+void scene_human_riichi_select();
+void scene_human_kan_select();
+// Claim prompt (1410), chi choice (1420), pon choice (1430); once per frame.
+void scene_human_claim();
+void scene_human_chi_select();
+void scene_human_pon_select();
+
+// Own-turn buttons: where button k of button_list stands this frame (x, 597, width x 40),
+// from the human's melds. Returns the width, 0 when k holds no button.
+int32_t human_turn_button_box(int32_t k, int32_t* x);
+// Claim buttons (70 x 40 at (x, 597)); k = 4 is the pass button.
+int32_t human_claim_button_box(int32_t k, int32_t* x);
+
+// Seconds the current decision has run on the monotonic clock.
+int32_t human_decision_seconds();
