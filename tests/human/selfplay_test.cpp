@@ -10,15 +10,12 @@
 
 namespace {
 
-constexpr int SHARDS = 8;
-// 200 matches in all. Under AddressSanitizer a match costs about ten times as much (the table
-// is drawn every frame), so that build plays two per shard; MJ_SOAK_MATCHES_PER_SHARD asks for
-// any other number, e.g. 25 for the full soak under the sanitizers.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int DEFAULT_MATCHES_PER_SHARD = 2;
-#else
-constexpr int DEFAULT_MATCHES_PER_SHARD = 25;
-#endif
+// 200 matches in all, in both builds, cut into shards that ctest runs side by side: under
+// AddressSanitizer a match costs about ten times as much (the table is drawn every frame), about
+// 40 s, so a shard of eight stays well inside the test timeout. MJ_SOAK_MATCHES_PER_SHARD asks for
+// any other number.
+constexpr int SHARDS = 25;
+constexpr int DEFAULT_MATCHES_PER_SHARD = 8;
 
 int matches_per_shard() {
   const char* env = std::getenv("MJ_SOAK_MATCHES_PER_SHARD");
