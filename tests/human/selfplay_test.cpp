@@ -12,10 +12,10 @@ namespace {
 
 // 200 matches in all, in both builds, cut into shards that ctest runs side by side: under
 // AddressSanitizer a match costs about ten times as much (the table is drawn every frame), about
-// 40 s, so a shard of eight stays well inside the test timeout. MJ_SOAK_MATCHES_PER_SHARD asks for
+// 40 s, so a shard of four stays well inside the test timeout. MJ_SOAK_MATCHES_PER_SHARD asks for
 // any other number.
-constexpr int SHARDS = 25;
-constexpr int DEFAULT_MATCHES_PER_SHARD = 8;
+constexpr int SHARDS = 50;
+constexpr int DEFAULT_MATCHES_PER_SHARD = 4;
 
 int matches_per_shard() {
   const char* env = std::getenv("MJ_SOAK_MATCHES_PER_SHARD");
@@ -36,7 +36,8 @@ TEST_P(SelfPlay, WholeMatchesKeepEveryInvariant) {
   selfplay_stats st;
   const int matches = matches_per_shard();
   for (int m = 0; m < matches; m++) {
-    const uint32_t seed = static_cast<uint32_t>(1000 + GetParam() * 1000 + m);
+    // Two shards share a block of a thousand seeds: 1000 + 1000 * (shard / 2) + 4 * (shard % 2) + m.
+    const uint32_t seed = static_cast<uint32_t>(1000 + (GetParam() / 2) * 1000 + (GetParam() % 2) * 4 + m);
     std::string error;
     ASSERT_TRUE(selfplay_match(seed, &st, &error)) << "seed " << seed << ": " << error;
     EXPECT_EQ(SCENE_MATCH_END, scene_code);
