@@ -4,12 +4,6 @@
 
 namespace {
 
-void copy_from(int32_t sheet_id, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy) {
-  const pf_surface* src = sheet(sheet_id);
-  if (!src || !board_surface) return;
-  pf_blit(board_surface, dx, dy, src, sx, sy, w, h);
-}
-
 // Edge piece offset of a nine-slice cell: first, last or middle.
 int32_t slice_offset(int32_t i, int32_t n) {
   if (i == 0) return 0;
@@ -34,7 +28,7 @@ bool medium_set(int32_t face_set) {
 void draw_box(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h) {
   for (int32_t i = 0; i < h; i++)
     for (int32_t j = 0; j < w; j++)
-      copy_from(SHEET_BOX, style * 60 + slice_offset(j, w), slice_offset(i, h), 20, 20, x + 20 * j, y + 20 * i);
+      sheet_copy(SHEET_BOX, style * 60 + slice_offset(j, w), slice_offset(i, h), 20, 20, x + 20 * j, y + 20 * i);
 }
 
 void draw_number(int32_t x, int32_t y, int32_t value, int32_t digits) {
@@ -44,7 +38,7 @@ void draw_number(int32_t x, int32_t y, int32_t value, int32_t digits) {
   for (int32_t i = 0; i < digits; i++) {
     int64_t character = (value % p) / (p / 10);
     if (character < 0) character = 10;  // the minus sign, wherever a digit comes out negative
-    copy_from(SHEET_DIGITS, static_cast<int32_t>(10 * character), 0, 10, 15, x + 10 * i, y);
+    sheet_copy(SHEET_DIGITS, static_cast<int32_t>(10 * character), 0, 10, 15, x + 10 * i, y);
     if (p > 10) p /= 10;
   }
 }
@@ -53,31 +47,31 @@ void draw_hai(int32_t orientation, int32_t face_set, int32_t x, int32_t y, int32
   if (medium_set(face_set)) {
     const int32_t id = medium_sheet(face_set);
     switch (orientation) {
-      case HAI_DIR_BOTTOM: copy_from(id, 32 * c, 52 * r, 32, 52, x, y); return;
-      case HAI_DIR_RIGHT: copy_from(id, 320 + 39 * c, 45 * r, 39, 45, x, y); return;
-      case HAI_DIR_TOP: copy_from(id, 32 * c, 208 + 52 * r, 32, 52, x, y); return;
-      case HAI_DIR_LEFT: copy_from(id, 476 + 39 * c, 45 * r, 39, 45, x, y); return;
-      case HAI_DIR_CUT_UP: copy_from(SHEET_HAI_MEDIUM, 32 * c, 52 * r, 32, 38, x, y - 14); return;
-      case HAI_DIR_CUT_DOWN: copy_from(SHEET_HAI_MEDIUM, 32 * c, 208 + 52 * r, 32, 38, x, y - 14); return;
+      case HAI_DIR_BOTTOM: sheet_copy(id, 32 * c, 52 * r, 32, 52, x, y); return;
+      case HAI_DIR_RIGHT: sheet_copy(id, 320 + 39 * c, 45 * r, 39, 45, x, y); return;
+      case HAI_DIR_TOP: sheet_copy(id, 32 * c, 208 + 52 * r, 32, 52, x, y); return;
+      case HAI_DIR_LEFT: sheet_copy(id, 476 + 39 * c, 45 * r, 39, 45, x, y); return;
+      case HAI_DIR_CUT_UP: sheet_copy(SHEET_HAI_MEDIUM, 32 * c, 52 * r, 32, 38, x, y - 14); return;
+      case HAI_DIR_CUT_DOWN: sheet_copy(SHEET_HAI_MEDIUM, 32 * c, 208 + 52 * r, 32, 38, x, y - 14); return;
       default: return;
     }
   }
   switch (face_set) {
     case HAI_FACE_BACK:
-      if (orientation == HAI_DIR_BOTTOM || orientation == HAI_DIR_TOP) copy_from(SHEET_HAI_BACK, 32, 0, 32, 52, x, y);
-      if (orientation == HAI_DIR_RIGHT || orientation == HAI_DIR_LEFT) copy_from(SHEET_HAI_BACK, 0, 52, 39, 45, x, y);
+      if (orientation == HAI_DIR_BOTTOM || orientation == HAI_DIR_TOP) sheet_copy(SHEET_HAI_BACK, 32, 0, 32, 52, x, y);
+      if (orientation == HAI_DIR_RIGHT || orientation == HAI_DIR_LEFT) sheet_copy(SHEET_HAI_BACK, 0, 52, 39, 45, x, y);
       return;
     case HAI_FACE_LARGE:
       switch (orientation) {
-        case HAI_DIR_BOTTOM: copy_from(SHEET_HAI_LARGE, 38 * c, 62 * r, 38, 62, x, y); return;
-        case HAI_DIR_LARGE_LYING: copy_from(SHEET_HAI_LARGE, 38 * c, 248 + 62 * r, 38, 62, x, y); return;
-        case HAI_DIR_RIGHT: copy_from(SHEET_HAI_BACK, 81, 0, 17, 58, x, y); return;
-        case HAI_DIR_TOP: copy_from(SHEET_HAI_BACK, 0, 0, 32, 52, x, y); return;
-        case HAI_DIR_LEFT: copy_from(SHEET_HAI_BACK, 64, 0, 17, 58, x, y); return;
+        case HAI_DIR_BOTTOM: sheet_copy(SHEET_HAI_LARGE, 38 * c, 62 * r, 38, 62, x, y); return;
+        case HAI_DIR_LARGE_LYING: sheet_copy(SHEET_HAI_LARGE, 38 * c, 248 + 62 * r, 38, 62, x, y); return;
+        case HAI_DIR_RIGHT: sheet_copy(SHEET_HAI_BACK, 81, 0, 17, 58, x, y); return;
+        case HAI_DIR_TOP: sheet_copy(SHEET_HAI_BACK, 0, 0, 32, 52, x, y); return;
+        case HAI_DIR_LEFT: sheet_copy(SHEET_HAI_BACK, 64, 0, 17, 58, x, y); return;
         default: return;
       }
     case HAI_FACE_HELP:
-      copy_from(SHEET_HAI_HELP, 32 * c, 52 * r, 32, 52, x, y);
+      sheet_copy(SHEET_HAI_HELP, 32 * c, 52 * r, 32, 52, x, y);
       return;
     default:
       return;
@@ -85,7 +79,7 @@ void draw_hai(int32_t orientation, int32_t face_set, int32_t x, int32_t y, int32
 }
 
 void draw_hai_shadow(int32_t orientation, int32_t face_set, int32_t x, int32_t y) {
-  auto strip = [](int32_t dx, int32_t dy, int32_t w, int32_t h) { copy_from(SHEET_BACKGROUND, 80, 0, w, h, dx, dy); };
+  auto strip = [](int32_t dx, int32_t dy, int32_t w, int32_t h) { sheet_copy(SHEET_BACKGROUND, 80, 0, w, h, dx, dy); };
   if (medium_set(face_set) || face_set == HAI_FACE_BACK) {
     switch (orientation) {
       case HAI_DIR_BOTTOM:

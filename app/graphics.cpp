@@ -9,6 +9,12 @@ pf_surface* sheet(int32_t id) {
   return sheet_surface[id - SHEET_FIRST];
 }
 
+void sheet_copy(int32_t id, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy, pf_rop rop) {
+  const pf_surface* src = sheet(id);
+  if (!src || !board_surface) return;
+  pf_blit(board_surface, dx, dy, src, sx, sy, w, h, rop);
+}
+
 int32_t init_graphics() {
   if (!screen_surface) screen_surface = pf_surface_create(PF_SCREEN_W, PF_SCREEN_H);
   if (!board_surface) board_surface = pf_surface_create(PF_BOARD_W, PF_BOARD_H);

@@ -31,9 +31,7 @@ constexpr int32_t kStripColumn1[] = {42, 40, 41, 50, 60, 87, 88, 72, 73, 74, 75,
 constexpr int32_t kStripColumn2[] = {62, 90, 31, 82, 28, 83, 29, 30, 81, 80, 12};
 
 void copy_result(int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy) {
-  const pf_surface* src = sheet(SHEET_RESULT);
-  if (!src || !board_surface) return;
-  pf_blit(board_surface, dx, dy, src, sx, sy, w, h);
+  sheet_copy(SHEET_RESULT, sx, sy, w, h, dx, dy);
 }
 
 void digit_at(int32_t d, int32_t x, int32_t y) { copy_result(kDigitX + 10 * d, kDigitY, 10, 20, x, y); }

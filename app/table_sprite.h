@@ -1,18 +1,10 @@
-// Small helpers the table drawings share: a copy out of a sheet onto the board, and one tile
-// put down either as its sprite or as its shadow strip, so that the shadow layer walks exactly
-// the layout the tiles are drawn from.
+// A helper the table drawings share: one tile put down either as its sprite or as its shadow
+// strip, so that the shadow layer walks exactly the layout the tiles are drawn from.
 #pragma once
 #include <cstdint>
 
 #include "app/draw.h"
 #include "app/graphics.h"
-
-inline void sheet_copy(int32_t id, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy,
-                       pf_rop rop = PF_ROP_COPY) {
-  const pf_surface* src = sheet(id);
-  if (!src || !board_surface) return;
-  pf_blit(board_surface, dx, dy, src, sx, sy, w, h, rop);
-}
 
 // What a layout walk produces: the tiles themselves or their shadows.
 enum table_pass : int32_t { PASS_TILES = 0, PASS_SHADOWS = 1 };

@@ -30,7 +30,6 @@ int32_t yama_rand() {
 
 void kyoku_setup_reset() { yama_rand_state = YAMA_RAND_INITIAL; }
 
-
 namespace {
 
 // player fields 4-21 (riichi_stick .. callout_frames) and 25-51 (naki_turn .. agari_houki).

@@ -29,13 +29,7 @@ constexpr int32_t kChomboStickY[SEATS] = {435, 355, 255, 355};
 
 constexpr int32_t kFuShift = 101;  // the win panels move left to make room for the fu panel
 
-void blit(int32_t sheet_id, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy) {
-  const pf_surface* src = sheet(sheet_id);
-  if (!src || !board_surface) return;
-  pf_blit(board_surface, dx, dy, src, sx, sy, w, h);
-}
-
-void result_glyph(int32_t sx, int32_t dx, int32_t dy) { blit(SHEET_RESULT, sx, 460, 10, 20, dx, dy); }
+void result_glyph(int32_t sx, int32_t dx, int32_t dy) { sheet_copy(SHEET_RESULT, sx, 460, 10, 20, dx, dy); }
 
 int32_t seat_of(int32_t s) { return ((s % SEATS) + SEATS) % SEATS; }
 
@@ -65,9 +59,9 @@ void callout_set(int32_t s, int32_t callout) {
 void button_or_icon(int32_t image_x, int32_t y) {
   if (option.hai_status_mode != 0) return;
   if (panel_visible == 1)
-    blit(SHEET_CALLOUT, image_x, 240, 140, 60, RESULT_BUTTON_X, y);
+    sheet_copy(SHEET_CALLOUT, image_x, 240, 140, 60, RESULT_BUTTON_X, y);
   else
-    blit(SHEET_BUTTONS, 280, 0, 29, 30, MOUSE_ICON_X, MOUSE_ICON_Y);
+    sheet_copy(SHEET_BUTTONS, 280, 0, 29, 30, MOUSE_ICON_X, MOUSE_ICON_Y);
 }
 
 int32_t end_button() { return match_over == 1 ? kButtonMatchEnd : kButtonNextHand; }
@@ -226,7 +220,7 @@ void scene_ryuukyoku() {
   draw_table();
   if (scene_step >= 135 && panel_visible == 1) {
     draw_box(0, 150, 199, 21, 16);
-    blit(SHEET_CALLOUT, 280, 140, 70, 40, 325, 340);
+    sheet_copy(SHEET_CALLOUT, 280, 140, 70, 40, 325, 340);
     draw_score_boxes(kDrawBoxX, kDrawBoxY, 0);
   }
   if (scene_step >= RYUUKYOKU_LAST_STEP) button_or_icon(end_button(), RESULT_BUTTON_Y);
@@ -260,8 +254,8 @@ void scene_tochuu_ryuukyoku() {
     // Three nagashi has no title of its own: it shows the triple-ron one.
     const int32_t title = k == TOCHUU_SAN_NAGASHI ? TOCHUU_SANCHAHOU : k;
     if (title >= TOCHUU_KYUUSHU && title <= TOCHUU_SANCHAHOU)
-      blit(SHEET_CALLOUT, ((title - 4) % 3) * 140, ((title - 4) / 3) * 40 + 100, 140, 40, 290, 312);
-    blit(SHEET_CALLOUT, 280, 140, 70, 40, 325, 363);
+      sheet_copy(SHEET_CALLOUT, ((title - 4) % 3) * 140, ((title - 4) / 3) * 40 + 100, 140, 40, 290, 312);
+    sheet_copy(SHEET_CALLOUT, 280, 140, 70, 40, 325, 363);
   }
   if (scene_step >= TOCHUU_LAST_STEP) button_or_icon(kButtonNextHand, RESULT_BUTTON_Y);
 }
@@ -311,7 +305,7 @@ void scene_chombo() {
   draw_table();
   if (scene_step >= 20 && panel_visible == 1) {
     draw_box(0, 150, 199, 21, 16);
-    blit(SHEET_CALLOUT, 350, 140, 70, 40, 325, 340);
+    sheet_copy(SHEET_CALLOUT, 350, 140, 70, 40, 325, 340);
     draw_score_boxes(kDrawBoxX, kDrawBoxY, 0);
     draw_stick_glyphs(kChomboStickX, kChomboStickY, 0);
   }
@@ -322,18 +316,18 @@ void scene_match_end() {
   step_advance(MATCH_END_LAST_STEP);
   const int32_t row = option.background == 1 ? 80 : 0;
   for (int32_t y = 0; y < PF_BOARD_H; y += 72)
-    for (int32_t x = 0; x < PF_BOARD_W; x += 72) blit(SHEET_BACKGROUND, 0, row, 72, 72, x, y);
+    for (int32_t x = 0; x < PF_BOARD_W; x += 72) sheet_copy(SHEET_BACKGROUND, 0, row, 72, 72, x, y);
   if (scene_step < MATCH_END_LAST_STEP) return;
 
   draw_box(0, 180, 200, 18, 16);
-  blit(SHEET_RESULT, 380, 440, 120, 40, 300, 250);
+  sheet_copy(SHEET_RESULT, 380, 440, 120, 40, 300, 250);
   for (int32_t p = 0; p < SEATS; p++) {
     const standing& st = final_standings[p];
     const int32_t y = 330 + 40 * p;
     result_glyph(210 + 10 * p, 225, y);
-    blit(SHEET_RESULT, 360, 440, 20, 20, 237, y);
+    sheet_copy(SHEET_RESULT, 360, 440, 20, 20, 237, y);
     const int32_t id = st.chara_id >= 0 && st.chara_id < 40 ? st.chara_id : 0;
-    blit(SHEET_TABLES, (id / 10) * 100, (id % 10) * 20, 100, 20, 267, y);
+    sheet_copy(SHEET_TABLES, (id / 10) * 100, (id % 10) * 20, 100, 20, 267, y);
     const int32_t values[2] = {st.ten, st.points};
     const int32_t left[2] = {375, 435};
     for (int32_t c = 0; c < 2; c++) {
