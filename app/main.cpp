@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/data_file.h"
+#include "records/data_file.h"
 #include "app/shell.h"
 
 int main() {

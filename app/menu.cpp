@@ -2,27 +2,16 @@
 
 #include <cstdio>
 
-#include "app/data_file.h"
-#include "app/graphics.h"
+#include "records/data_file.h"
+#include "draw/graphics.h"
 #include "app/screen_clicks.h"
-#include "app/shell_state.h"
-#include "app/sound.h"
+#include "state/shell_state.h"
+#include "state/sound_requests.h"
 #include "core/suit_pattern.h"
 #include "game/kyoku_setup.h"
-#include "game/match_state.h"
-#include "learn/checker_state.h"
+#include "state/match_state.h"
+#include "state/checker_state.h"
 #include "platform/surface.h"
-
-int32_t pointer_in_box(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  return mouse_x >= x0 && mouse_x <= x1 && mouse_y >= y0 && mouse_y <= y1 ? 1 : 0;
-}
-
-int32_t pointer_on_line(int32_t x, int32_t y) { return pointer_in_box(x, y, x + 16, y + 16); }
-
-void draw_choice_line(int32_t x, int32_t y, const char* text, int32_t hover) {
-  pf_text(board_surface, x, y, text);
-  if (hover) pf_text(board_surface, x, y, "●");
-}
 
 // ---- Title ----
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/data_file.h"
+#include "records/data_file.h"
 #include "app/menu.h"
-#include "app/settings.h"
-#include "app/sound.h"
+#include "state/settings.h"
+#include "state/sound_requests.h"
 #include "core/random.h"
-#include "game/match_state.h"
-#include "learn/checker_state.h"
+#include "state/match_state.h"
+#include "state/checker_state.h"
 #include "records/seiseki.h"
 
 int32_t seiseki_view_chara = CHARA_HUMAN_ALL;

@@ -1,12 +1,12 @@
 #include "app/settings_screens.h"
 
-#include "app/data_file.h"
-#include "app/graphics.h"
+#include "records/data_file.h"
+#include "draw/graphics.h"
 #include "app/menu.h"
-#include "app/settings.h"
-#include "app/sound.h"
-#include "core/yaku.h"
-#include "game/match_state.h"
+#include "state/settings.h"
+#include "state/sound_requests.h"
+#include "state/yaku.h"
+#include "state/match_state.h"
 #include "platform/surface.h"
 
 namespace {

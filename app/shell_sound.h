@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/sound.h"
+#include "state/sound_requests.h"
 
 // The files, beside the program, in se_id order and in call-out code order (1-8).
 extern const char* const SE_FILES[SE_COUNT];

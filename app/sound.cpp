@@ -2,7 +2,7 @@
 #include <new>
 #include <string>
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "app/shell_sound.h"
 #include "app/shell_trace.h"
 #include "platform/platform.h"

@@ -8,13 +8,13 @@
 #include <random>
 #include <vector>
 
-#include "ai/plan/ai_analysis.h"
+#include "ai/plan/analyze.h"
 #include "ai/policy/yomi.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "core/suit_pattern.h"
 #include "bench/bench_support.h"
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 
 namespace {
 

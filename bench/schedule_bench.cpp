@@ -1,12 +1,12 @@
 // Fixed cost of the COM discard schedule per decision: the walk over every item with the
-// rules still placeholders that return at once, as every rule does once a choice exists.
+// rules standing aside (the walk calls none of them once a choice exists).
 #include <benchmark/benchmark.h>
 
-#include "ai/plan/ai_analysis.h"
+#include "ai/plan/analyze.h"
 #include "ai/policy/policy.h"
-#include "game/com_schedule.h"
-#include "game/match_state.h"
-#include "learn/checker_state.h"
+#include "ai/schedule/com_schedule.h"
+#include "state/match_state.h"
+#include "state/checker_state.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <cstring>
 #include <vector>
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "core/agari.h"
 #include "core/random.h"
 #include "core/score.h"
 #include "core/suit_pattern.h"
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // sound players). "fps" is frames per second of real time.
 #include <benchmark/benchmark.h>
 
-#include "app/data_file.h"
-#include "app/draw.h"
+#include "records/data_file.h"
+#include "draw/draw.h"
 #include "app/frame.h"
-#include "app/graphics.h"
+#include "draw/graphics.h"
 #include "app/shell.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/surface.h"

@@ -2,5 +2,5 @@
 # (open wall, tile-status panel, side menu).
 mj_add_bench(bench_table
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/table_bench.cpp
-  LIBS app ai_plan ai_policy learn)
+  LIBS app ai_plan ai_policy)
 add_dependencies(bench_table res_sheets)

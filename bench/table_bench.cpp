@@ -5,15 +5,15 @@
 
 #include <cstring>
 
-#include "ai/plan/ai_analysis.h"
-#include "ai/plan/explain.h"
+#include "ai/plan/analyze.h"
+#include "ai/base/explain.h"
 #include "ai/policy/yomi.h"
-#include "app/graphics.h"
-#include "app/settings.h"
-#include "app/shell_state.h"
-#include "app/table.h"
+#include "draw/graphics.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
+#include "draw/table.h"
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "platform/platform.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "core/agari.h"
 #include "core/shanten.h"
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ int32_t riichi_ankan_check(int32_t seat) {
   return 1;
 }
 
-int32_t match_end_check() {
+int32_t match_end_check(int32_t win_settled) {
   int32_t e[SEATS];
   for (int32_t s = 0; s < SEATS; s++) e[s] = seat_player[s].ten + seat_player[s].ten_delta;
   const int32_t dealer = ((oya % SEATS) + SEATS) % SEATS;
@@ -98,7 +98,7 @@ int32_t match_end_check() {
   const bool south_last = bakaze == BAKAZE_NAN && all_last;
   const bool west_last = bakaze == BAKAZE_SHA && all_last;
   const bool late = south_last || bakaze >= BAKAZE_SHA;
-  const bool win = scene_code == SCENE_AGARI;
+  const bool win = win_settled != 0;
   const bool dealer_won = agari.won[dealer] == 1 || (win && agari.winner == dealer);
   bool dealer_leads = true, someone_above_dealer = false, someone_30000 = false;
   for (int32_t s = 0; s < SEATS; s++) {

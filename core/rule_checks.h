@@ -8,6 +8,6 @@
 // probe values in the shanten globals, agari_blocks and agari_eval.
 int32_t riichi_ankan_check(int32_t seat);
 
-// 1 when the match ends after the hand being settled (scores read as ten + ten_delta).
-// A win being settled is told from an exhaustive draw by scene_code == SCENE_AGARI.
-int32_t match_end_check();
+// 1 when the match ends after the hand being settled (scores read as ten + ten_delta);
+// `win` is 1 when the hand ended in a win, 0 for a draw.
+int32_t match_end_check(int32_t win);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "core/agari.h"
 #include "core/rule_checks.h"
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 
 int32_t yaku_flags[YAKU_ENTRIES];
 int32_t agari_han;
@@ -741,7 +741,7 @@ int32_t nagashi_settle(int32_t later) {
     agari.won[s] = 1;
     scene_code = SCENE_AGARI;
     scene_step = 0;
-    match_over = match_end_check();
+    match_over = match_end_check(1);
     return 1;
   }
   return 0;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/yaku.h"
+#include "state/yaku.h"
 
 enum : int32_t {
   LIMIT_MANGAN = 1,

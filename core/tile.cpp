@@ -1,12 +1,9 @@
 #include "core/tile.h"
 
-#include "game/match_state.h"
+#include "state/match_state.h"
 
 #include <cstring>
 #include <utility>
-
-tehai seat_tehai[SEAT_RECORDS];
-naki seat_naki[SEAT_RECORDS];
 
 int32_t dora_of_indicator(int32_t t) {
   if (t % 10 == 9) return t - 8;

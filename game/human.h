@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/input.h"
+#include "game/match_input.h"
 
 // The human's buttons: type 0 claims on the last discard of `seat`, 1 the human's own turn,
 // 2 robbing the kan of `seat`. Fills button_list (0 ends the list), the riichi and kan

@@ -1,16 +1,16 @@
 // The human's claim prompt on another seat's discard or kan (1410) and its chi (1420) and
 // pon (1430) choices. The clicks are app/input.cpp; these scenes draw and end the prompt
 // without a claim when its time runs out.
-#include "app/draw.h"
-#include "app/settings.h"
-#include "app/shell_state.h"
-#include "app/sheet_ids.h"
-#include "app/table.h"
-#include "app/table_sprite.h"
-#include "app/table_status.h"
+#include "draw/draw.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
+#include "draw/sheet_ids.h"
+#include "draw/table.h"
+#include "draw/table_sprite.h"
+#include "draw/table_status.h"
 #include "core/tile.h"
 #include "game/human.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 
 namespace {
 

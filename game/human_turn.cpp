@@ -1,22 +1,22 @@
 // The human's legal actions and the own-turn scenes (1210, 1220, 1230).
 #include <cstring>
 
-#include "ai/plan/ai_analysis.h"
-#include "app/draw.h"
-#include "app/graphics.h"
-#include "app/settings.h"
-#include "app/shell_state.h"
-#include "app/sheet_ids.h"
-#include "app/table.h"
-#include "app/table_sprite.h"
-#include "app/table_status.h"
+#include "ai/plan/analyze.h"
+#include "draw/draw.h"
+#include "draw/graphics.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
+#include "draw/sheet_ids.h"
+#include "draw/table.h"
+#include "draw/table_sprite.h"
+#include "draw/table_status.h"
 #include "core/agari.h"
 #include "core/rule_checks.h"
 #include "core/score.h"
 #include "core/shanten.h"
 #include "core/tile.h"
 #include "game/human.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "game/scene_discard.h"
 #include "game/scene_kan.h"
 #include "platform/platform.h"
@@ -403,7 +403,7 @@ void scene_human_turn() {
     if (current_seat == SEAT_HUMAN) {
       if (p.naki_turn == 1) ai_analyze(SEAT_HUMAN, 0);
       human_actions_calc(1, SEAT_HUMAN);
-      input_mouse_move();
+      match_mouse_move();
     }
     scene_step = 1;
   } else if (own_time_up()) {

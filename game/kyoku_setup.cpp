@@ -4,17 +4,17 @@
 #include <cstring>
 #include <utility>
 
-#include "ai/plan/explain.h"
+#include "ai/base/explain.h"
 #include "ai/policy/yomi.h"
-#include "app/settings.h"
-#include "app/shell_state.h"
-#include "app/sound.h"
-#include "app/table_center.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
+#include "state/sound_requests.h"
+#include "draw/table_center.h"
 #include "core/random.h"
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "game/scene_deal.h"
-#include "learn/checker_state.h"
+#include "state/checker_state.h"
 #include "records/seiseki.h"
 
 int32_t yama_rand_state = YAMA_RAND_INITIAL;

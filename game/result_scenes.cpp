@@ -1,15 +1,15 @@
 #include "game/result_scenes.h"
 
-#include "app/draw.h"
-#include "app/graphics.h"
-#include "app/result_panels.h"
-#include "app/settings.h"
-#include "app/sound.h"
+#include "draw/draw.h"
+#include "draw/graphics.h"
+#include "draw/result_panels.h"
+#include "state/settings.h"
+#include "state/sound_requests.h"
 #include "core/rule_checks.h"
 #include "core/score.h"
 #include "core/tile.h"
-#include "core/yaku.h"
-#include "game/match_state.h"
+#include "state/yaku.h"
+#include "state/match_state.h"
 
 namespace {
 
@@ -213,7 +213,7 @@ void scene_ryuukyoku() {
     }
     if (step == 135) {
       noten_payments_set();
-      match_over = match_end_check();
+      match_over = match_end_check(0);
       panel_visible = 1;
     }
   }
@@ -354,5 +354,5 @@ void agari_scene_open_ron(int32_t seat) {
   agari.won[seat] = 1;
   panel_visible = 1;
   if (seat == oya) oya_agari = 1;
-  match_over = match_end_check();
+  match_over = match_end_check(1);
 }

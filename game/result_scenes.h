@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "ai/policy/policy.h"
-#include "app/table.h"
-#include "game/match_state.h"
+#include "draw/table.h"
+#include "state/match_state.h"
 
 // The step each scene counts up to and stops at; its result is clickable from there.
 constexpr int32_t RYUUKYOKU_LAST_STEP = 150;

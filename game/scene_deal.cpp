@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "ai/policy/yomi.h"
-#include "app/settings.h"
-#include "app/sound.h"
-#include "app/table.h"
+#include "state/settings.h"
+#include "state/sound_requests.h"
+#include "draw/table.h"
 #include "core/tile.h"
-#include "game/match_state.h"
-#include "game/scene_placeholders.h"
+#include "state/match_state.h"
+#include "game/human.h"
 #include "records/seiseki.h"
 
 int32_t yama_build_progress;
@@ -124,7 +124,7 @@ void scene_draw() {
     tehai& h = seat_tehai[s];
     h.hai[13] = transit_hai;
     h.aka[13] = transit_aka;
-    if (s == SEAT_HUMAN) input_mouse_move();
+    if (s == SEAT_HUMAN) match_mouse_move();
     scene_code = SCENE_TURN;
     scene_step = 0;
     h.discard_slot = 13;

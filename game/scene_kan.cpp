@@ -3,17 +3,17 @@
 #include <cstring>
 
 #include "ai/policy/yomi.h"
-#include "app/settings.h"
-#include "app/sound.h"
+#include "state/settings.h"
+#include "state/sound_requests.h"
 #include "platform/platform.h"
-#include "app/draw.h"
-#include "app/table.h"
+#include "draw/draw.h"
+#include "draw/table.h"
 #include "core/agari.h"
 #include "core/rule_checks.h"
 #include "core/score.h"
 #include "core/shanten.h"
-#include "game/match_state.h"
-#include "game/scene_placeholders.h"
+#include "state/match_state.h"
+#include "game/human.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ int32_t kan_resolve() {
       seat_player[first].claim = CLAIM_NONE;
       panel_visible = 1;
       if (first == oya) oya_agari = 1;
-      match_over = match_end_check();
+      match_over = match_end_check(1);
       return 1;
     }
   }

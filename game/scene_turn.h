@@ -24,7 +24,3 @@ int32_t agari_pot();
 int32_t turn_tsumo_test(int32_t seat);
 // The kyuushu kyuuhai decision for the seat's 14 tiles: 1 = abort the hand.
 int32_t turn_kyuushu_decide(int32_t seat);
-// When no rule chose: an honour or edge tile that may be discarded, else the highest tile.
-void turn_fallback(int32_t seat);
-// A chosen red five that is also an indicated dora is swapped for a plain copy when held.
-void turn_red_five_swap(int32_t seat);

@@ -3,17 +3,17 @@
 #include <cstring>
 
 #include "ai/policy/yomi.h"
-#include "app/data_file.h"
-#include "app/settings.h"
-#include "app/sound.h"
+#include "records/data_file.h"
+#include "state/settings.h"
+#include "state/sound_requests.h"
 #include "core/agari.h"
 #include "core/rule_checks.h"
 #include "core/score.h"
 #include "core/shanten.h"
 #include "core/tile.h"
-#include "core/yaku.h"
+#include "state/yaku.h"
 #include "game/kyoku_setup.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "game/result_scenes.h"
 #include "records/seiseki.h"
 
@@ -136,7 +136,7 @@ int32_t next_ron_show() {
   if (claims_dropped) {
     // The earlier judgement waited for these claims; the scores are already applied.
     for (int32_t s = 0; s < SEATS; s++) seat_player[s].ten_delta = 0;
-    match_over = match_end_check();
+    match_over = match_end_check(scene_code == SCENE_AGARI ? 1 : 0);
   }
   return 0;
 }

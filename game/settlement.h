@@ -5,18 +5,6 @@
 #pragma once
 #include <cstdint>
 
-// What seiseki_update records.
-enum : int32_t {
-  SEISEKI_EVENT_MATCH_END = 0,
-  SEISEKI_EVENT_RYUUKYOKU = 1,
-  SEISEKI_EVENT_TOCHUU_RYUUKYOKU = 2,
-  SEISEKI_EVENT_AGARI = 3,
-  SEISEKI_EVENT_NAGASHI = 4,
-};
-
-// Adds the hand just dismissed, or the finished match, to the statistics. PLACEHOLDER until
-// the statistics recording is built: its body in game/result_placeholders.cpp records nothing.
-void seiseki_update(int32_t seiseki_event);
 
 // The left click while a result scene (1700, 1710, 1720, 1730, 1800) is current; the input
 // dispatch calls it. A click before the scene's last step or while the panel is hidden does

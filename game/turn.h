@@ -1,22 +1,8 @@
 // Names the turn controller and the discard scene share with scenes and subsystems built
-// beside them: the tenpai-form chooser's candidate tables (placeholders in
-// turn_placeholders.cpp until the chooser is built), the human's action test, the table
-// drawing and the hover refresh.
+// beside them: the human's action test, the table drawing and the hover refresh.
 #pragma once
 #include <cstdint>
 
-#include "app/table.h"
-#include "game/match_state.h"
-#include "game/scene_placeholders.h"
-
-// One candidate of the tenpai-form chooser: record 0 is the chosen wait.
-struct ai_tenpai_cand {
-  int32_t slot;        // the discard; selects the wait list in ai_tenpai_machi
-  int32_t machi_left;  // unseen copies of the waits
-  int32_t machi_kinds;
-  int32_t furiten;     // 1 = furiten
-  int32_t machi_type;  // 0 other, 1 single, 2 edge, 3 closed, 4 seven pairs, 5 thirteen orphans
-};
-extern ai_tenpai_cand ai_tenpai_table[14];
-extern int32_t ai_tenpai_machi[14][13];  // waits with slot i discarded, 0-terminated
-
+#include "draw/table.h"
+#include "state/match_state.h"
+#include "game/human.h"

@@ -6,7 +6,7 @@
 
 #include "core/shanten.h"
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 
 // The file is the records' memory image, field by field in the order of the tables.
 static_assert(offsetof(seiseki_record, tenpai_order_count) == 53 * 4);

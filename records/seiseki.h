@@ -139,3 +139,16 @@ void seiseki_riichi_accepted(int32_t seat, const seiseki_riichi_wait& wait);
 
 // A false win of the human (the click that dismisses the chombo result).
 void seiseki_chombo_record();
+
+// What seiseki_update records.
+enum : int32_t {
+  SEISEKI_EVENT_MATCH_END = 0,
+  SEISEKI_EVENT_RYUUKYOKU = 1,
+  SEISEKI_EVENT_TOCHUU_RYUUKYOKU = 2,
+  SEISEKI_EVENT_AGARI = 3,
+  SEISEKI_EVENT_NAGASHI = 4,
+};
+
+// Adds the hand just dismissed, or the finished match, to the statistics. The settlement calls
+// it at every result click.
+void seiseki_update(int32_t seiseki_event);

@@ -2,10 +2,10 @@
 // rules run at all, the rules in their fixed order, and the hints that follow from the result.
 #include "ai/naki/naki.h"
 
-#include "ai/plan/ai_analysis.h"
+#include "ai/plan/analyze.h"
 #include "ai/policy/policy.h"
 #include "ai/policy/yomi.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 
 namespace {
 
@@ -311,3 +311,6 @@ void ai_naki_reset() {
   naki_analyze = ai_analyze;
   for (int32_t v = 0; v < SEATS; v++) naki_skip_flag[v] = naki_formal_tenpai[v] = 0;
 }
+
+// The empty rule holds its place in the chain and never decides.
+void ai_naki_empty(int32_t) {}

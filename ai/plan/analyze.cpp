@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ai/plan/ai_analysis.h"
+#include "ai/plan/analyze.h"
 #include "ai/policy/yomi.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "core/shanten.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // adjust the pair count by the change they carry.
 #include <cstring>
 
-#include "ai/plan/ai_analysis.h"
+#include "ai/plan/analyze.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "ai/plan/ai_analysis.h"
-#include "game/match_state.h"
+#include "ai/base/ai_analysis.h"
+#include "state/match_state.h"
 
 bool ai_may_discard_accepts(int32_t seat) {
   const tehai& h = seat_tehai[seat];

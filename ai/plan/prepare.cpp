@@ -1,23 +1,12 @@
 // ai_analyze: the preparation of every AI decision, in its fixed order.
 #include <cstring>
 
-#include "ai/plan/ai_analysis.h"
-#include "ai/plan/explain.h"
+#include "ai/plan/analyze.h"
+#include "ai/base/explain.h"
 #include "ai/plan/plans.h"
 #include "ai/policy/policy.h"
 #include "ai/policy/yomi.h"
-#include "game/match_state.h"
-
-ai_analysis_record ai_analysis;
-int32_t ai_naki_eval;
-int32_t ai_naki_hai;
-int32_t ai_reason;
-int32_t ai_reason_sub;
-int32_t ai_slot_view[SEATS][SLOT_VIEW_ROWS][TEHAI_SLOTS];
-
-void ai_may_discard_reset() {
-  for (int32_t t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = t % 10 != 0 ? 1 : 0;
-}
+#include "state/match_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // ("21" = a pair of n and a single n + 1); the numbers just outside it must not be held.
 #include <cstring>
 
-#include "ai/plan/ai_analysis.h"
+#include "ai/plan/analyze.h"
 
 namespace {
 

@@ -3,12 +3,8 @@
 
 #include <cstring>
 
-#include "ai/plan/ai_analysis.h"
-#include "game/match_state.h"
-
-yomi seat_yomi[SEATS];
-int32_t seen_public[HAI_CODES];
-int32_t seen_public_aka[HAI_CODES];
+#include "ai/base/ai_analysis.h"
+#include "state/match_state.h"
 
 namespace {
 

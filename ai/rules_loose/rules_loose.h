@@ -1,4 +1,4 @@
-// Tenpai-form chooser and the loose-tile, edge and pair discard rules (reason codes 100-330).
+// The loose-tile, edge and pair discard rules (reason codes 100-330).
 // Each rule decides for current_seat from the ai_analysis built for it and has no result: a
 // choice writes tehai.discard_slot of the seat, ai_reason and ai_reason_sub and adds its
 // explanation lines. A rule returns at once while ai_reason is set or the seat is in riichi or
@@ -7,9 +7,6 @@
 #pragma once
 #include <cstdint>
 
-// The tenpai-form chooser: picks the discard that keeps the hand tenpai (AI_REASON_TENPAI).
-// silent 0 = the turn's decision with explanation lines; 1 = a silent evaluation.
-void ai_tenpai_form_decide(int32_t code_thousands, int32_t silent);
 void ai_rule_100_isolated_suuhai(int32_t shanten_mode, int32_t dora_guard, int32_t situation_mode,
                                  int32_t window_end, int32_t window_start);
 void ai_rule_110_dead_neighbours(int32_t dora_guard);

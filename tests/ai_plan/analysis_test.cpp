@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ai/plan/ai_analysis.h"
+#include "ai/plan/analyze.h"
 #include "core/shanten.h"
 #include "tests/ai_plan/ai_fixture.h"
 

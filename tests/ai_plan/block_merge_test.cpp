@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "ai/plan/ai_analysis.h"
+#include "ai/plan/analyze.h"
 #include "core/tile.h"
 
 namespace {

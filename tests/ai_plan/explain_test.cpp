@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "ai/plan/ai_analysis.h"
-#include "ai/plan/explain.h"
-#include "app/settings.h"
-#include "game/match_state.h"
+#include "ai/plan/analyze.h"
+#include "ai/base/explain.h"
+#include "state/settings.h"
+#include "state/match_state.h"
 
 namespace {
 

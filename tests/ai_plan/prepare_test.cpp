@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ai/plan/ai_analysis.h"
+#include "ai/plan/analyze.h"
 #include "ai/plan/plan_contract.h"
 #include "ai/policy/yomi.h"
 #include "tests/ai_plan/ai_fixture.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "ai/plan/ai_analysis.h"
+#include "ai/plan/analyze.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/data_file.h"
-#include "core/yaku.h"
-#include "app/settings.h"
+#include "records/data_file.h"
+#include "state/yaku.h"
+#include "state/settings.h"
 #include "records/seiseki.h"
 
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/draw.h"
-#include "app/graphics.h"
+#include "draw/draw.h"
+#include "draw/graphics.h"
 #include "platform/platform.h"
 #include "tests/support/headless_board.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "state/settings.h"
 
 TEST(Settings, RuleDefaultsAreAllOnButTwoHanMinimumAndKuikae) {
   const int32_t* fields = reinterpret_cast<const int32_t*>(&RULE_DEFAULTS);

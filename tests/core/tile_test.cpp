@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "tests/core/table_fixture.h"
 
 TEST(Tile, DoraOfIndicator) {

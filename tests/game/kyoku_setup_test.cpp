@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/plan/explain.h"
+#include "ai/base/explain.h"
 #include "ai/policy/yomi.h"
-#include "app/shell_state.h"
-#include "app/sound.h"
+#include "state/shell_state.h"
+#include "state/sound_requests.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "core/random.h"
 #include "core/tile.h"
-#include "game/match_state.h"
-#include "learn/checker_state.h"
+#include "state/match_state.h"
+#include "state/checker_state.h"
 #include "records/seiseki.h"
 
 namespace {

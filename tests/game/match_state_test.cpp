@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "game/match_state.h"
+#include "state/match_state.h"
 
 // Resets clear field ranges by position, so the field order is part of the record.
 TEST(MatchState, PlayerFieldOrder) {

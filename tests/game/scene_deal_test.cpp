@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/sound.h"
+#include "state/sound_requests.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,22 +2,22 @@
 // frame, chosen by scene_code.
 #pragma once
 
-#include "app/sound.h"
+#include "state/sound_requests.h"
 #include <cstdint>
 
-#include "ai/plan/ai_analysis.h"
-#include "ai/plan/explain.h"
+#include "ai/plan/analyze.h"
+#include "ai/base/explain.h"
 #include "ai/policy/yomi.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "core/agari.h"
 #include "core/score.h"
 #include "core/shanten.h"
 #include "core/tile.h"
 #include "game/kyoku_setup.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "game/scene_deal.h"
 #include "game/scene_kan.h"
-#include "learn/checker_state.h"
+#include "state/checker_state.h"
 #include "records/seiseki.h"
 
 // Runs one frame of the current scene; returns false for a scene these tests do not drive.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/yaku.h"
+#include "state/yaku.h"
 #include "tests/core/table_fixture.h"
 #include "tests/game/scene_driver.h"
 

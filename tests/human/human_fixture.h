@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/input.h"
-#include "app/shell_state.h"
+#include "state/shell_state.h"
 #include "game/human.h"
 #include "platform/headless.h"
 #include "platform/platform.h"

@@ -1,6 +1,6 @@
 // Mouse input in a match: hover of the hand, the own-turn and claim clicks, the side menu,
 // the synthetic clicks and the time limits on the virtual clock.
-#include "app/sound.h"
+#include "state/sound_requests.h"
 #include "tests/human/human_fixture.h"
 
 namespace {

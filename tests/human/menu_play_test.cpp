@@ -1,10 +1,10 @@
 // The real program on the headless driver, played with the mouse from the main menu: a match
 // starts, the human discards by clicking a tile, and the side menu abandons the match.
-#include "app/settings.h"
-#include "app/shell_state.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
 #include "core/tile.h"
 #include "game/human.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

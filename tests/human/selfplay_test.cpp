@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "tools/selfplay/selfplay.h"
 
 namespace {

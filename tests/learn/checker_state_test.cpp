@@ -1,4 +1,4 @@
-#include "learn/checker_state.h"
+#include "state/checker_state.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "game/match_state.h"
+#include "core/tile.h"
+#include "state/match_state.h"
 #include "tests/core/table_fixture.h"
 
 namespace {

@@ -1,16 +1,16 @@
-#include "app/result_panels.h"
+#include "draw/result_panels.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "app/draw.h"
-#include "app/graphics.h"
-#include "app/settings.h"
+#include "draw/draw.h"
+#include "draw/graphics.h"
+#include "state/settings.h"
 #include "core/score.h"
-#include "core/yaku.h"
-#include "game/match_state.h"
+#include "state/yaku.h"
+#include "state/match_state.h"
 #include "tests/results/results_fixture.h"
 
 namespace {

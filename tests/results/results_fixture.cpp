@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "ai/policy/yomi.h"
-#include "app/data_file.h"
-#include "app/graphics.h"
-#include "app/settings.h"
-#include "app/sound.h"
+#include "records/data_file.h"
+#include "draw/graphics.h"
+#include "state/settings.h"
+#include "state/sound_requests.h"
 #include "core/agari.h"
 #include "core/random.h"
 #include "core/rule_checks.h"
@@ -16,7 +16,7 @@
 #include "core/shanten.h"
 #include "core/tile.h"
 #include "game/kyoku_setup.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "game/result_scenes.h"
 #include "platform/platform.h"
 #include "records/seiseki.h"
@@ -104,7 +104,7 @@ void ron_enter(int32_t winner, int32_t from, const char* hand) {
   agari.won[winner] = 1;
   panel_visible = 1;
   if (winner == oya) oya_agari = 1;
-  match_over = match_end_check();
+  match_over = match_end_check(1);
 }
 
 void tsumo_enter(int32_t winner, const char* hand) {
@@ -122,7 +122,7 @@ void tsumo_enter(int32_t winner, const char* hand) {
   scene_code = SCENE_AGARI;
   scene_step = 0;
   panel_visible = 1;
-  match_over = match_end_check();
+  match_over = match_end_check(1);
 }
 
 void ron_claim(int32_t seat, const char* hand) {

@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
-#include "app/data_file.h"
-#include "app/settings.h"
-#include "app/sound.h"
+#include "records/data_file.h"
+#include "state/settings.h"
+#include "state/sound_requests.h"
 #include "core/random.h"
 #include "core/tile.h"
 #include "game/kyoku_setup.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "game/result_scenes.h"
 #include "game/settlement.h"
 #include "records/seiseki.h"

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/graphics.h"
-#include "app/settings.h"
-#include "app/sound.h"
+#include "draw/graphics.h"
+#include "state/settings.h"
+#include "state/sound_requests.h"
 #include "core/score.h"
 #include "core/tile.h"
-#include "core/yaku.h"
-#include "game/match_state.h"
+#include "state/yaku.h"
+#include "state/match_state.h"
 #include "game/settlement.h"
 #include "tests/core/table_fixture.h"
 #include "tests/results/hands.h"

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/graphics.h"
-#include "app/settings.h"
+#include "draw/graphics.h"
+#include "state/settings.h"
 #include "core/score.h"
 #include "core/tile.h"
-#include "core/yaku.h"
-#include "game/match_state.h"
+#include "state/yaku.h"
+#include "state/match_state.h"
 #include "game/result_scenes.h"
 #include "game/settlement.h"
 #include "tests/core/table_fixture.h"

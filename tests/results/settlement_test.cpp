@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "ai/policy/yomi.h"
-#include "app/data_file.h"
-#include "app/settings.h"
-#include "app/sound.h"
+#include "records/data_file.h"
+#include "state/settings.h"
+#include "state/sound_requests.h"
 #include "core/score.h"
 #include "core/tile.h"
-#include "core/yaku.h"
-#include "game/match_state.h"
+#include "state/yaku.h"
+#include "state/match_state.h"
 #include "game/result_scenes.h"
 #include "records/seiseki.h"
 #include "tests/core/table_fixture.h"

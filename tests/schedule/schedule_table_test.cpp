@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "game/com_schedule.h"
+#include "ai/schedule/com_schedule.h"
 
 namespace {
 

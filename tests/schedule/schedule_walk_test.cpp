@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ai/plan/ai_analysis.h"
+#include "ai/plan/analyze.h"
 #include "ai/policy/policy.h"
-#include "game/com_schedule.h"
-#include "game/match_state.h"
-#include "learn/checker_state.h"
+#include "ai/schedule/com_schedule.h"
+#include "state/match_state.h"
+#include "state/checker_state.h"
 
 namespace {
 
@@ -178,12 +178,21 @@ TEST_F(ScheduleWalk, PassLoopRunsBlockOneTwiceThenBlockTwoInEachPass) {
   EXPECT_EQ("ai_rule_810_closed_iishanten_ukeire(1, 2, 17, 0, 3)", t[t.size() - 1]);
 }
 
+// What the walk calls once the call at `chosen` of an unchosen walk makes a choice: every call
+// up to it, then only the calls whose rules may replace a choice with those arguments.
+std::vector<std::string> gated_after(const std::vector<recorded_call>& calls, size_t chosen) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < calls.size(); i++)
+    if (i <= chosen || com_rule_may_replace(calls[i].rule, calls[i].args.data()))
+      out.push_back(text(calls[i]));
+  return out;
+}
+
 TEST_F(ScheduleWalk, ChoiceInTheFirstPassEndsTheLoopAfterBlockTwoAndSectionFourStillRuns) {
   turn();
-  const std::vector<recorded_call> unchosen = call_log;
-  std::vector<std::string> first_pass_calls;
-  for (const recorded_call& c : unchosen)
-    if (c.site.j != 0) first_pass_calls.push_back(text(c));
+  std::vector<recorded_call> first_pass;
+  for (const recorded_call& c : call_log)
+    if (c.site.j != 0) first_pass.push_back(c);
 
   const struct {
     const char* where;
@@ -204,35 +213,33 @@ TEST_F(ScheduleWalk, ChoiceInTheFirstPassEndsTheLoopAfterBlockTwoAndSectionFourS
        }},
   };
   for (const auto& tc : cases) {
+    const auto at = std::find_if(first_pass.begin(), first_pass.end(), tc.at);
+    ASSERT_NE(first_pass.end(), at) << tc.where;
     SetUp();
     chooses = tc.at;
     turn();
     SCOPED_TRACE(tc.where);
     EXPECT_EQ(100, ai_reason);
-    // Every call of pass J = 1 is still made (the rules themselves stand aside), none of
-    // pass J = 0, and section P4 closes the walk.
-    std::vector<std::string> made;
-    for (const recorded_call& c : call_log) {
-      EXPECT_NE(0, c.site.j) << text(c);
-      made.push_back(text(c));
-    }
-    EXPECT_EQ(first_pass_calls, made);
-    ASSERT_GE(call_log.size(), 3u);
-    EXPECT_EQ(COM_RUN_P4, call_log.back().site.run);
-    EXPECT_EQ(std::vector<std::string>(LAST_CALLS.end() - 3, LAST_CALLS.end()),
-              std::vector<std::string>(made.end() - 3, made.end()));
-    EXPECT_EQ(1556u, call_log.size());
+    // The rest of pass J = 1 is walked, but only the rules that may replace a choice are
+    // called; nothing of pass J = 0; section P4 closes the walk.
+    for (const recorded_call& c : call_log) EXPECT_NE(0, c.site.j) << text(c);
+    EXPECT_EQ(gated_after(first_pass, static_cast<size_t>(at - first_pass.begin())), texts(call_log));
+    EXPECT_EQ(COM_RUN_P4, com_schedule_site.run);
+    EXPECT_EQ(COM_RUNS[COM_RUN_P4].count - 1, com_schedule_site.item);
   }
 }
 
-TEST_F(ScheduleWalk, ChoiceInTheSecondPassChangesNothingOfTheWalk) {
+TEST_F(ScheduleWalk, ChoiceInTheSecondPassOnlyGatesTheCallsAfterIt) {
   turn();
-  const std::vector<std::string> unchosen = texts(call_log);
+  const std::vector<recorded_call> unchosen = call_log;
+  const auto at = std::find_if(unchosen.begin(), unchosen.end(),
+                               [](const recorded_call& c) { return c.site.run == COM_RUN_B2B && c.site.j == 0; });
+  ASSERT_NE(unchosen.end(), at);
   SetUp();
   chooses = [](const recorded_call& c) { return c.site.run == COM_RUN_B2B; };
   turn();
   EXPECT_EQ(100, ai_reason);
-  EXPECT_EQ(unchosen, texts(call_log));
+  EXPECT_EQ(gated_after(unchosen, static_cast<size_t>(at - unchosen.begin())), texts(call_log));
 }
 
 // The two acceptance-first blocks of P1 sit right after the tenpai-form choice: the first

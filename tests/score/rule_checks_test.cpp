@@ -4,11 +4,11 @@
 #include <functional>
 #include <vector>
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "core/agari.h"
 #include "core/rule_checks.h"
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "tests/core/table_fixture.h"
 #include "tests/score/score_fixture.h"
 
@@ -127,14 +127,13 @@ TEST_F(MatchEnd, Cases) {
     bakaze = c.bakaze;
     oya = c.oya;
     chiicha = 0;
-    scene_code = c.scene;
     agari.winner = c.winner;
     for (int s = 0; s < 4; s++) {
       seat_player[s].ten = c.score[s] + 1000;  // the score after the hand is ten + ten_delta
       seat_player[s].ten_delta = -1000;
     }
     c.setup();
-    EXPECT_EQ(c.expected, match_end_check()) << c.name;
+    EXPECT_EQ(c.expected, match_end_check(c.scene == SCENE_AGARI ? 1 : 0)) << c.name;
   }
 }
 

@@ -1,10 +1,10 @@
 #include "tests/score/score_fixture.h"
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "core/agari.h"
 #include "core/score.h"
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "tests/core/table_fixture.h"
 
 void ScoreTest::SetUp() {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "app/shell.h"
-#include "app/shell_state.h"
-#include "app/sound.h"
-#include "game/match_state.h"
-#include "learn/checker_state.h"
+#include "state/shell_state.h"
+#include "state/sound_requests.h"
+#include "state/match_state.h"
+#include "state/checker_state.h"
 #include "records/seiseki.h"
 #include "tests/shell/shell_fixture.h"
 

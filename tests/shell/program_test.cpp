@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "app/shell.h"
 #include "platform/surface.h"
 

@@ -6,15 +6,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/data_file.h"
-#include "app/settings.h"
+#include "records/data_file.h"
+#include "state/settings.h"
 #include "app/shell.h"
-#include "app/shell_state.h"
+#include "state/shell_state.h"
 #include "app/shell_trace.h"
-#include "app/sound.h"
+#include "state/sound_requests.h"
 #include "core/suit_pattern.h"
-#include "game/match_state.h"
-#include "learn/checker_state.h"
+#include "state/match_state.h"
+#include "state/checker_state.h"
 #include "platform/headless.h"
 #include "records/seiseki.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "app/graphics.h"
+#include "draw/graphics.h"
 #include "platform/platform.h"
 
 inline void headless_board_start() {

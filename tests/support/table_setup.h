@@ -2,7 +2,7 @@
 // into the match records.
 #pragma once
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 
 // Appends tile t (red flag aka) to the seat's river.
 inline void test_discard(int seat, int t, int aka = 0) {

@@ -1,11 +1,11 @@
 // Rivers, the closed and the open wall, and the centre panel with its call-outs.
-#include "app/settings.h"
-#include "app/shell_state.h"
-#include "app/sound.h"
-#include "app/table.h"
-#include "app/table_center.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
+#include "state/sound_requests.h"
+#include "draw/table.h"
+#include "draw/table_center.h"
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "tests/table/table_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/graphics.h"
+#include "draw/graphics.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Whole tables drawn from fixture records and compared with the committed screenshots.
 #include <cstring>
 
-#include "ai/plan/ai_analysis.h"
-#include "ai/plan/explain.h"
+#include "ai/base/ai_analysis.h"
+#include "ai/base/explain.h"
 #include "ai/policy/yomi.h"
-#include "app/settings.h"
-#include "app/shell_state.h"
-#include "app/table.h"
-#include "app/table_status.h"
-#include "game/match_state.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
+#include "draw/table.h"
+#include "draw/table_status.h"
+#include "state/match_state.h"
 #include "platform/headless.h"
 #include "tests/table/golden.h"
 #include "tests/table/table_fixture.h"

@@ -1,9 +1,9 @@
 // The tile-status panel, the time-limit display and the example hands of the help pages.
 #include "ai/policy/yomi.h"
-#include "app/settings.h"
-#include "app/table_status.h"
+#include "state/settings.h"
+#include "draw/table_status.h"
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "platform/headless.h"
 #include "tests/table/table_fixture.h"
 

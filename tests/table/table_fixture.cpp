@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "ai/plan/ai_analysis.h"
+#include "ai/plan/analyze.h"
 #include "ai/policy/yomi.h"
-#include "app/settings.h"
-#include "app/shell_state.h"
-#include "app/sound.h"
-#include "app/table_center.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
+#include "state/sound_requests.h"
+#include "draw/table_center.h"
 #include "core/tile.h"
 #include "tests/support/headless_board.h"
-#include "game/match_state.h"
-#include "learn/checker_state.h"
+#include "state/match_state.h"
+#include "state/checker_state.h"
 #include "platform/platform.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/draw.h"
-#include "app/graphics.h"
+#include "draw/draw.h"
+#include "draw/graphics.h"
 
 constexpr uint32_t kMarker = 0x123456;
 

@@ -1,13 +1,13 @@
 // Hands, melds, marks on the human's hand and the overlays of the table.
 #include <vector>
 
-#include "ai/plan/ai_analysis.h"
-#include "ai/plan/explain.h"
-#include "app/settings.h"
-#include "app/shell_state.h"
-#include "app/table.h"
+#include "ai/base/ai_analysis.h"
+#include "ai/base/explain.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
+#include "draw/table.h"
 #include "core/tile.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "tests/table/table_fixture.h"
 
 namespace {

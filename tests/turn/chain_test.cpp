@@ -120,7 +120,7 @@ TEST_F(ChainTest, FirstDecidingRuleEndsTheSeat) {
   EXPECT_EQ(seat_player[2].ai_claim_reason, 7010);
 }
 
-TEST_F(ChainTest, PlaceholderRulesNeverDecide) {
+TEST_F(ChainTest, NotBuiltRulesNeverDecide) {
   naki_rule_calls_restore();
   hand(2, "33m45m59p159s2456z");
   ai_naki_chain(1, 3);

@@ -1,5 +1,5 @@
 // Whole hands through the turn controller and the discard scene, with a stand-in for the
-// deal and draw scenes and a human who always throws the drawn tile. With placeholder rules
+// deal and draw scenes and a human who always throws the drawn tile. While the rules are not built
 // the COMs discard by the fallbacks; they still win by tsumo and by ron through the flow.
 #include "core/random.h"
 #include "tests/turn/turn_fixture.h"

@@ -1,5 +1,6 @@
 // The turn controller: tsumo and its skips, the fallbacks of the discard, the red-five swap,
 // kyuushu, tenpai statistics and the hand-over.
+#include "ai/schedule/discard_decide.h"
 #include "tests/turn/turn_fixture.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(TurnTest, CompleteHandWithoutYakuGoesOnToAFallbackDiscard) {
   EXPECT_TRUE(log_has(1, "字牌か端の方から捨てる [暫定処理]"));
 }
 
-TEST_F(TurnTest, EveryComDiscardFallsBackWithPlaceholderRules) {
+TEST_F(TurnTest, EveryComDiscardFallsBackWhileNoRuleIsBuilt) {
   quiet_hands();
   // No terminal or honour: the edge fallback still takes the tile nearest an edge.
   hand(2, "234m456p678s345s2p", 23);

@@ -3,7 +3,7 @@
 // pictures and the places the game reads can never drift apart.
 #pragma once
 
-#include "app/sheet_ids.h"
+#include "draw/sheet_ids.h"
 
 #include <string>
 #include <vector>

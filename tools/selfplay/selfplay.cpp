@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <random>
 
-#include "app/data_file.h"
+#include "records/data_file.h"
 #include "app/frame.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "app/shell.h"
-#include "app/shell_state.h"
+#include "state/shell_state.h"
 #include "core/random.h"
 #include "core/tile.h"
 #include "game/human.h"
 #include "game/kyoku_setup.h"
-#include "game/match_state.h"
+#include "state/match_state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 
