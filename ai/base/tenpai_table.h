@@ -15,3 +15,6 @@ struct ai_tenpai_cand {
 extern ai_tenpai_cand ai_tenpai_table[14];
 extern int32_t ai_tenpai_machi[14][13];  // waits with slot i discarded, 0-terminated
 
+
+// Empties the candidate table (for tests).
+void ai_tenpai_table_reset();

@@ -1,0 +1,257 @@
+#include "tests/ai_support/ai_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+#include "ai/base/ai_analysis.h"
+#include "ai/base/explain.h"
+#include "ai/plan/analyze.h"
+#include "app/reset_all.h"
+#include "core/tile.h"
+#include "state/settings.h"
+#include "tests/core/table_fixture.h"
+
+namespace ai_test {
+
+namespace {
+
+bool valid_seat(int32_t s) { return s >= 0 && s < SEATS; }
+
+std::string trim(const std::string& s) {
+  const size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+tile_spec one_tile(const std::string& text) {
+  const std::vector<tile_spec> t = tiles(text.c_str());
+  EXPECT_EQ(1u, t.size()) << "one tile expected in \"" << text << "\"";
+  return t.empty() ? tile_spec{0, 0} : t[0];
+}
+
+}  // namespace
+
+std::vector<tile_spec> tiles(const char* text) {
+  std::vector<tile_spec> out;
+  std::vector<int32_t> digits;
+  for (const char* p = text; *p; p++) {
+    if (*p >= '0' && *p <= '9') {
+      digits.push_back(*p - '0');
+      continue;
+    }
+    if (*p == ' ') continue;
+    const int32_t base = *p == 'm' ? 0 : *p == 'p' ? 10 : *p == 's' ? 20 : *p == 'z' ? 30 : -1;
+    EXPECT_NE(-1, base) << "unknown suit '" << *p << "' in \"" << text << "\"";
+    EXPECT_FALSE(digits.empty()) << "a suit without numbers in \"" << text << "\"";
+    for (int32_t d : digits) {
+      if (base == 30) {
+        EXPECT_TRUE(d >= 1 && d <= 7) << "honour " << d << "z in \"" << text << "\"";
+        out.push_back({30 + d, 0});
+      } else if (d == 0) {
+        out.push_back({base + 5, 1});
+      } else {
+        out.push_back({base + d, 0});
+      }
+    }
+    digits.clear();
+  }
+  EXPECT_TRUE(digits.empty()) << "numbers without a suit at the end of \"" << text << "\"";
+  return out;
+}
+
+void reset_table() {
+  load_pattern_table();
+  reset_all_records();
+  bakaze = BAKAZE_TON;
+  oya = 0;
+  chiicha = 0;
+  honba = 0;
+  kyoutaku = 0;
+  yama_pos = 60;
+  kan_count = 0;
+  dora_count = 0;
+  static const int32_t charas[SEATS] = {5, 21, 22, 23};
+  for (int32_t s = 0; s < SEATS; s++) {
+    seat_player[s].ten = 25000;
+    seat_player[s].chara_id = charas[s];
+  }
+  current_seat = 1;
+}
+
+void round(int32_t b, int32_t o, int32_t h, int32_t k, int32_t c) {
+  bakaze = b;
+  oya = o;
+  honba = h;
+  kyoutaku = k;
+  chiicha = c;
+}
+
+void wall(int32_t pos, int32_t kans) {
+  yama_pos = pos;
+  kan_count = kans;
+}
+
+void dora(const char* indicators) {
+  const std::vector<tile_spec> t = tiles(indicators);
+  ASSERT_LE(t.size(), 5u);
+  for (size_t i = 0; i < t.size(); i++) yama[130 - 2 * i] = {t[i].code, t[i].aka};
+  dora_count = static_cast<int32_t>(t.size());
+}
+
+void hand(int32_t seat, const char* text) {
+  ASSERT_TRUE(seat >= 0 && seat < SEAT_RECORDS);
+  std::string s = text;
+  const size_t plus = s.find('+');
+  const std::vector<tile_spec> held = tiles(s.substr(0, plus).c_str());
+  std::vector<tile_spec> drawn;
+  if (plus != std::string::npos) drawn = tiles(s.substr(plus + 1).c_str());
+  ASSERT_LE(drawn.size(), 1u) << "one drawn tile after '+': " << text;
+  ASSERT_LE(held.size(), 13u + (drawn.empty() ? 1u : 0u)) << text;
+  tehai& h = seat_tehai[seat];
+  std::memset(&h, 0, sizeof h);
+  h.discard_slot = DISCARD_NONE;
+  for (size_t i = 0; i < held.size(); i++) {
+    h.hai[i] = held[i].code;
+    h.aka[i] = held[i].aka;
+  }
+  tehai_sort(seat);
+  if (!drawn.empty()) {
+    h.hai[13] = drawn[0].code;
+    h.aka[13] = drawn[0].aka;
+  }
+}
+
+void melds(int32_t seat, const char* text) {
+  ASSERT_TRUE(valid_seat(seat));
+  naki& m = seat_naki[seat];
+  player& p = seat_player[seat];
+  std::stringstream ss(text);
+  std::string item;
+  while (std::getline(ss, item, ',')) {
+    item = trim(item);
+    if (item.empty()) continue;
+    int32_t from = -1;
+    const size_t lt = item.find('<');
+    if (lt != std::string::npos) {
+      from = std::atoi(item.c_str() + lt + 1);
+      item = trim(item.substr(0, lt));
+    }
+    const size_t sp = item.find(' ');
+    ASSERT_NE(std::string::npos, sp) << "meld \"" << item << "\"";
+    const std::string kind = item.substr(0, sp);
+    const tile_spec t = one_tile(trim(item.substr(sp + 1)));
+    int32_t k = 0;
+    while (k < 4 && m.hai[k] != 0) k++;
+    ASSERT_LT(k, 4) << "a fifth meld: " << text;
+    int32_t type;
+    if (kind == "chi") {
+      type = NAKI_CHI;
+      ASSERT_TRUE(t.code < 30 && t.code % 10 <= 7) << "chi from " << t.code;
+    } else if (kind == "pon") {
+      type = NAKI_PON;
+    } else if (kind == "minkan" || kind == "kakan") {
+      type = NAKI_MINKAN;
+    } else if (kind == "ankan") {
+      type = NAKI_ANKAN;
+    } else {
+      FAIL() << "unknown meld \"" << kind << "\"";
+    }
+    if (from < 0) from = type == NAKI_CHI ? (seat + 3) % SEATS : (seat + 2) % SEATS;
+    m.hai[k] = t.code;
+    m.aka[k] = t.aka;
+    m.type[k] = type;
+    // The called tile's place in the meld: a chi takes its lowest tile, the others count the
+    // seats from the caller to the discarder.
+    m.called_pos[k] = type == NAKI_CHI ? 0 : (from - seat + SEATS) % SEATS - 1;
+    p.naki_count++;
+    if (type != NAKI_ANKAN) {
+      const bool value_tile = t.code == seat_wind_hai(seat) || t.code == round_wind_hai() ||
+                              (t.code >= 35 && t.code <= 37);
+      if (p.naki_open == 0 && !value_tile) p.first_naki_turn = seat_kawa[from].count;
+      p.naki_open++;
+    }
+  }
+}
+
+void river(int32_t seat, const char* text) {
+  ASSERT_TRUE(valid_seat(seat));
+  kawa& k = seat_kawa[seat];
+  std::memset(&k, 0, sizeof k);
+  std::stringstream ss(text);
+  std::string item;
+  while (ss >> item) {
+    bool tsumogiri = false, riichi_tile = false, called = false;
+    while (!item.empty() && (item.back() == '*' || item.back() == '!' || item.back() == '^')) {
+      tsumogiri |= item.back() == '*';
+      riichi_tile |= item.back() == '!';
+      called |= item.back() == '^';
+      item.pop_back();
+    }
+    const tile_spec t = one_tile(item);
+    ASSERT_LT(k.count, 32) << "a full river";
+    const int32_t i = k.count++;
+    k.hai[i] = called ? 0 : t.code;
+    k.aka[i] = called ? 0 : t.aka;
+    k.furiten_hai[i] = t.code;
+    k.called[i] = called ? 1 : 0;
+    k.tsumogiri[i] = tsumogiri ? 1 : 0;
+    k.riichi[i] = riichi_tile ? 1 : 0;
+    if (riichi_tile) riichi(seat);
+  }
+}
+
+void points(int32_t seat, int32_t ten) { seat_player[seat].ten = ten; }
+void chara(int32_t seat, int32_t chara_id) { seat_player[seat].chara_id = chara_id; }
+
+void riichi(int32_t s) {
+  player& p = seat_player[s];
+  p.riichi = 1;
+  p.riichi_stick = 1;
+  p.riichi_shown = 1;
+}
+
+player& seat(int32_t s) { return seat_player[s]; }
+
+void analyze(int32_t s) {
+  current_seat = s;
+  ai_naki_eval = 0;
+  ai_naki_hai = 0;
+  ai_analyze(s, 0);
+}
+
+std::ostream& operator<<(std::ostream& os, const decision& d) {
+  return os << "{reason " << d.reason << ", sub " << d.sub << ", slot " << d.slot << ", tile " << d.tile
+            << "}";
+}
+
+void begin_decision(int32_t s) {
+  current_seat = s;
+  ai_reason = AI_REASON_NONE;
+  ai_reason_sub = 0;
+  seat_tehai[s].discard_slot = DISCARD_NONE;
+  ai_explain_clear(s);
+}
+
+decision last_decision(int32_t s) {
+  decision d;
+  d.reason = ai_reason;
+  d.sub = ai_reason_sub;
+  d.slot = seat_tehai[s].discard_slot;
+  d.tile = d.slot >= 0 && d.slot < TEHAI_SLOTS ? seat_tehai[s].hai[d.slot] : 0;
+  return d;
+}
+
+decision decide(int32_t s, const std::function<void()>& f) {
+  begin_decision(s);
+  f();
+  return last_decision(s);
+}
+
+std::vector<std::string> lines(int32_t s) {
+  std::vector<std::string> out;
+  for (int32_t i = 1; i < ai_explain_count[s]; i++) out.push_back(ai_explain_log[s][i]);
+  return out;
+}
+
+}  // namespace ai_test

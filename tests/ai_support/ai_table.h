@@ -1,0 +1,96 @@
+// The shared table of the AI's tests. A test writes a position from short strings (round,
+// wall, dora indicators, and per seat the hand, melds, river, points, character, riichi),
+// calls one decision function, and compares the decision record, the policy fields of the
+// seat's player record and the exact explanation lines.
+//
+//   ai_test::hand(1, "23m456p789p234s11s+9m");
+//   ai_test::melds(2, "pon 5z, chi 7p");
+//   ai_test::river(2, "1z 9m* 5p! 3s^");
+//   ai_test::analyze(1);
+//   const auto d = ai_test::decide(1, [] { ai_rule_100_isolated_suuhai(0, 0, 0, 0, 0); });
+//   EXPECT_EQ((ai_test::decision{100, 0, 13, 9}), d);
+//   EXPECT_EQ((std::vector<std::string>{"・..."}), ai_test::lines(1));
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "state/match_state.h"
+
+namespace ai_test {
+
+// A tile as written in the strings: its code and whether it is the red five.
+struct tile_spec {
+  int32_t code;
+  int32_t aka;
+};
+// "23m0p11z" -> 2m, 3m, red 5p, east, east: digits then their suit letter (m, p, s, z); 0 is
+// the red five of its suit, 1z-7z east, south, west, north, white, green, red. Fails the test
+// on anything else.
+std::vector<tile_spec> tiles(const char* text);
+
+// Every record to its start state and nothing shuffled: East round, dealer and first dealer
+// seat 0, no honba or sticks, the live wall at yama_pos 60 with no kan, no dora indicator,
+// rules and options at their defaults, each seat 25,000 points, the human (character 5) at
+// seat 0 and the COMs 21, 22, 23 at seats 1-3, seat 1 on turn. Loads the pattern table.
+void reset_table();
+
+// Round wind (0 East, 1 South, 2 West), dealer, honba, riichi sticks on the table, first dealer.
+void round(int32_t bakaze, int32_t oya, int32_t honba = 0, int32_t kyoutaku = 0, int32_t chiicha = 0);
+// The next draw's wall position and the kans made so far.
+void wall(int32_t yama_pos, int32_t kan_count = 0);
+// The dora indicators shown, in order ("5m", "9p2z", "0s" for a red five).
+void dora(const char* indicators);
+// The concealed hand: the tiles before '+' sorted into slots 0.., the tile after '+' in slot
+// 13 (the drawn or claimed tile). Replaces the hand; melds stay.
+void hand(int32_t seat, const char* text);
+// The seat's melds, comma-separated: "pon 5z", "chi 7p" (7-8-9p), "minkan 3m", "ankan 2s",
+// "kakan 4p"; "chi 0p" is 5-6-7p with the red five, "pon 0m" a pon holding it. A meld may end
+// in "<N": taken from seat N (default: a chi from the previous seat, others from the seat
+// opposite). Sets naki_count, naki_open and first_naki_turn as the calls would.
+void melds(int32_t seat, const char* text);
+// The seat's river in order, tiles separated by spaces: a trailing * marks a tile thrown from
+// the draw, ! the riichi tile (the seat then is in riichi from it), ^ a tile another seat
+// called (its slot then shows nothing, as on the table).
+void river(int32_t seat, const char* text);
+void points(int32_t seat, int32_t ten);
+void chara(int32_t seat, int32_t chara_id);
+// Riichi accepted: riichi, riichi_stick and riichi_shown set (mark its tile with ! in river).
+void riichi(int32_t seat);
+// The seat's player record, for the policy fields and flags a test sets or reads.
+player& seat(int32_t s);
+
+// The hand analysis of the seat on its turn: current_seat = seat, then ai_analyze.
+void analyze(int32_t seat);
+
+// The decision record: reason, detail, chosen slot and the tile in it (0 when none).
+struct decision {
+  int32_t reason = 0;
+  int32_t sub = 0;
+  int32_t slot = 14;
+  int32_t tile = 0;
+  bool operator==(const decision&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const decision& d);
+
+// The start of one decision of the seat: current_seat = seat, the decision record cleared
+// (no slot chosen) and the seat's explanation log emptied.
+void begin_decision(int32_t seat);
+// The decision record as it stands now, for the seat.
+decision last_decision(int32_t seat);
+// begin_decision, f(), then the decision record.
+decision decide(int32_t seat, const std::function<void()>& f);
+// The seat's explanation lines after its tag line, in order, in UTF-8.
+std::vector<std::string> lines(int32_t seat);
+
+// A test on the shared table: reset_table() before each test.
+class AiTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_table(); }
+};
+
+}  // namespace ai_test

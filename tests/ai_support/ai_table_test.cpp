@@ -1,0 +1,113 @@
+// The shared AI test table writes exactly the records the strings describe.
+#include "tests/ai_support/ai_table.h"
+
+#include "ai/base/ai_analysis.h"
+#include "ai/base/explain.h"
+
+#include <gtest/gtest-spi.h>
+
+namespace {
+
+using namespace ai_test;
+using AiTable = AiTest;
+
+TEST_F(AiTable, TileStrings) {
+  const std::vector<tile_spec> t = tiles("19m0p5s17z");
+  ASSERT_EQ(6u, t.size());
+  const int32_t codes[] = {1, 9, 15, 25, 31, 37};
+  for (size_t i = 0; i < t.size(); i++) EXPECT_EQ(codes[i], t[i].code) << i;
+  EXPECT_EQ(1, t[2].aka);
+  EXPECT_EQ(0, t[3].aka);
+}
+
+TEST_F(AiTable, BadTileStringsFailTheTest) {
+  EXPECT_NONFATAL_FAILURE(tiles("8z"), "honour 8z");
+  EXPECT_NONFATAL_FAILURE(tiles("12x"), "unknown suit");
+  EXPECT_NONFATAL_FAILURE(tiles("12m3"), "numbers without a suit");
+}
+
+TEST_F(AiTable, ResetIsTheQuietStartOfAHand) {
+  EXPECT_EQ(60, yama_pos);
+  EXPECT_EQ(0, dora_count);
+  EXPECT_EQ(1, current_seat);
+  EXPECT_EQ(25000, seat(3).ten);
+  EXPECT_EQ(5, seat(0).chara_id);
+  EXPECT_EQ(22, seat(2).chara_id);
+  EXPECT_EQ(DISCARD_NONE, seat_tehai[2].discard_slot);
+}
+
+TEST_F(AiTable, HandSortsTheHeldTilesAndPutsTheDrawnOneInSlotThirteen) {
+  hand(1, "9m0p123m11z456s+5m");
+  const tehai& h = seat_tehai[1];
+  const int32_t sorted[] = {1, 2, 3, 9, 15, 24, 25, 26, 31, 31};
+  for (int i = 0; i < 10; i++) EXPECT_EQ(sorted[i], h.hai[i]) << i;
+  EXPECT_EQ(1, h.aka[4]);  // the red 5p kept its flag through the sort
+  EXPECT_EQ(0, h.hai[10]);
+  EXPECT_EQ(5, h.hai[13]);
+  EXPECT_EQ(DISCARD_NONE, h.discard_slot);
+}
+
+TEST_F(AiTable, MeldsAreWrittenAsTheCallsWouldLeaveThem) {
+  river(3, "1m 2m");
+  melds(0, "chi 0p, pon 7z <2, ankan 2s");
+  const naki& m = seat_naki[0];
+  EXPECT_EQ(15, m.hai[0]);
+  EXPECT_EQ(NAKI_CHI, m.type[0]);
+  EXPECT_EQ(1, m.aka[0]);
+  EXPECT_EQ(37, m.hai[1]);
+  EXPECT_EQ(NAKI_PON, m.type[1]);
+  EXPECT_EQ(1, m.called_pos[1]);  // from the seat opposite
+  EXPECT_EQ(NAKI_ANKAN, m.type[2]);
+  EXPECT_EQ(3, seat(0).naki_count);
+  EXPECT_EQ(2, seat(0).naki_open);
+  EXPECT_EQ(2, seat(0).first_naki_turn);  // the chi came after seat 3's second discard
+}
+
+TEST_F(AiTable, RiverMarks) {
+  river(2, "1z 9m* 5p! 3s^ 0s");
+  const kawa& k = seat_kawa[2];
+  EXPECT_EQ(5, k.count);
+  EXPECT_EQ(31, k.hai[0]);
+  EXPECT_EQ(1, k.tsumogiri[1]);
+  EXPECT_EQ(1, k.riichi[2]);
+  EXPECT_EQ(0, k.hai[3]);
+  EXPECT_EQ(23, k.furiten_hai[3]);
+  EXPECT_EQ(1, k.called[3]);
+  EXPECT_EQ(1, k.aka[4]);
+  EXPECT_EQ(1, seat(2).riichi);
+  EXPECT_EQ(1, seat(2).riichi_stick);
+}
+
+TEST_F(AiTable, DoraIndicatorsInOrder) {
+  dora("9p0s");
+  EXPECT_EQ(2, dora_count);
+  EXPECT_EQ(19, yama[130].hai);
+  EXPECT_EQ(25, yama[128].hai);
+  EXPECT_EQ(1, yama[128].aka);
+}
+
+TEST_F(AiTable, DecideReturnsTheRecordAndLinesAfterTheTag) {
+  hand(2, "123m456p789s1234s+9p");
+  ai_explain_add(2, "・前の判断");
+  const decision d = decide(2, [] {
+    ai_reason = 123;
+    ai_reason_sub = 4;
+    seat_tehai[2].discard_slot = 13;
+    ai_explain_add(2, "・一行目");
+    ai_explain_add(2, "　二行目");
+  });
+  EXPECT_EQ((decision{123, 4, 13, 19}), d);
+  EXPECT_EQ((std::vector<std::string>{"・一行目", "　二行目"}), lines(2));
+}
+
+TEST_F(AiTable, AnalyzeBuildsTheAnalysisOfTheSeatOnTurn) {
+  dora("4s");
+  hand(3, "123m456p789s1234s+5s");
+  analyze(3);
+  EXPECT_EQ(3, current_seat);
+  EXPECT_EQ(0, ai_analysis.shanten_best);
+  EXPECT_EQ(1, ai_analysis.tehai_count[25]);
+  EXPECT_EQ(1, ai_analysis.dora_value[25]);
+}
+
+}  // namespace
