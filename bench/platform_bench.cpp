@@ -2,8 +2,17 @@
 // draw, present. "fps" is frames per second of real time.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/sound.h"
 #include "platform/surface.h"
 
 namespace {
@@ -80,5 +89,68 @@ void BM_HeadlessTableLikeFrame(benchmark::State& state) {
   pf_surface_destroy(board);
 }
 BENCHMARK(BM_HeadlessTableLikeFrame);
+
+// Text with a full cache: a screen that draws the same 30 lines every frame and one line
+// it never drew before (a changing counter, a new explanation), long after the cache has
+// filled up. "worst_us" is the slowest frame: the frame that finds the cache full.
+void BM_TextFrameWithFullCache(benchmark::State& state) {
+  headless_run run;
+  pf_surface* board = pf_surface_create(PF_BOARD_W, PF_BOARD_H);
+  std::vector<std::string> steady;
+  for (int32_t i = 0; i < 30; ++i) steady.push_back("・牌効率を重視し、字牌を捨てる " + std::to_string(i));
+  char fresh[48];
+  int32_t serial = 0;
+  // Far past any cache size the game would use.
+  for (; serial < 2000; ++serial) {
+    std::snprintf(fresh, sizeof fresh, "残り枚数 %d 枚", serial);
+    pf_text(board, 0, 0, fresh);
+  }
+  double worst = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int32_t i = 0; i < 30; ++i) pf_text(board, 10, 20 * i, steady[i].c_str());
+    std::snprintf(fresh, sizeof fresh, "残り枚数 %d 枚", serial++);
+    pf_text(board, 400, 0, fresh);
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    if (us > worst) worst = us;
+    benchmark::DoNotOptimize(board->px[0]);
+  }
+  state.counters["worst_us"] = worst;
+  pf_surface_destroy(board);
+}
+BENCHMARK(BM_TextFrameWithFullCache)->Iterations(3000);
+
+// The windowed driver with SDL's off-screen video and silent audio, as the sound tests run it.
+struct windowed_run {
+  bool ok = false;
+  windowed_run() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ok = pf_start(PF_DRIVER_WINDOWED);
+  }
+  ~windowed_run() {
+    if (ok) pf_stop();
+  }
+};
+
+std::vector<uint8_t> wave_image(const char* relative) {
+  std::ifstream f(std::string(MJ_RUNTIME_DIR) + "/" + relative, std::ios::binary);
+  std::vector<uint8_t> image((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (!image.empty()) image.push_back(0);
+  return image;
+}
+
+// Starting a sound from its WAVE image, as the players did after a frame.
+void BM_SoundPlayFromImage(benchmark::State& state) {
+  windowed_run run;
+  const std::vector<uint8_t> voice = wave_image("voice/char1_ron.wav");
+  if (!run.ok || voice.empty()) {
+    state.SkipWithError("no windowed driver or no voice file");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(pf_sound_play(voice.data(), voice.size()));
+  pf_sound_stop();
+}
+BENCHMARK(BM_SoundPlayFromImage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
