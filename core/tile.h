@@ -63,7 +63,8 @@ inline int32_t hai_count_at(const int32_t* counts, int32_t t) {
   return (t >= 0 && t < HAI_CODES) ? counts[t] : 0;
 }
 
-// Copies of each tile code in a seat's 14 hand slots (melds not included).
+// Copies of each tile code in a seat's 14 hand slots (melds not included); a slot holding
+// no tile (0, 10, 20, 30 or outside 0-37) is not counted.
 void tehai_counts(int32_t seat, int32_t counts[HAI_CODES]);
 // Number of melds (non-empty meld slots, closed kans included).
 int32_t naki_count_of(int32_t seat);
