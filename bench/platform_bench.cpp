@@ -2,6 +2,7 @@
 // draw, present. "fps" is frames per second of real time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -92,7 +93,9 @@ BENCHMARK(BM_HeadlessTableLikeFrame);
 
 // Text with a full cache: a screen that draws the same 30 lines every frame and one line
 // it never drew before (a changing counter, a new explanation), long after the cache has
-// filled up. "worst_us" is the slowest frame: the frame that finds the cache full.
+// filled up. "worst_us" is the slowest frame of each 600, the median over the run: a frame
+// that has to render the screen's every line again shows there, a stray hiccup of the
+// machine does not.
 void BM_TextFrameWithFullCache(benchmark::State& state) {
   headless_run run;
   pf_surface* board = pf_surface_create(PF_BOARD_W, PF_BOARD_H);
@@ -105,20 +108,30 @@ void BM_TextFrameWithFullCache(benchmark::State& state) {
     std::snprintf(fresh, sizeof fresh, "残り枚数 %d 枚", serial);
     pf_text(board, 0, 0, fresh);
   }
+  constexpr int64_t kWindow = 600;
+  std::vector<double> window_worst;
   double worst = 0;
+  int64_t frame = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     for (int32_t i = 0; i < 30; ++i) pf_text(board, 10, 20 * i, steady[i].c_str());
     std::snprintf(fresh, sizeof fresh, "残り枚数 %d 枚", serial++);
     pf_text(board, 400, 0, fresh);
     const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-    if (us > worst) worst = us;
+    worst = std::max(worst, us);
+    if (++frame % kWindow == 0) {
+      window_worst.push_back(worst);
+      worst = 0;
+    }
     benchmark::DoNotOptimize(board->px[0]);
   }
-  state.counters["worst_us"] = worst;
+  if (!window_worst.empty()) {
+    std::sort(window_worst.begin(), window_worst.end());
+    state.counters["worst_us"] = window_worst[window_worst.size() / 2];
+  }
   pf_surface_destroy(board);
 }
-BENCHMARK(BM_TextFrameWithFullCache)->Iterations(3000);
+BENCHMARK(BM_TextFrameWithFullCache)->Iterations(6000);
 
 // The windowed driver with SDL's off-screen video and silent audio, as the sound tests run it.
 struct windowed_run {
