@@ -166,4 +166,19 @@ void BM_SoundPlayFromImage(benchmark::State& state) {
 }
 BENCHMARK(BM_SoundPlayFromImage)->Unit(benchmark::kMicrosecond);
 
+// Starting the same sound decoded once beforehand, as the players do now.
+void BM_SoundPlayLoaded(benchmark::State& state) {
+  windowed_run run;
+  const std::vector<uint8_t> voice = wave_image("voice/char1_ron.wav");
+  const int32_t sound = run.ok ? pf_sound_load(voice.data(), voice.size()) : 0;
+  if (sound == 0) {
+    state.SkipWithError("no windowed driver or no voice file");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(pf_sound_play_loaded(sound));
+  pf_sound_stop();
+  pf_sound_unload(sound);
+}
+BENCHMARK(BM_SoundPlayLoaded)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -26,6 +26,9 @@ class pf_driver_impl {
   virtual void message_box(const char* caption, const char* text) = 0;
   virtual bool sound_play(const uint8_t* image, size_t size) = 0;
   virtual void sound_stop() = 0;
+  virtual int32_t sound_load(const uint8_t* image, size_t size) = 0;
+  virtual bool sound_play_loaded(int32_t sound) = 0;
+  virtual void sound_unload(int32_t sound) = 0;
 };
 
 pf_driver_impl* pf_make_windowed_driver();
