@@ -31,6 +31,7 @@
 #include "core/suit_pattern.h"
 #include "core/tile.h"
 #include "game/match_state.h"
+#include "platform/driver.h"
 #include "platform/headless.h"
 #include "platform/surface.h"
 #include "tests/shell/shell_fixture.h"
@@ -84,6 +85,22 @@ TEST_F(Startup, OpensTheCaptionedWindowOnTheMenuWithEverySoundInMemory) {
   set_human_hand("123m456p789s1122z");
   machi_calc(0, 13);
   EXPECT_EQ((std::vector<int32_t>{31, 32}), machi());
+}
+
+TEST_F(Startup, TheMenusTextIsRenderedBeforeTheFirstFrame) {
+  const int64_t at_start = pf_text_render_count();
+  open();
+  EXPECT_GT(pf_text_render_count(), at_start);
+  EXPECT_EQ(0, pf_headless_present_count()) << "prepared unseen";
+  const int64_t prepared = pf_text_render_count();
+  frame();
+  EXPECT_EQ(1, pf_headless_present_count());
+  EXPECT_EQ(prepared, pf_text_render_count()) << "the first frame renders no line";
+  // And it shows the menu: the top-left line's circle is ink on the white board.
+  int32_t ink = 0;
+  for (int32_t y = 170; y < 186; y++)
+    for (int32_t x = 180; x < 196; x++) ink += pf_pixel(board_surface, x, y) != PF_WHITE;
+  EXPECT_GT(ink, 10);
 }
 
 TEST_F(Startup, WithoutAWholePatternTableTheFirstSceneBuildsIt) {
