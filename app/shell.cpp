@@ -8,6 +8,7 @@
 #include "app/frame.h"
 #include "draw/graphics.h"
 #include "app/input.h"
+#include "app/menu.h"
 #include "state/settings.h"
 #include "app/shell_sound.h"
 #include "state/shell_state.h"
@@ -211,6 +212,9 @@ bool start_up() {
   }
   if (!sound_files_load()) return false;
   data_files_load_startup();
+  // The menu drawn once now, unseen (the window is still hidden): its lines are rendered
+  // and its glyphs loaded here, so the first frame only copies them.
+  if (scene_code == SCENE_MENU) scene_menu();
   if (window_settings.fullscreen == 1 && window_settings.clean_exit == 1) toggle_fullscreen();
   // Saved as 0 until the shut-down: a run that ends any other way starts windowed next time.
   window_settings.clean_exit = 0;

@@ -17,6 +17,11 @@ extern uint8_t* voice_wav[VOICE_COUNT];
 // Their sizes in bytes (the file's size, without the zero byte).
 extern size_t se_wav_bytes[SE_COUNT];
 extern size_t voice_wav_bytes[VOICE_COUNT];
+// The same sounds decoded for the audio output when they were loaded, so that a play costs
+// no decoding: platform sound handles, 0 when the sound cannot play (not loaded, not a WAVE
+// file the player understands, or no audio output).
+extern int32_t se_sound[SE_COUNT];
+extern int32_t voice_sound[VOICE_COUNT];
 
 // The text and caption of the message box of a sound file that cannot be read whole.
 extern const char* const SOUND_FILE_ERROR_TEXT;
@@ -29,11 +34,13 @@ int64_t file_size(const char* path);
 // gets the file's size.
 uint8_t* load_wav_file(const char* path, size_t* bytes);
 
-// Loads the six effects, then the eight voices, from the program's folder. At the first
-// file that cannot be read whole: the message box, and 0 (the files after it are not
-// read; those loaded stay until sound_files_release). 1 when all are in memory.
+// Loads the six effects, then the eight voices, from the program's folder, and decodes
+// each for playing. At the first file that cannot be read whole: the message box, and 0
+// (the files after it are not read; those loaded stay until sound_files_release). 1 when
+// all are in memory.
 int32_t sound_files_load();
-// Stops playback first, so that nothing reads an image any more, then frees them all.
+// Stops playback first, so that nothing reads an image any more, then frees them all,
+// decoded sounds included.
 void sound_files_release();
 
 // After each frame: the pending effects (when option.sound_effect is on) in se_id order,

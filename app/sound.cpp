@@ -20,6 +20,8 @@ uint8_t* se_wav[SE_COUNT];
 uint8_t* voice_wav[VOICE_COUNT];
 size_t se_wav_bytes[SE_COUNT];
 size_t voice_wav_bytes[VOICE_COUNT];
+int32_t se_sound[SE_COUNT];
+int32_t voice_sound[VOICE_COUNT];
 
 const char* const SOUND_FILE_ERROR_TEXT = "wavファイルが正しく読み込めませんでした";
 const char* const SOUND_FILE_ERROR_CAPTION = "エラーにより強制終了します";
@@ -57,9 +59,11 @@ uint8_t* load_wav_file(const char* path, size_t* bytes) {
 
 namespace {
 
-bool load_one(const char* relative, uint8_t*& image, size_t& bytes) {
+bool load_one(const char* relative, uint8_t*& image, size_t& bytes, int32_t& sound) {
   const std::string path = std::string(pf_base_dir()) + relative;
   image = load_wav_file(path.c_str(), &bytes);
+  // Decoded now rather than at every play; one that cannot be decoded is skipped at play.
+  sound = image ? pf_sound_load(image, bytes) : 0;
   if (image) return true;
   std::fprintf(stderr, "mahjong: cannot read %s\n", path.c_str());
   pf_message_box(SOUND_FILE_ERROR_CAPTION, SOUND_FILE_ERROR_TEXT);
@@ -70,10 +74,10 @@ bool load_one(const char* relative, uint8_t*& image, size_t& bytes) {
 
 int32_t sound_files_load() {
   for (int32_t i = 0; i < SE_COUNT; i++) {
-    if (!load_one(SE_FILES[i], se_wav[i], se_wav_bytes[i])) return 0;
+    if (!load_one(SE_FILES[i], se_wav[i], se_wav_bytes[i], se_sound[i])) return 0;
   }
   for (int32_t i = 0; i < VOICE_COUNT; i++) {
-    if (!load_one(VOICE_FILES[i], voice_wav[i], voice_wav_bytes[i])) return 0;
+    if (!load_one(VOICE_FILES[i], voice_wav[i], voice_wav_bytes[i], voice_sound[i])) return 0;
   }
   return 1;
 }
@@ -84,11 +88,15 @@ void sound_files_release() {
   pf_sound_stop();
   shell_trace("sound_free");
   for (int32_t i = 0; i < SE_COUNT; i++) {
+    pf_sound_unload(se_sound[i]);
+    se_sound[i] = 0;
     delete[] se_wav[i];
     se_wav[i] = nullptr;
     se_wav_bytes[i] = 0;
   }
   for (int32_t i = 0; i < VOICE_COUNT; i++) {
+    pf_sound_unload(voice_sound[i]);
+    voice_sound[i] = 0;
     delete[] voice_wav[i];
     voice_wav[i] = nullptr;
     voice_wav_bytes[i] = 0;
@@ -101,7 +109,7 @@ void play_se_requests() {
   shell_trace("effects");
   for (int32_t id = 0; id < SE_COUNT; id++) {
     if (se_request[id] != 1) continue;
-    pf_sound_play(se_wav[id], se_wav_bytes[id]);  // a sound that cannot play is skipped
+    pf_sound_play_loaded(se_sound[id]);  // a sound that cannot play is skipped
     se_request[id] = 0;
   }
 }
@@ -112,7 +120,7 @@ void play_voice_requests() {
   for (int32_t seat = 0; seat < 4; seat++) {
     const int32_t code = voice_request[seat];
     if (code < 1 || code > VOICE_COUNT) continue;
-    pf_sound_play(voice_wav[code - 1], voice_wav_bytes[code - 1]);
+    pf_sound_play_loaded(voice_sound[code - 1]);
     voice_request[seat] = 0;
   }
 }

@@ -3,6 +3,8 @@
 // sound players). "fps" is frames per second of real time.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "records/data_file.h"
 #include "draw/draw.h"
 #include "app/frame.h"
@@ -71,5 +73,36 @@ BENCHMARK(BM_ShellEmptyScene);
 
 void BM_ShellFullBoardScene(benchmark::State& state) { run_frames(state, full_board_scene); }
 BENCHMARK(BM_ShellFullBoardScene);
+
+// The next frame as the event loop runs it, in seconds.
+double timed_frame() {
+  pf_event ev;
+  const auto start = std::chrono::steady_clock::now();
+  do {
+    pf_wait_event(&ev);
+    handle_event(ev);
+  } while (ev.type != PF_EVENT_FRAME);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The first frame after start-up: the program started from scratch (platform, window,
+// graphics, data files), then the one frame that first shows the menu is timed.
+// "next_ms" is the frame after it, for comparison.
+void BM_ShellFirstMenuFrame(benchmark::State& state) {
+  double next = 0;
+  for (auto _ : state) {
+    shell_run run;
+    if (!run.ok) {
+      state.SkipWithError("the shell did not start");
+      return;
+    }
+    scene_code = SCENE_MENU;
+    state.SetIterationTime(timed_frame());
+    next += timed_frame();
+    benchmark::DoNotOptimize(board_surface->px[PF_BOARD_W * PF_BOARD_H - 1]);
+  }
+  state.counters["next_ms"] = 1000 * next / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ShellFirstMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace

@@ -43,6 +43,7 @@ struct win_hand {
   int32_t tiles[kMaxTiles];  // the 14-tile list
   int32_t tile_count;
   int32_t counts[HAI_CODES];  // the list by tile code
+  int32_t hai_concealed;      // copies of the winning tile in hand slots 0-12, itself included
   int32_t dora_han;           // dora, ura dora and red fives
   bool kokushi_13;            // slots 0-12 are the thirteen orphans, one each
   bool renhou_candidate;
@@ -52,7 +53,7 @@ struct win_hand {
 
 bool is_dragon(int32_t t) { return t >= HAI_HAKU && t <= HAI_CHUN; }
 bool is_wind(int32_t t) { return t >= HAI_TON && t <= HAI_PEI; }
-bool valid_tile(int32_t t) { return t > 0 && t < HAI_CODES; }
+bool valid_tile(int32_t t) { return t > 0 && t < HAI_CODES && t % 10 != 0; }
 bool valid_seat(int32_t s) { return s >= 0 && s < SEATS; }
 
 int64_t round_up_100(int64_t v) { return (v + 99) / 100 * 100; }
@@ -113,6 +114,7 @@ void build_win_hand(win_hand& w, int32_t seat, int32_t tsumo, int32_t hai, int32
   }
   w.kokushi_13 = all_valid;
   for (int32_t t : kOrphans) w.kokushi_13 = w.kokushi_13 && before[t] == 1;
+  w.hai_concealed = valid_tile(hai) ? before[hai] + 1 : 0;
 
   const player& p = seat_player[seat];
   const bool riichi = p.riichi == 1 || p.riichi_pending == 1;
@@ -362,9 +364,10 @@ void score_row(const win_hand& w, int32_t row) {
       if (code[i] >= BLOCK_ANKAN && code[i] < BLOCK_ANKAN + 100) concealed++;
     }
     // A ron completes the triplet of its own tile in the open, unless the tile's
-    // fourth copy shows it may as well have completed a run.
+    // fourth copy shows it may as well have completed a run. That copy must be concealed
+    // too: one in a chi is no run the won tile could have joined.
     if (concealed == 4 || (concealed == 3 && tsumo)) f[YAKU_SANANKOU] = 1;
-    else if (concealed == 3 && (!triplet_on_hai || (valid_tile(hai) && w.counts[hai] == 4))) f[YAKU_SANANKOU] = 1;
+    else if (concealed == 3 && (!triplet_on_hai || w.hai_concealed == 4)) f[YAKU_SANANKOU] = 1;
   }
   if (normal && f[YAKU_TOITOI] && all_blocks([](int32_t, int32_t t) { return is_yaochuu(t); })) {
     f[YAKU_CHANTA] = 0;
@@ -400,7 +403,7 @@ void score_row(const win_hand& w, int32_t row) {
     for (int32_t i = 0; i < w.tile_count; i++) {
       const int32_t t = w.tiles[i];
       if (t > 30) honour_tiles++;
-      else if (t > 0) suit_tiles[t / 10]++;
+      else if (valid_tile(t)) suit_tiles[t / 10]++;
     }
     for (int32_t s = 0; s < 3; s++)
       if (honour_tiles >= 1 && suit_tiles[s] + honour_tiles == 14) f[YAKU_HONITSU] = 1;
@@ -516,8 +519,8 @@ void score_row(const win_hand& w, int32_t row) {
     f[YAKU_SUUKANTSU] = 1;
     yakuman++;
   }
-  // Nine gates compares the codes modulo 1000, so an open hand of the shape counts too.
-  if (normal && f[YAKU_CHINITSU]) {
+  // Nine gates is a closed hand: the same shape with a chi or pon is only a flush.
+  if (normal && closed && f[YAKU_CHINITSU]) {
     const int32_t offset = flush_suit * 10;
     for (int32_t k = 1; k <= 9; k++) {
       bool match = true;

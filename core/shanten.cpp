@@ -26,6 +26,16 @@ constexpr auto kIndexWeight = [] {
   return w;
 }();
 
+// Where a slot's code is counted: the code itself for a tile, else the stray-code bucket.
+// An empty slot and the codes 10, 20 and 30 between the suits are no tiles: counted, two
+// copies of 10 would make a head whose number is 0.
+constexpr auto kCountSlot = [] {
+  std::array<uint8_t, HAI_CODES + 1> slot{};
+  for (int32_t t = 0; t <= HAI_CODES; t++)
+    slot[t] = static_cast<uint8_t>(t > 0 && t < HAI_CODES && t % 10 != 0 ? t : HAI_CODES);
+  return slot;
+}();
+
 
 // Packed contribution of one honour kind: a pair, or one triplet for 3 or 4 copies.
 constexpr uint16_t honour_pack(int32_t n) {
@@ -62,15 +72,14 @@ inline uint64_t held_at_least(const uint8_t* counts, int n) {
 
 void shanten_calc(int32_t seat) {
   const tehai& hand = seat_tehai[seat];
-  alignas(16) uint8_t counts[48] = {};  // codes 0-37, and 38 for any stray code
+  alignas(16) uint8_t counts[48] = {};  // codes 0-37, and 38 for anything that is no tile
   int32_t suit_code[4] = {0, 0, 0, 0};  // index codes per number suit; [3] takes honours' zero weight
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
     const int32_t t = hand.hai[i];
-    const uint32_t code = static_cast<uint32_t>(t) < HAI_CODES ? static_cast<uint32_t>(t) : HAI_CODES;
+    const uint32_t code = kCountSlot[static_cast<uint32_t>(t) < HAI_CODES ? static_cast<uint32_t>(t) : HAI_CODES];
     counts[code]++;
     suit_code[code / 10 & 3] += kIndexWeight[code];
   }
-  counts[0] = 0;
   counts[HAI_CODES] = 0;
   const int32_t m = naki_count_of(seat);
 

@@ -10,7 +10,8 @@ int32_t seat_wind_hai(int32_t s);
 int32_t round_wind_hai();
 bool is_yaochuu(int32_t t);
 
-// Copies of each tile code in a seat's 14 hand slots (melds not included).
+// Copies of each tile code in a seat's 14 hand slots (melds not included); a slot holding
+// no tile (0, 10, 20, 30 or outside 0-37) is not counted.
 void tehai_counts(int32_t seat, int32_t counts[HAI_CODES]);
 // Number of melds (non-empty meld slots, closed kans included).
 int32_t naki_count_of(int32_t seat);

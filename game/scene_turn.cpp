@@ -164,7 +164,7 @@ int32_t agari_flush_chase(int32_t seat) {
   int32_t suit[3] = {};
   const tehai& h = seat_tehai[seat];
   for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (h.hai[i] > 0 && h.hai[i] < 30) suit[h.hai[i] / 10]++;
+    if (h.hai[i] > 0 && h.hai[i] < 30 && h.hai[i] % 10 != 0) suit[h.hai[i] / 10]++;
   const naki& m = seat_naki[seat];
   for (int32_t k = 0; k < 4; k++)
     if (m.hai[k] > 0 && m.hai[k] < 30) suit[m.hai[k] / 10] += 3;

@@ -26,6 +26,9 @@ class pf_driver_impl {
   virtual void message_box(const char* caption, const char* text) = 0;
   virtual bool sound_play(const uint8_t* image, size_t size) = 0;
   virtual void sound_stop() = 0;
+  virtual int32_t sound_load(const uint8_t* image, size_t size) = 0;
+  virtual bool sound_play_loaded(int32_t sound) = 0;
+  virtual void sound_unload(int32_t sound) = 0;
 };
 
 pf_driver_impl* pf_make_windowed_driver();
@@ -36,6 +39,10 @@ pf_driver_impl* pf_current_driver();
 void pf_set_error(const char* text);
 // Closes the default font and forgets the rendered texts (at pf_stop).
 void pf_text_shutdown();
+// Rendered text lines kept; past it the line drawn longest ago is dropped.
+constexpr size_t PF_TEXT_CACHE_LINES = 512;
+// Text lines rendered so far (each one a line the cache did not hold), for tests.
+int64_t pf_text_render_count();
 
 // The 10 ms frame clock as a window timer behaves: a tick falls due on every multiple of
 // 10 ms; a due tick stays pending until taken, and taking it schedules the next multiple

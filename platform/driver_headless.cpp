@@ -29,6 +29,13 @@ class headless_driver final : public pf_driver_impl {
   const pf_surface* presented = nullptr;
   int64_t present_count = 0;
   std::vector<pf_headless_sound> sounds;
+  struct loaded_sound {
+    const uint8_t* image;
+    size_t size;
+    int64_t length_ms;
+    bool in_use;
+  };
+  std::vector<loaded_sound> loaded;  // by handle - 1
   std::vector<pf_headless_message> messages;
 
   bool start() override {
@@ -115,6 +122,26 @@ class headless_driver final : public pf_driver_impl {
     return true;
   }
   void sound_stop() override { end_playing(); }
+
+  // A loaded sound keeps what the header said; the record names the image it came from.
+  int32_t sound_load(const uint8_t* image, size_t size) override {
+    pf_wave_info info;
+    if (!pf_wave_parse(image, size, &info)) return 0;
+    loaded.push_back({image, size, info.length_ms, true});
+    return static_cast<int32_t>(loaded.size());
+  }
+  bool sound_play_loaded(int32_t sound) override {
+    if (sound <= 0 || static_cast<size_t>(sound) > loaded.size() || !loaded[sound - 1].in_use) return false;
+    const loaded_sound& l = loaded[sound - 1];
+    end_playing();
+    sounds.push_back({l.image, l.size, now, l.length_ms, now + l.length_ms, false});
+    return true;
+  }
+  void sound_unload(int32_t sound) override {
+    if (sound <= 0 || static_cast<size_t>(sound) > loaded.size() || !loaded[sound - 1].in_use) return;
+    if (!sounds.empty() && sounds.back().image == loaded[sound - 1].image) end_playing();
+    loaded[sound - 1].in_use = false;
+  }
 
   void push(const pf_event& ev) {
     auto at = std::upper_bound(script.begin(), script.end(), ev.time_ms,

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/driver.h"
 #include "platform/surface.h"
@@ -38,7 +39,8 @@ class sdl_driver final : public pf_driver_impl {
   int64_t move_deadline = -1;
   int64_t moves_ignored_until = 0;   // our own moves and mode switches are not the user's
   int32_t known_x = 0, known_y = 0;  // last position we set or reported
-  Mix_Chunk* chunk = nullptr;
+  Mix_Chunk* chunk = nullptr;         // decoded by sound_play for the one play, freed after it
+  std::vector<Mix_Chunk*> loaded;     // by handle - 1; nullptr once unloaded
 
   bool start() override {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -61,6 +63,10 @@ class sdl_driver final : public pf_driver_impl {
 
   void stop() override {
     sound_stop();
+    for (Mix_Chunk*& c : loaded) {
+      if (c) Mix_FreeChunk(c);
+      c = nullptr;
+    }
     if (audio) {
       Mix_CloseAudio();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -309,16 +315,47 @@ class sdl_driver final : public pf_driver_impl {
     }
   }
 
-  bool sound_play(const uint8_t* image, size_t size) override {
-    if (!audio || size > static_cast<size_t>(INT32_MAX)) return false;
+  // The chunk holds its own copy of the samples, converted to the output's format: the
+  // image is not read again.
+  Mix_Chunk* decode(const uint8_t* image, size_t size) {
+    if (!audio || size > static_cast<size_t>(INT32_MAX)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(image, static_cast<int>(size));
-    if (!rw) return false;
-    // The chunk holds its own converted copy of the samples: the image is not read again.
-    Mix_Chunk* next = Mix_LoadWAV_RW(rw, 1);
+    if (!rw) return nullptr;
+    return Mix_LoadWAV_RW(rw, 1);
+  }
+
+  bool sound_play(const uint8_t* image, size_t size) override {
+    Mix_Chunk* next = decode(image, size);
     if (!next) return false;
     sound_stop();
     chunk = next;
     return Mix_PlayChannel(SOUND_CHANNEL, chunk, 0) >= 0;
+  }
+
+  int32_t sound_load(const uint8_t* image, size_t size) override {
+    Mix_Chunk* c = decode(image, size);
+    if (!c) return 0;
+    loaded.push_back(c);
+    return static_cast<int32_t>(loaded.size());
+  }
+
+  Mix_Chunk* loaded_chunk(int32_t sound) const {
+    return sound > 0 && static_cast<size_t>(sound) <= loaded.size() ? loaded[sound - 1] : nullptr;
+  }
+
+  bool sound_play_loaded(int32_t sound) override {
+    Mix_Chunk* c = loaded_chunk(sound);
+    if (!c) return false;
+    sound_stop();
+    return Mix_PlayChannel(SOUND_CHANNEL, c, 0) >= 0;
+  }
+
+  void sound_unload(int32_t sound) override {
+    Mix_Chunk* c = loaded_chunk(sound);
+    if (!c) return;
+    if (Mix_GetChunk(SOUND_CHANNEL) == c) Mix_HaltChannel(SOUND_CHANNEL);
+    Mix_FreeChunk(c);
+    loaded[sound - 1] = nullptr;
   }
 
   void sound_stop() override {

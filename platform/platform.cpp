@@ -155,6 +155,17 @@ void pf_sound_stop() {
   if (driver) driver->sound_stop();
 }
 
+int32_t pf_sound_load(const uint8_t* image, size_t size) {
+  if (!driver || !image) return 0;
+  return driver->sound_load(image, size);
+}
+
+bool pf_sound_play_loaded(int32_t sound) { return driver && sound > 0 && driver->sound_play_loaded(sound); }
+
+void pf_sound_unload(int32_t sound) {
+  if (driver && sound > 0) driver->sound_unload(sound);
+}
+
 pf_viewport pf_fit_client(int32_t ow, int32_t oh, int32_t cw, int32_t ch) {
   pf_viewport v{1.0, 0.0, 0.0};
   if (ow <= 0 || oh <= 0 || cw <= 0 || ch <= 0) return v;

@@ -1,9 +1,12 @@
 // Text in the default font. Rendered lines are kept, since the screens draw the same few
-// dozen texts every frame.
+// dozen texts every frame; when the cache is full the line unused for longest goes, so the
+// lines a screen keeps drawing stay rendered.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,7 +21,6 @@ const char* const FONT_PATHS[] = {
     "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
     "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
 };
-constexpr size_t CACHE_LIMIT = 512;
 
 struct rendered_text {
   int32_t w = 0;
@@ -26,9 +28,18 @@ struct rendered_text {
   std::vector<uint32_t> px;
 };
 
+struct cached_line {
+  std::string text;
+  rendered_text r;
+};
+
 TTF_Font* font = nullptr;
 bool ttf_started = false;
-std::unordered_map<std::string, rendered_text> cache;
+// Most recently drawn first. The index is keyed by the lines' own texts (list nodes never
+// move), so a look-up needs no copy of the caller's text.
+std::list<cached_line> lines;
+std::unordered_map<std::string_view, std::list<cached_line>::iterator> cache;
+int64_t renders = 0;
 
 bool open_font() {
   if (font) return true;
@@ -50,9 +61,12 @@ bool open_font() {
 
 const rendered_text* render(const char* utf8) {
   if (!utf8 || !*utf8 || !open_font()) return nullptr;
-  auto found = cache.find(utf8);
-  if (found != cache.end()) return &found->second;
-  if (cache.size() >= CACHE_LIMIT) cache.clear();
+  const std::string_view key(utf8);
+  auto found = cache.find(key);
+  if (found != cache.end()) {
+    lines.splice(lines.begin(), lines, found->second);
+    return &found->second->r;
+  }
 
   const SDL_Color ink = {0, 0, 0, 255};
   const SDL_Color paper = {255, 255, 255, 255};
@@ -80,7 +94,14 @@ const rendered_text* render(const char* utf8) {
   }
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
-  return &cache.emplace(utf8, std::move(r)).first->second;
+  ++renders;
+  if (cache.size() >= PF_TEXT_CACHE_LINES) {
+    cache.erase(lines.back().text);
+    lines.pop_back();
+  }
+  lines.push_front(cached_line{std::string(key), std::move(r)});
+  cache.emplace(lines.front().text, lines.begin());
+  return &lines.front().r;
 }
 
 }  // namespace
@@ -105,8 +126,11 @@ int32_t pf_text(pf_surface* dst, int32_t x, int32_t y, const char* utf8) {
   return r->w;
 }
 
+int64_t pf_text_render_count() { return renders; }
+
 void pf_text_shutdown() {
   cache.clear();
+  lines.clear();
   if (font) TTF_CloseFont(font);
   font = nullptr;
   if (ttf_started) TTF_Quit();

@@ -104,6 +104,43 @@ TEST_F(Shanten, DrawnTileInSlot13AndHolesAreCounted) {
   EXPECT_EQ(0, shanten_normal);
 }
 
+// Codes that are no tiles (the gaps 10, 20 and 30 between the suits, and anything outside
+// 0-37) in a slot read as an empty slot: the result is that of the hand without them.
+TEST_F(Shanten, CodesThatAreNoTilesAreSkipped) {
+  struct StrayCase {
+    const char* hand;
+    std::vector<int> strays;  // put into the slots after the hand
+    int normal, chiitoi;      // of the hand alone
+  };
+  const StrayCase cases[] = {
+      {"123456789m123p", {10, 10}, 0, 6},    // a pair of 10s would complete four sets
+      {"123456789m123p", {20, 20}, 0, 6},
+      {"123456789m123p", {30, 30}, 0, 6},
+      {"1122m3344p55s", {30, 30}, 3, 1},     // a pair of 30s would make a sixth pair
+      {"1122m3344p55s", {10, 20}, 3, 1},
+      {"1122m3344p55s4z", {-1}, 3, 1},
+      {"1122m3344p55s4z", {38}, 3, 1},
+      {"1122m3344p55s4z", {1000}, 3, 1},
+      {"111m", {10, 10, 10, 10, 10}, 6, 5},  // five of them are no overflow either
+  };
+  for (const StrayCase& c : cases) {
+    set_hand_text(0, c.hand);
+    shanten_calc(0);
+    const int blocks = shanten_blocks, pairs = shanten_toitsu, kokushi = shanten_kokushi;
+    ASSERT_EQ(c.normal, shanten_normal) << c.hand;
+    ASSERT_EQ(c.chiitoi, shanten_chiitoi) << c.hand;
+    int slot = 0;
+    while (seat_tehai[0].hai[slot] != 0) slot++;
+    for (int t : c.strays) seat_tehai[0].hai[slot++] = t;
+    shanten_calc(0);
+    EXPECT_EQ(c.normal, shanten_normal) << c.hand << " with " << c.strays[0];
+    EXPECT_EQ(c.chiitoi, shanten_chiitoi) << c.hand << " with " << c.strays[0];
+    EXPECT_EQ(kokushi, shanten_kokushi) << c.hand << " with " << c.strays[0];
+    EXPECT_EQ(blocks, shanten_blocks) << c.hand << " with " << c.strays[0];
+    EXPECT_EQ(pairs, shanten_toitsu) << c.hand << " with " << c.strays[0];
+  }
+}
+
 namespace {
 
 // The evaluation written out step by step: eight candidate records, each suit looked up

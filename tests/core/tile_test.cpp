@@ -37,6 +37,17 @@ TEST(Tile, GuardedCountReadsNothingOutsideTheTable) {
   EXPECT_EQ(1, hai_count_at(counts, 1));
 }
 
+TEST(Tile, HandCountsSkipCodesThatAreNoTiles) {
+  core_tile_reset();
+  const int slots[TEHAI_SLOTS] = {1, 10, 10, 20, 29, 30, 30, 31, -1, 38, 1000, 37, 0, 9};
+  for (int i = 0; i < TEHAI_SLOTS; i++) seat_tehai[1].hai[i] = slots[i];
+  int counts[HAI_CODES];
+  tehai_counts(1, counts);
+  int expected[HAI_CODES] = {};
+  for (int t : {1, 9, 29, 31, 37}) expected[t] = 1;
+  for (int t = 0; t < HAI_CODES; t++) EXPECT_EQ(expected[t], counts[t]) << "code " << t;
+}
+
 TEST(Tile, SortMovesEmptySlotsLastAndKeepsOrder) {
   core_tile_reset();
   tehai& h = seat_tehai[0];

@@ -303,6 +303,43 @@ TEST_F(Headless, ASecondSoundCutsTheFirstAndStopEndsIt) {
   EXPECT_EQ(pf_headless_sounds().back().end_ms, pf_clock_ms());
 }
 
+TEST_F(Headless, LoadedSoundsPlayAsTheirImagesAndStopWhenUnloaded) {
+  std::vector<uint8_t> cut = load_image("wave/cut.wav");
+  std::vector<uint8_t> dora = load_image("wave/dora.wav");
+  ASSERT_FALSE(cut.empty());
+  ASSERT_FALSE(dora.empty());
+  const int32_t cut_sound = pf_sound_load(cut.data(), cut.size());
+  const int32_t dora_sound = pf_sound_load(dora.data(), dora.size());
+  ASSERT_GT(cut_sound, 0);
+  ASSERT_GT(dora_sound, 0);
+  EXPECT_NE(cut_sound, dora_sound);
+  std::vector<uint8_t> junk(100, 7);
+  EXPECT_EQ(0, pf_sound_load(junk.data(), junk.size()));
+  EXPECT_TRUE(pf_headless_sounds().empty()) << "loading plays nothing";
+
+  ASSERT_TRUE(pf_sound_play_loaded(dora_sound));
+  pf_headless_advance(20);
+  ASSERT_TRUE(pf_sound_play_loaded(cut_sound));
+  const auto& log = pf_headless_sounds();
+  ASSERT_EQ(2u, log.size());
+  EXPECT_EQ(dora.data(), log[0].image);
+  EXPECT_TRUE(log[0].cut);
+  EXPECT_EQ(20, log[0].end_ms);
+  EXPECT_EQ(cut.data(), log[1].image);
+  EXPECT_EQ(cut.size(), log[1].size);
+  EXPECT_GT(log[1].length_ms, 0);
+
+  // Unloading the sound that plays stops it; unloading another leaves it alone.
+  pf_sound_unload(dora_sound);
+  EXPECT_EQ(cut.data(), pf_headless_sound_playing());
+  pf_headless_advance(5);
+  pf_sound_unload(cut_sound);
+  EXPECT_EQ(nullptr, pf_headless_sound_playing());
+  EXPECT_EQ(25, pf_headless_sounds()[1].end_ms);
+  for (int32_t gone : {0, cut_sound, dora_sound, 99, -1}) EXPECT_FALSE(pf_sound_play_loaded(gone)) << gone;
+  EXPECT_EQ(2u, pf_headless_sounds().size());
+}
+
 TEST(Platform, CallsBeforeStartAreHarmless) {
   ASSERT_FALSE(pf_started());
   pf_event ev;
@@ -311,6 +348,10 @@ TEST(Platform, CallsBeforeStartAreHarmless) {
   EXPECT_EQ(pf_clock_ms(), 0);
   EXPECT_FALSE(pf_window_open("x", 0, 0));
   EXPECT_FALSE(pf_sound_play(nullptr, 0));
+  const uint8_t riff[] = "RIFF";
+  EXPECT_EQ(0, pf_sound_load(riff, sizeof riff));
+  EXPECT_FALSE(pf_sound_play_loaded(1));
+  pf_sound_unload(1);
   EXPECT_EQ(pf_headless_sounds().size(), 0u);
   EXPECT_EQ(pf_headless_presented(), nullptr);
 }

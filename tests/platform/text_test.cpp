@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/driver.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 
@@ -125,6 +126,36 @@ TEST_F(Text, SameTextDrawsTheSamePixelsEveryTime) {
       ASSERT_EQ(pf_pixel(a.s, px, py), pf_pixel(c.s, px, py));
     }
   }
+}
+
+// A full cache drops the line drawn longest ago, one at a time: the lines a screen keeps
+// drawing are never rendered again, however many new lines come and go.
+TEST_F(Text, FullCacheDropsTheLeastRecentlyDrawnLine) {
+  board b;
+  const int n = static_cast<int>(PF_TEXT_CACHE_LINES);
+  auto line = [](const char* kind, int i) { return std::string(kind) + " " + std::to_string(i) + " 点"; };
+  auto renders_for = [&](const std::string& text) {
+    const int64_t before = pf_text_render_count();
+    pf_text(b.s, 0, 0, text.c_str());
+    return pf_text_render_count() - before;
+  };
+  // Whatever earlier tests left is pushed out by n lines never drawn before.
+  for (int i = 0; i < n; i++) ASSERT_EQ(1, renders_for(line("詰め", i)));
+
+  const std::string keep = "〇 フリー対局";
+  ASSERT_EQ(1, renders_for(keep));
+  for (int i = 0; i < n - 1; i++) {
+    ASSERT_EQ(1, renders_for(line("新しい", i))) << i;
+    ASSERT_EQ(0, renders_for(keep)) << "the line in use was dropped after " << i << " new lines";
+  }
+  // Full again: "新しい 0" is now the line drawn longest ago, so it alone makes room.
+  ASSERT_EQ(1, renders_for(line("次", 0)));
+  EXPECT_EQ(0, renders_for(line("新しい", 1)));
+  EXPECT_EQ(0, renders_for(keep));
+  EXPECT_EQ(1, renders_for(line("新しい", 0)));
+  // Drawing it again made room by dropping "新しい 2", the oldest left.
+  EXPECT_EQ(0, renders_for(line("新しい", 3)));
+  EXPECT_EQ(1, renders_for(line("新しい", 2)));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // board and runs frames. With SDL's off-screen video and silent audio drivers the same
 // code runs everywhere, and the events SDL delivers can be injected and checked.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <fstream>
@@ -255,6 +258,30 @@ TEST_F(WindowedOffscreen, PlaysWaveImagesAndRefusesJunk) {
   std::fill(ron.begin(), ron.end(), 0);
   ron.clear();
   ron.shrink_to_fit();
+  frames(2);
+}
+
+// Decoded at load: the image may go at once, and playing needs none of it.
+TEST_F(WindowedOffscreen, LoadedSoundsPlayWithoutTheirImages) {
+  std::vector<uint8_t> ron = load_image("voice/char1_ron.wav");
+  ASSERT_FALSE(ron.empty());
+  const int32_t sound = pf_sound_load(ron.data(), ron.size());
+  ASSERT_GT(sound, 0) << SDL_GetError();
+  std::fill(ron.begin(), ron.end(), 0);
+  ron.clear();
+  ron.shrink_to_fit();
+  std::vector<uint8_t> junk(64, 1);
+  EXPECT_EQ(0, pf_sound_load(junk.data(), junk.size()));
+
+  ASSERT_TRUE(pf_sound_play_loaded(sound)) << SDL_GetError();
+  EXPECT_EQ(1, Mix_Playing(0));
+  ASSERT_TRUE(pf_sound_play_loaded(sound)) << "played again, from the start";
+  pf_sound_stop();
+  EXPECT_EQ(0, Mix_Playing(0));
+  ASSERT_TRUE(pf_sound_play_loaded(sound)) << "a stop keeps the loaded sound";
+  pf_sound_unload(sound);
+  EXPECT_EQ(0, Mix_Playing(0)) << "unloading the playing sound stops it";
+  EXPECT_FALSE(pf_sound_play_loaded(sound));
   frames(2);
 }
 

@@ -104,6 +104,15 @@ TEST_F(ScoreTest, BestRowIsScoredLastSoEveryResultIsItsOwn) {
   EXPECT_EQ((std::vector<int>{0, 3200, -3200, 0}), deltas());
 }
 
+TEST_F(ScoreTest, ChiCopyOfTheRonTileGivesNoSanankouToAHandWithoutYaku) {
+  // 111m is completed by the ron, so only 555p and 777s are concealed triplets; the 1m in
+  // the chi could never have taken the won tile into a run.
+  put_hand(1, "11m55599p777s", {{NAKI_CHI, 1}}, 1);
+  score_win(1, 1, RON, 2);
+  EXPECT_EQ(std::vector<int>{}, flags_set());
+  EXPECT_EQ(0, agari_eval[4].has_yaku);
+}
+
 TEST_F(ScoreTest, LaterRowWinsOverSevenPairs) {
   put_hand(1, "112233m445566p7s", {}, 27);
   score_win(1, 27, RON, 2);

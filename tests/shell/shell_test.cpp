@@ -31,6 +31,7 @@
 #include "core/suit_pattern.h"
 #include "core/tile.h"
 #include "state/match_state.h"
+#include "platform/driver.h"
 #include "platform/headless.h"
 #include "platform/surface.h"
 #include "tests/shell/shell_fixture.h"
@@ -77,10 +78,29 @@ TEST_F(Startup, OpensTheCaptionedWindowOnTheMenuWithEverySoundInMemory) {
     ASSERT_NE(nullptr, voice_wav[i]) << VOICE_FILES[i];
     EXPECT_EQ(fs::file_size(root_ / VOICE_FILES[i]), voice_wav_bytes[i]);
   }
+  // Each is decoded for playing, once, here.
+  for (int32_t i = 0; i < SE_COUNT; i++) EXPECT_GT(se_sound[i], 0) << SE_FILES[i];
+  for (int32_t i = 0; i < VOICE_COUNT; i++) EXPECT_GT(voice_sound[i], 0) << VOICE_FILES[i];
   // The pattern table is ready for the evaluators.
   set_human_hand("123m456p789s1122z");
   machi_calc(0, 13);
   EXPECT_EQ((std::vector<int32_t>{31, 32}), machi());
+}
+
+TEST_F(Startup, TheMenusTextIsRenderedBeforeTheFirstFrame) {
+  const int64_t at_start = pf_text_render_count();
+  open();
+  EXPECT_GT(pf_text_render_count(), at_start);
+  EXPECT_EQ(0, pf_headless_present_count()) << "prepared unseen";
+  const int64_t prepared = pf_text_render_count();
+  frame();
+  EXPECT_EQ(1, pf_headless_present_count());
+  EXPECT_EQ(prepared, pf_text_render_count()) << "the first frame renders no line";
+  // And it shows the menu: the top-left line's circle is ink on the white board.
+  int32_t ink = 0;
+  for (int32_t y = 170; y < 186; y++)
+    for (int32_t x = 180; x < 196; x++) ink += pf_pixel(board_surface, x, y) != PF_WHITE;
+  EXPECT_GT(ink, 10);
 }
 
 TEST_F(Startup, WithoutAWholePatternTableTheFirstSceneBuildsIt) {
@@ -306,6 +326,30 @@ TEST_F(Sound, ADiscardAndADoraRevealInOneFrameLeaveTheDoraSound) {
   EXPECT_EQ(se_image(SE_DORA), pf_headless_sound_playing());
 }
 
+TEST_F(Sound, PlayingDecodesNothing) {
+  open();
+  // With the header of every image spoilt after the start-up, the sounds still play.
+  std::vector<std::vector<uint8_t>> kept;
+  for (uint8_t* image : se_wav) {
+    kept.emplace_back(image, image + 4);
+    std::memcpy(image, "JUNK", 4);
+  }
+  for (uint8_t* image : voice_wav) {
+    kept.emplace_back(image, image + 4);
+    std::memcpy(image, "JUNK", 4);
+  }
+  se_request[SE_SELECT] = 1;
+  voice_request[2] = CALLOUT_PON;
+  frame();
+  const auto& sounds = pf_headless_sounds();
+  ASSERT_EQ(2u, sounds.size());
+  EXPECT_EQ(se_image(SE_SELECT), sounds[0].image);
+  EXPECT_EQ(voice_wav[CALLOUT_PON - 1], sounds[1].image);
+  EXPECT_GT(sounds[1].length_ms, 0);
+  for (size_t i = 0; i < SE_COUNT; i++) std::memcpy(se_wav[i], kept[i].data(), 4);
+  for (size_t i = 0; i < VOICE_COUNT; i++) std::memcpy(voice_wav[i], kept[SE_COUNT + i].data(), 4);
+}
+
 TEST_F(Sound, EffectsSwitchedOffWaitAndStartInOneBurst) {
   open();
   option.sound_effect = 0;
@@ -363,6 +407,8 @@ TEST_F(Shutdown, SavesTheWindowOnceAndIgnoresEverythingAfter) {
   EXPECT_EQ((std::vector<int32_t>{70, 80, 0, 1}), window_file());
   EXPECT_EQ(nullptr, board_surface);
   EXPECT_EQ(nullptr, se_wav[0]);
+  EXPECT_EQ(0, se_sound[0]);
+  EXPECT_EQ(0, voice_sound[VOICE_COUNT - 1]);
 
   // Whatever comes next runs nothing: no second save, no frame.
   write_window_file(1, 2, 0, 0);

@@ -187,6 +187,14 @@ TEST_F(TurnTest, StandingTestLeavesTheDealerAndRiichiAlone) {
   EXPECT_EQ(agari_standing_take(1, 1, 1000, 0, -1), 1);
 }
 
+TEST_F(TurnTest, FlushChaseCountsOnlyTiles) {
+  set_hand_text(1, "123456789p99p");  // eleven pinzu and one copy of 10, as if a twelfth
+  seat_tehai[1].hai[11] = 10;
+  EXPECT_EQ(agari_flush_chase(1), 0);
+  seat_tehai[1].hai[11] = 19;
+  EXPECT_EQ(agari_flush_chase(1), 1);
+}
+
 TEST_F(TurnTest, RedFiveSwapOnlyForAnIndicatedDora) {
   hand(1, "567m456p678s345s2p", 23);
   seat_tehai[1].aka[0] = 1;  // red 5m in slot 0
