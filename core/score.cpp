@@ -53,7 +53,6 @@ struct win_hand {
 
 bool is_dragon(int32_t t) { return t >= HAI_HAKU && t <= HAI_CHUN; }
 bool is_wind(int32_t t) { return t >= HAI_TON && t <= HAI_PEI; }
-bool valid_tile(int32_t t) { return t > 0 && t < HAI_CODES && t % 10 != 0; }
 bool valid_seat(int32_t s) { return s >= 0 && s < SEATS; }
 
 int64_t round_up_100(int64_t v) { return (v + 99) / 100 * 100; }
@@ -71,7 +70,7 @@ void set_dora_han(int32_t han) {
 
 // Han of one dora tile: each copy in the list, plus the fourth copy of a kan of it.
 int32_t dora_hits(const win_hand& w, int32_t dora) {
-  int32_t han = valid_tile(dora) ? w.counts[dora] : 0;
+  int32_t han = is_tile_code(dora) ? w.counts[dora] : 0;
   const naki& nk = seat_naki[w.seat];
   for (int32_t m = 0; m < 4; m++)
     if (nk.hai[m] == dora && (nk.type[m] == NAKI_MINKAN || nk.type[m] == NAKI_ANKAN)) han++;
@@ -102,19 +101,19 @@ void build_win_hand(win_hand& w, int32_t seat, int32_t tsumo, int32_t hai, int32
 
   std::memset(w.counts, 0, sizeof w.counts);
   for (int32_t i = 0; i < w.tile_count; i++)
-    if (valid_tile(w.tiles[i])) w.counts[w.tiles[i]]++;
+    if (is_tile_code(w.tiles[i])) w.counts[w.tiles[i]]++;
 
   // The hand before the winning tile; counted rather than read in slot order, which
   // is the same for the sorted hand a winner holds.
   int32_t before[HAI_CODES] = {};
   bool all_valid = true;
   for (int32_t slot = 0; slot < 13; slot++) {
-    if (!valid_tile(h.hai[slot])) all_valid = false;
+    if (!is_tile_code(h.hai[slot])) all_valid = false;
     else before[h.hai[slot]]++;
   }
   w.kokushi_13 = all_valid;
   for (int32_t t : kOrphans) w.kokushi_13 = w.kokushi_13 && before[t] == 1;
-  w.hai_concealed = valid_tile(hai) ? before[hai] + 1 : 0;
+  w.hai_concealed = is_tile_code(hai) ? before[hai] + 1 : 0;
 
   const player& p = seat_player[seat];
   const bool riichi = p.riichi == 1 || p.riichi_pending == 1;
@@ -277,7 +276,7 @@ void score_row(const win_hand& w, int32_t row) {
   if (normal) {
     for (int32_t i = 0; i < 5; i++) {
       const int32_t t = tile[i];
-      if (!valid_tile(t)) continue;
+      if (!is_tile_code(t)) continue;
       if (kind[i] == 1) run_count++, runs_at[t]++;
       if (kind[i] >= 2) set_count++, sets_at[t]++;
       if (kind[i] >= 3) kans++;
@@ -403,7 +402,7 @@ void score_row(const win_hand& w, int32_t row) {
     for (int32_t i = 0; i < w.tile_count; i++) {
       const int32_t t = w.tiles[i];
       if (t > 30) honour_tiles++;
-      else if (valid_tile(t)) suit_tiles[t / 10]++;
+      else if (is_tile_code(t)) suit_tiles[t / 10]++;
     }
     for (int32_t s = 0; s < 3; s++)
       if (honour_tiles >= 1 && suit_tiles[s] + honour_tiles == 14) f[YAKU_HONITSU] = 1;

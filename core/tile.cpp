@@ -23,7 +23,7 @@ void tehai_counts(int32_t seat, int32_t counts[HAI_CODES]) {
   const tehai& h = seat_tehai[seat];
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
     const int32_t t = h.hai[i];
-    if (t > 0 && t < HAI_CODES && t % 10 != 0) counts[t]++;  // 10, 20 and 30 are no tiles
+    if (is_tile_code(t)) counts[t]++;
   }
 }
 

@@ -29,7 +29,6 @@ namespace {
 
 constexpr int32_t KAWA_SLOTS = 32;
 
-bool valid_hai(int32_t t) { return t > 0 && t < HAI_CODES; }
 bool is_suuhai(int32_t t) { return t > 0 && t < 30 && t % 10 != 0; }
 
 // The claim buttons, whether the list is one entry or several.
@@ -158,7 +157,7 @@ int32_t discard_furiten(int32_t v) {
   const int32_t n = k.count < KAWA_SLOTS ? k.count : KAWA_SLOTS;
   for (int32_t i = 0; i < machi_count && i < 13; i++) {
     const int32_t w = machi_list[i];
-    if (!valid_hai(w)) continue;
+    if (!is_tile_code(w)) continue;
     if (y.riichi_furiten[w] != 0 || y.doujun_furiten[w] != 0) return 1;
     for (int32_t j = 0; j < n; j++)
       if (k.furiten_hai[j] == w) return 1;
@@ -217,7 +216,7 @@ void discard_river(int32_t s) {
   kawa& k = seat_kawa[s];
   const int32_t t = transit_hai;
   const int32_t count = k.count;
-  if (!valid_hai(t) || count >= KAWA_SLOTS) return;
+  if (!is_tile_code(t) || count >= KAWA_SLOTS) return;
   p.ippatsu = 0;
   if (p.riichi_pending == 1) {
     k.riichi[count] = 1;
@@ -274,7 +273,7 @@ void discard_river(int32_t s) {
 
 void discard_ron_tests(int32_t s) {
   const int32_t t = transit_hai;
-  if (!valid_hai(t)) return;
+  if (!is_tile_code(t)) return;
   const int32_t pot = agari_pot();
   for (int32_t v = 0; v < SEATS; v++) {
     player& p = seat_player[v];
@@ -343,7 +342,7 @@ int32_t discard_ron_resolve(int32_t s) {
     // Only the first claimant is settled here; the others wait for the result screen.
     const bool furiten = discard_furiten(v) == 1;
     if (furiten && (v != SEAT_HUMAN || option.player_chombo == 0)) return 0;
-    if (!valid_hai(t) || !discard_complete_with(v, t)) return 0;
+    if (!is_tile_code(t) || !discard_complete_with(v, t)) return 0;
     first_ron_winner = v;
     agari_later = 0;
     score_ron(v, s, t, transit_aka);
@@ -393,7 +392,7 @@ void discard_riichi_complete(int32_t s) {
   int32_t own[HAI_CODES] = {};
   std::memset(ai_analysis.aka_seen_self, 0, sizeof ai_analysis.aka_seen_self);
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    if (!valid_hai(h.hai[i])) continue;
+    if (!is_tile_code(h.hai[i])) continue;
     own[h.hai[i]]++;
     if (h.aka[i] == 1) ai_analysis.aka_seen_self[h.hai[i]]++;
   }
@@ -408,7 +407,7 @@ void discard_riichi_complete(int32_t s) {
   w.machi_left = c.machi_left;
   w.furiten = c.furiten;
   w.machi_hai = c.slot >= 0 && c.slot < 14 ? ai_tenpai_machi[c.slot][0] : 0;
-  w.machi_dora = valid_hai(w.machi_hai) && ai_analysis.dora_value[w.machi_hai] > 0 ? 1 : 0;
+  w.machi_dora = is_tile_code(w.machi_hai) && ai_analysis.dora_value[w.machi_hai] > 0 ? 1 : 0;
   seiseki_riichi_accepted(s, w);
 }
 
@@ -438,7 +437,7 @@ int32_t discard_calls(int32_t s) {
   tehai& h = seat_tehai[c];
   int32_t k = 0;
   while (k < 4 && m.hai[k] != 0) k++;
-  if (!valid_hai(t) || k == 4) return 0;
+  if (!is_tile_code(t) || k == 4) return 0;
   const int32_t variant = p.claim_variant;
   if (kind == CLAIM_CHI && (!is_suuhai(t) || variant < 0 || variant > 2)) return 0;
 
@@ -623,7 +622,7 @@ void scene_discard() {
   if (step == f + 5) {
     if (discard_ron_resolve(s)) return;
     const int32_t t = transit_hai;
-    if (valid_hai(t)) {
+    if (is_tile_code(t)) {
       for (int32_t v = 0; v < SEATS; v++)
         if (v != s) seat_yomi[v].passed[t] = 1;
     }
@@ -633,7 +632,7 @@ void scene_discard() {
       se_request[SE_DORA] = 1;
     }
     if (seat_player[s].riichi_pending == 1) discard_riichi_complete(s);
-    if (valid_hai(t)) {
+    if (is_tile_code(t)) {
       for (int32_t v = 0; v < SEATS; v++) {
         if (seat_player[v].riichi_stick == 1) seat_yomi[v].riichi_furiten[t] = 1;
         seat_yomi[v].doujun_furiten[t] = 1;

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int32_t kMaxDora = 5;
 
-bool valid_tile(int32_t t) { return t > 0 && t < HAI_CODES && t % 10 != 0; }
 
 // Neither closed nor added: the open kan made by the discard scene.
 bool open_kan() { return kan_is_ankan == 0 && kan_is_kakan == 0; }
@@ -179,7 +178,7 @@ int32_t kan_resolve() {
 // seat.
 void kan_furiten_marks() {
   if (!(kan_is_kakan == 1 || (kan_is_ankan == 1 && ankan_robbable == 1))) return;
-  if (!valid_tile(kan_hai)) return;
+  if (!is_tile_code(kan_hai)) return;
   for (int32_t s = 0; s < SEATS; s++) {
     if (seat_player[s].riichi_stick == 1) seat_yomi[s].riichi_furiten[kan_hai] = 1;
     seat_yomi[s].doujun_furiten[kan_hai] = 1;
@@ -236,7 +235,7 @@ int32_t kan_highlight_orientations(int32_t orientation[TEHAI_SLOTS]) {
   if (current_seat != SEAT_HUMAN) return 0;
   const tehai& h = seat_tehai[SEAT_HUMAN];
   const int32_t slot = h.discard_slot;
-  if (slot < 0 || slot >= TEHAI_SLOTS || !valid_tile(h.hai[slot])) return 0;
+  if (slot < 0 || slot >= TEHAI_SLOTS || !is_tile_code(h.hai[slot])) return 0;
   const int32_t t = h.hai[slot];
   bool candidate = false;
   for (int32_t c : kan_candidates) candidate = candidate || c == t;
@@ -244,7 +243,7 @@ int32_t kan_highlight_orientations(int32_t orientation[TEHAI_SLOTS]) {
   const int32_t kan_face = option.show_com_tehai == 1 ? 0 : 10;
   const int32_t other_face = option.show_com_tehai == 1 ? 10 : 0;
   for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (valid_tile(h.hai[i])) orientation[i] = h.hai[i] == t ? kan_face : other_face;
+    if (is_tile_code(h.hai[i])) orientation[i] = h.hai[i] == t ? kan_face : other_face;
   return 1;
 }
 

@@ -52,6 +52,10 @@ static_assert(sizeof(naki) == 35 * 4);
 extern tehai seat_tehai[SEAT_RECORDS];
 extern naki seat_naki[SEAT_RECORDS];
 
+// 1 for the code of a tile (1-9, 11-19, 21-29, 31-37); 0, 10, 20, 30 and anything outside
+// 0-37 are no tiles.
+inline bool is_tile_code(int32_t t) { return t > 0 && t < HAI_CODES && t % 10 != 0; }
+
 // A count window t-2 .. t+2 may reach past rank 1 or 9 or past code 37:
 // such positions read as "not held" instead of indexing outside 0-37.
 inline int32_t hai_count_at(const int32_t* counts, int32_t t) {

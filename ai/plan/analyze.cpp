@@ -11,7 +11,6 @@
 
 namespace {
 
-bool is_tile(int32_t t) { return t > 0 && t < HAI_CODES && t % 10 != 0; }
 
 // Revealed dora indicator i is wall entry 130 - 2i; at most five are ever shown.
 int32_t indicator_count() { return dora_count < 0 ? 0 : (dora_count > 5 ? 5 : dora_count); }
@@ -66,12 +65,12 @@ void ai_analyze_hand(int32_t seat) {
   std::memset(a.suit_naki_count, 0, sizeof a.suit_naki_count);
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
     const int32_t t = h.hai[i];
-    if (!is_tile(t)) continue;
+    if (!is_tile_code(t)) continue;
     a.tehai_count[t]++;
     a.suit_count[t / 10]++;
   }
   for (int32_t j = 0; j < 4; j++)
-    if (is_tile(m.hai[j])) a.suit_naki_count[m.hai[j] / 10] += 3;
+    if (is_tile_code(m.hai[j])) a.suit_naki_count[m.hai[j] / 10] += 3;
 
   // 3. The seat's own river; a discard called away shows 0 and marks entry 0.
   std::memset(a.kawa_own, 0, sizeof a.kawa_own);
@@ -85,13 +84,13 @@ void ai_analyze_hand(int32_t seat) {
   std::memset(a.dora_value, 0, sizeof a.dora_value);
   for (int32_t i = 0; i < indicator_count(); i++) {
     const int32_t x = indicator(i).hai;
-    if (is_tile(x)) a.dora_value[dora_of_indicator(x)]++;
+    if (is_tile_code(x)) a.dora_value[dora_of_indicator(x)]++;
   }
 
   // 5. Red fives in hand.
   std::memset(a.aka_held, 0, sizeof a.aka_held);
   for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (is_tile(h.hai[i]) && h.aka[i] == 1) a.aka_held[h.hai[i]] = 1;
+    if (is_tile_code(h.hai[i]) && h.aka[i] == 1) a.aka_held[h.hai[i]] = 1;
 
   // 6. Value-tile sets: concealed triplets, then melds other than chi.
   int32_t list[5];
@@ -115,14 +114,14 @@ void ai_analyze_hand(int32_t seat) {
   a.yaochuu_count = 0;
   a.toitsu_kinds = 0;
   for (int32_t t = 1; t < HAI_CODES; t++) {
-    if (!is_tile(t)) continue;
+    if (!is_tile_code(t)) continue;
     if (is_yaochuu(t)) a.yaochuu_count += a.tehai_count[t];
     if (a.tehai_count[t] >= 2) a.toitsu_kinds++;
   }
   a.yaochuu_naki = 0;
   for (int32_t j = 0; j < 4; j++) {
     const int32_t t = m.hai[j];
-    if (!is_tile(t)) continue;
+    if (!is_tile_code(t)) continue;
     if (m.type[j] == NAKI_CHI) {
       if (t % 10 == 1 || t % 10 == 7) a.yaochuu_naki += 1;
     } else if (is_yaochuu(t)) {
@@ -154,7 +153,7 @@ void ai_analyze_discards(int32_t seat) {
   std::memset(a.aka_seen_self, 0, sizeof a.aka_seen_self);
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
     const int32_t t = h.hai[i];
-    if (!is_tile(t)) continue;
+    if (!is_tile_code(t)) continue;
     a.seen_self[t]++;
     if (h.aka[i] == 1) a.aka_seen_self[t] = 1;
   }
@@ -171,7 +170,7 @@ void ai_analyze_discards(int32_t seat) {
   // 13. Dora the seat holds.
   a.dora_own = m.dora_count;
   for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (is_tile(h.hai[i])) a.dora_own += a.dora_value[h.hai[i]] + (h.aka[i] == 1 ? 1 : 0);
+    if (is_tile_code(h.hai[i])) a.dora_own += a.dora_value[h.hai[i]] + (h.aka[i] == 1 ? 1 : 0);
 
   // 14-15. Red fives and dora whose place the seat cannot see.
   std::memset(a.aka_unseen, 0, sizeof a.aka_unseen);
@@ -179,7 +178,7 @@ void ai_analyze_discards(int32_t seat) {
   a.dora_unseen = 3 * rule.aka_dora + 4 * dora_count;
   for (int32_t i = 0; i < indicator_count(); i++) {
     const yama_hai& x = indicator(i);
-    if (!is_tile(x.hai)) continue;
+    if (!is_tile_code(x.hai)) continue;
     a.dora_unseen -= a.dora_value[x.hai];
     if (x.aka == 1) {
       a.dora_unseen -= 1;
@@ -192,7 +191,7 @@ void ai_analyze_discards(int32_t seat) {
     for (int32_t i = 0; i < kawa_n; i++) {
       const int32_t t = k.hai[i];
       // A discard called away (0 here) is counted by the caller's meld below, red five included.
-      if (!is_tile(t)) continue;
+      if (!is_tile_code(t)) continue;
       a.dora_unseen -= a.dora_value[t];
       if (k.aka[i] == 1) {
         a.dora_unseen -= 1;
@@ -205,7 +204,7 @@ void ai_analyze_discards(int32_t seat) {
     a.dora_unseen -= n.dora_count;
     for (int32_t j = 0; j < 4; j++) {
       // Any red five in a meld is on the table, whoever brought it there.
-      if (!is_tile(n.hai[j]) || n.aka[j] == 0) continue;
+      if (!is_tile_code(n.hai[j]) || n.aka[j] == 0) continue;
       if (n.type[j] == NAKI_CHI) {
         for (int32_t d = 0; d < 3; d++)
           if (n.hai[j] + d < HAI_CODES) a.aka_unseen[n.hai[j] + d] = 0;
@@ -216,7 +215,7 @@ void ai_analyze_discards(int32_t seat) {
   }
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
     const int32_t t = h.hai[i];
-    if (!is_tile(t)) continue;
+    if (!is_tile_code(t)) continue;
     a.dora_unseen -= a.dora_value[t];
     if (h.aka[i] == 1) {
       a.dora_unseen -= 1;
@@ -254,7 +253,7 @@ void ai_analyze_discards(int32_t seat) {
     const bool holds = t != 0;
     if (!holds && i != 13) continue;
     const int32_t key = (t >= 0 && t < HAI_CODES) ? t : 0;
-    if (!holds || !is_tile(t) || shanten_of_tile[key] == -100) {
+    if (!holds || !is_tile_code(t) || shanten_of_tile[key] == -100) {
       trial.hai[i] = 0;
       shanten_calc(SEAT_SCRATCH);
       trial.hai[i] = t;
@@ -274,7 +273,7 @@ void ai_analyze_discards(int32_t seat) {
   if (p.naki_open == 0) {
     bool orphan_pair = false;
     for (int32_t t = 1; t < HAI_CODES; t++) {
-      if (!is_tile(t)) continue;
+      if (!is_tile_code(t)) continue;
       if (a.tehai_count[t] >= 2) a.shanten_chiitoi--;
       if (is_yaochuu(t) && a.tehai_count[t] >= 1) {
         a.shanten_kokushi--;
@@ -287,7 +286,7 @@ void ai_analyze_discards(int32_t seat) {
   // 20. Per-tile copy of the shanten after the discard (the later slot wins).
   for (int32_t t = 0; t < HAI_CODES; t++) a.shanten_after_hai[t] = SHANTEN_NOT_COMPUTED;
   for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (is_tile(h.hai[i])) a.shanten_after_hai[h.hai[i]] = a.shanten_after[i];
+    if (is_tile_code(h.hai[i])) a.shanten_after_hai[h.hai[i]] = a.shanten_after[i];
 
   // 21. Acceptance of every discard at the best shanten over the 34 draw kinds.
   const bool open_tanyao =
@@ -329,7 +328,7 @@ void ai_analyze_discards(int32_t seat) {
   a.ukeire_best = 0;
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
     const int32_t t = h.hai[i];
-    const bool lone_honour = is_tile(t) && t > 30 && a.tehai_count[t] == 1;
+    const bool lone_honour = is_tile_code(t) && t > 30 && a.tehai_count[t] == 1;
     if (!lone_honour && a.ukeire_after[i] > a.ukeire_best) a.ukeire_best = a.ukeire_after[i];
   }
   if (a.ukeire_best == 0)
@@ -341,7 +340,7 @@ void ai_analyze_discards(int32_t seat) {
   a.ukeire_kinds_best = 0;
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
     const int32_t t = h.hai[i];
-    if (!is_tile(t)) continue;
+    if (!is_tile_code(t)) continue;
     a.ukeire_after_hai[t] = a.ukeire_after[i];
     if (t < 30 && a.ukeire_kinds_after[i] > a.ukeire_kinds_best) a.ukeire_kinds_best = a.ukeire_kinds_after[i];
   }
@@ -351,7 +350,7 @@ void ai_analyze_discards(int32_t seat) {
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
     a.connect_of[i] = 0;
     const int32_t t = h.hai[i];
-    if (is_tile(t)) {
+    if (is_tile_code(t)) {
       if (t > 30) {
         a.connect_of[i] = 4 - a.seen_self[t];
       } else {

@@ -8,7 +8,6 @@
 
 namespace {
 
-bool is_tile(int32_t t) { return t > 0 && t < HAI_CODES && t % 10 != 0; }
 
 void add_at(int32_t* counts, int32_t t, int32_t n) {
   if (t >= 0 && t < HAI_CODES) counts[t] += n;
@@ -24,10 +23,10 @@ int32_t meld_five(const naki& m, int32_t j) {
   const int32_t t = m.hai[j];
   if (m.type[j] == NAKI_CHI) {
     for (int32_t d = 0; d < 3; d++)
-      if (is_tile(t + d) && (t + d) % 10 == 5 && t + d < 30) return t + d;
+      if (is_tile_code(t + d) && (t + d) % 10 == 5 && t + d < 30) return t + d;
     return 0;
   }
-  return (is_tile(t) && t < 30 && t % 10 == 5) ? t : 0;
+  return (is_tile_code(t) && t < 30 && t % 10 == 5) ? t : 0;
 }
 
 }  // namespace
@@ -98,7 +97,7 @@ void yomi_count_visible() {
 
 namespace {
 
-bool is_yaochuu_kind(int32_t t) { return is_tile(t) && is_yaochuu(t); }
+bool is_yaochuu_kind(int32_t t) { return is_tile_code(t) && is_yaochuu(t); }
 
 // A position outside a suit, or a tile whose four copies are all visible.
 bool dead(int32_t x) { return x % 10 == 0 || hai_count_at(seen_public, x) == 4; }
@@ -129,7 +128,7 @@ void safe_tile_pass() {
   for (int32_t s = 0; s < SEATS; s++) {
     const kawa& k = seat_kawa[s];
     for (int32_t i = 0; i < kawa_slots(k); i++)
-      if (is_tile(k.furiten_hai[i])) mark(s, k.furiten_hai[i]);
+      if (is_tile_code(k.furiten_hai[i])) mark(s, k.furiten_hai[i]);
   }
   // 4. Riichi furiten.
   for (int32_t s = 0; s < SEATS; s++) {
@@ -215,7 +214,7 @@ void fold_no_agari() {
         if (t % 10 != 0 && y.no_agari[t] == 1) y.anpai[t] = 1;
     const naki& m = seat_naki[s];
     for (int32_t j = 0; j < 4; j++)
-      if (m.riichi_ankan[j] == 1 && is_tile(m.hai[j]) && y.anpai[m.hai[j]] == 0) y.no_agari[m.hai[j]] = 1;
+      if (m.riichi_ankan[j] == 1 && is_tile_code(m.hai[j]) && y.anpai[m.hai[j]] == 0) y.no_agari[m.hai[j]] = 1;
   }
 }
 

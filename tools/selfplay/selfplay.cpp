@@ -24,7 +24,6 @@ constexpr int32_t TOTAL_POINTS = 4 * STARTING_TEN;
 constexpr int64_t MATCH_FRAME_CAP = 2'000'000;
 constexpr int64_t SCENE_STALL_FRAMES = 20'000;
 
-bool valid_code(int32_t t) { return t >= 1 && t <= 37 && t % 10 != 0; }
 
 std::string fail(const char* what, int64_t a = 0, int64_t b = 0) {
   char buf[256];
@@ -249,7 +248,7 @@ void count_tiles(int32_t c[HAI_CODES], std::string* err) {
   for (int32_t t = 0; t < HAI_CODES; t++) c[t] = 0;
   auto add = [&](int32_t t, const char* where) {
     if (t == 0) return;
-    if (!valid_code(t)) {
+    if (!is_tile_code(t)) {
       if (err->empty()) *err = fail(where, t);
       return;
     }
@@ -328,7 +327,7 @@ std::string selfplay_check_frame() {
     if (!err.empty()) return err;
     int32_t total = 0, short_code = 0, shorts = 0;
     for (int32_t t = 1; t < HAI_CODES; t++) {
-      if (!valid_code(t)) continue;
+      if (!is_tile_code(t)) continue;
       total += c[t];
       if (c[t] > 4) return fail("fifth copy", t, c[t]);
       if (c[t] < 4) {
