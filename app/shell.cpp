@@ -321,6 +321,8 @@ bool shell_finished() { return finished; }
 bool shell_open(int32_t* exit_code) {
   finished = false;
   fullscreen_available = pf_fullscreen_available() ? 1 : 0;
+  // Files that cannot be read are named together in one message once start-up has read them all.
+  data_file_messages_hold(1);
   load_data_file(DATA_FILE_WINDOW);
   place_window_on_display(window_settings.x, window_settings.y);
   if (!pf_window_open(SHELL_CAPTION, window_settings.x, window_settings.y)) {
@@ -336,6 +338,7 @@ bool shell_open(int32_t* exit_code) {
     return false;
   }
   pf_window_show();
+  data_file_messages_hold(0);
   return true;
 }
 
