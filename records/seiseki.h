@@ -105,8 +105,9 @@ extern const int32_t seiseki_chara_listed[SEISEKI_CHARAS];
 void seiseki_clear();
 // Furthest a rating can be from RATING_INITIAL. A match moves a rating by some thirty points,
 // pulled towards the table's mean; only the rounding and the order in which the rows are rated
-// let a whole table's level creep, by well under a point a match even with the places chosen
-// to push it. A million points is out of reach of any history, and far from 32-bit limits.
+// let a whole table's level creep, by a small fraction of a point a match even with the places
+// chosen to push it (never more than the two points the four roundings can add). A million
+// points would take hundreds of thousands of matches, and stays far from the 32-bit limits.
 constexpr int32_t SEISEKI_RATING_SWING_MAX = 1000000;
 
 // Repairs, after a load, every field that no history of play can produce, so a damaged file
