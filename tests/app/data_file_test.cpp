@@ -914,9 +914,13 @@ TEST_F(DataFile, TwoSaversAtOnceNeverLeaveAShortFile) {
   while (running) {
     running = false;
     for (pid_t p : savers) running |= ::kill(p, 0) == 0 && ::waitpid(p, nullptr, WNOHANG) == 0;
-    const auto bytes = read_file(path("seiseki.dat"));
+    std::ifstream in(path("seiseki.dat"), std::ios::binary);
     reads++;
-    if (bytes.empty() && !fs::exists(path("seiseki.dat"))) continue;
+    if (!in.is_open()) {
+      ASSERT_EQ(0, whole) << "once there, the file never goes away";
+      continue;
+    }
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
     ASSERT_EQ(size_t(SEISEKI_FILE_BYTES), bytes.size()) << "read " << reads;
     const int32_t owner = le_int(bytes, 5 * 391 + 61);
     ASSERT_TRUE(owner == 1 || owner == 2) << owner;
