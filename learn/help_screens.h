@@ -60,3 +60,30 @@ void scene_yaku_help_chinroutou();       // 3179
 void scene_yaku_help_suukantsu();        // 3184
 void scene_yaku_help_chuuren();          // 3185
 void scene_yaku_help_tenhou_chiihou();   // 3187, both yaku
+
+// Help pages of the local yaku.
+void scene_yaku_help_isshoku_sanjun();    // 3128
+void scene_yaku_help_sanshoku_tsuukan();  // 3129
+void scene_yaku_help_sanshoku_renkou();   // 3130
+void scene_yaku_help_sanrenkou();         // 3131
+void scene_yaku_help_shiisanputa();       // 3162
+void scene_yaku_help_sharin();            // 3180, 大車輪 and 小車輪
+void scene_yaku_help_suurenkou();         // 3182
+void scene_yaku_help_isshoku_yonjun();    // 3183
+void scene_yaku_help_renhou();            // 3189
+void scene_yaku_help_paarenchan();        // 3190
+
+// The rules help: its index, the text pages (3202-3204 with sub-topics in help_page) and the
+// pages on blocks, fu and points.
+void scene_rule_help_index();       // 3200
+void scene_rule_help_terms();       // 3201
+void scene_rule_help_ryuukyoku();   // 3202
+void scene_rule_help_riichi_kan();  // 3203
+void scene_rule_help_chombo();      // 3204
+void scene_rule_help_block();       // 3205
+void scene_rule_help_fu();          // 3206
+void scene_rule_help_ten();         // 3207
+void scene_rule_help_ten_table();   // 3208
+
+// The glossary (3300).
+void scene_glossary();

@@ -113,6 +113,75 @@ TEST_F(HelpPages, IndicesAndYakuPagesMatchTheirPictures) {
             "yaku_pages");
 }
 
+TEST_F(HelpPages, LocalYakuPagesMatchTheirPictures) {
+  shoot_all({
+                {"3128_isshoku_sanjun", 3128, 0},
+                {"3129_sanshoku_tsuukan", 3129, 0},
+                {"3130_sanshoku_renkou", 3130, 0},
+                {"3131_sanrenkou", 3131, 0},
+                {"3162_shiisanputa", 3162, 0},
+                {"3180_sharin", 3180, 0},
+                {"3182_suurenkou", 3182, 0},
+                {"3183_isshoku_yonjun", 3183, 0},
+                {"3189_renhou", 3189, 0},
+                {"3190_paarenchan", 3190, 0},
+            },
+            "local_yaku_pages");
+}
+
+TEST_F(HelpPages, RulesPagesMatchTheirPictures) {
+  shoot_all({
+                {"3200_rules_index", 3200, 0},
+                {"3200_rules_index_hover_ten_table", 3200, 0, 100, 345},
+                {"3201_terms", 3201, 0},
+                {"3202_ryuukyoku", 3202, 0},
+                {"3202_ryuukyoku_hover_5", 3202, 0, 100, 160 + 24 * 4},
+                {"3202_ryuukyoku_hover_7", 3202, 3, 395, 160},
+                {"3202_ryuukyoku_1", 3202, 1},
+                {"3202_ryuukyoku_2", 3202, 2},
+                {"3202_ryuukyoku_3", 3202, 3},
+                {"3202_ryuukyoku_4", 3202, 4},
+                {"3202_ryuukyoku_5", 3202, 5},
+                {"3202_ryuukyoku_6", 3202, 6},
+                {"3202_ryuukyoku_7", 3202, 7},
+                {"3203_riichi_kan", 3203, 0},
+                {"3203_riichi_kan_1", 3203, 1},
+                {"3203_riichi_kan_2", 3203, 2},
+                {"3203_riichi_kan_3", 3203, 3},
+                {"3203_riichi_kan_4", 3203, 4, 100, 160 + 24 * 3},
+                {"3204_chombo", 3204, 0},
+                {"3204_chombo_1", 3204, 1},
+                {"3204_chombo_2", 3204, 2},
+                {"3204_chombo_3", 3204, 3},
+                {"3204_chombo_4", 3204, 4},
+                {"3204_chombo_5", 3204, 5, 100, 160},
+                {"3204_chombo_6", 3204, 6},
+                {"3205_block", 3205, 0},
+                {"3206_fu", 3206, 0},
+                {"3207_ten", 3207, 0},
+                {"3208_ten_table", 3208, 0},
+            },
+            "rules_pages");
+}
+
+TEST_F(HelpPages, GlossaryScreensMatchTheirPictures) {
+  shoot_all({
+                {"3300_glossary_a", 3300, 0},
+                {"3300_glossary_ka", 3300, 100},
+                {"3300_glossary_sa", 3300, 200},
+                {"3300_glossary_sa_2", 3300, 201},
+                {"3300_glossary_ta", 3300, 300},
+                {"3300_glossary_ta_2", 3300, 301},
+                {"3300_glossary_na", 3300, 400},
+                {"3300_glossary_ha", 3300, 500},
+                {"3300_glossary_ma", 3300, 600},
+                {"3300_glossary_ya", 3300, 700},
+                {"3300_glossary_ra", 3300, 800},
+                {"3300_glossary_wa", 3300, 900},
+            },
+            "glossary");
+}
+
 // Texts of the pages at their points: the titles, the lines whose place differs from the
 // usual layout, and the last caption of a page.
 struct text_at {
@@ -190,6 +259,76 @@ TEST_F(HelpPages, YakuPageTextsStandAtTheirPoints) {
   });
 }
 
+TEST_F(HelpPages, LocalRulesAndGlossaryTextsStandAtTheirPoints) {
+  expect_texts({
+      {3128, 0, 80, 100, "一色三同順 / 一色三順（イーソーサンドウジュン／イッショクサンジュン）"},
+      {3128, 0, 90, 410, "この場合は一色三同順なら平和と3翻、三暗刻はのみで2翻、"},
+      {3128, 0, 90, 440, "他の役も加算して、合計の翻数が高くなる一色三同順を選ぶ"},
+      {3129, 0, 90, 165, "・3種類の数牌で、123,456,789の順子がある時に付く役です"},
+      {3162, 0, 90, 240, "・得点は満貫、ハネ満、倍満、三倍満、役満と場所により様々です"},
+      {3162, 0, 90, 285, "・1巡目のツモ牌で頭(対子)ができた場合のみ、認めるところもあります"},
+      {3180, 0, 70, 340, "――――――――――――――――――――――――――――――――――――"},
+      {3180, 0, 80, 400, "小車輪（ショウシャリン）"},
+      {3180, 0, 90, 495, "・基本は筒子ですが、稀に萬子や索子でも役を認めるところもあります"},
+      {3182, 0, 90, 370, "役満の複合を認めている場合は、門前なら四暗刻と複合し、ダブル役満となる"},
+      {3183, 0, 90, 370, "一色四同順なしなら、この場合は副露なので三暗刻となる"},
+      {3189, 0, 70, 100, "人和（レンホー）"},
+      {3189, 0, 80, 245, "・場所によって、満貫、跳満、倍満、三倍満、役満と扱う得点が様々である"},
+      {3189, 0, 80, 545, "　人和を5翻として通常の役と扱い、他の役やドラも加算するルールがある"},
+      {3190, 0, 80, 515, "・流し満貫を八連荘と認めるかどうかは、場所での決めルールになります"},
+      {3200, 0, 80, 90, "最初に覚えよう"},
+      {3200, 0, 80, 140, "　〇 最初に覚えて欲しい麻雀用語"},
+      {3200, 0, 80, 240, "　〇 錯和について"},
+      {3200, 0, 80, 280, "　〇 符計算について"},
+      {3200, 0, 80, 380, "　〇 ブロック数とは"},
+      {3201, 0, 80, 76, "最初に覚えて欲しい麻雀用語"},
+      {3201, 0, 80, 628, "　・副露(フーロ)：チーやポンなど他家から面子を鳴くこと、鳴いた状態"},
+      {3202, 0, 80, 152, "　〇 荒牌 (ホワンパイ)　　　　　　　　　〇 テンパイの申告について"},
+      {3202, 0, 80, 272, "　〇 三家和 (サンチャホー)"},
+      {3202, 0, 80, 320, "―――――――――――――――――――――――――――――――――――"},
+      {3202, 1, 80, 368, "　荒牌 (ホワンパイ)"},
+      {3202, 1, 80, 404, "　・牌山の最後にある海底牌を捨てても、勝負がつかなかった時になります"},
+      {3202, 1, 80, 440, "　・この流局のみ、ノーテン罰符が発生します。罰符の得点は以下"},
+      {3202, 1, 80, 658, "　　　テンパイでも次の局になったり、ノーテンでも同じ局だったりします"},
+      {3202, 5, 80, 596, "　　③ 途中流局を認めない。その場合はカンを4回してもそのまま続行します"},
+      {3202, 7, 80, 466, "　・ネット麻雀の多くは、テンパイなら強制でテンパイを申告としています"},
+      {3202, 7, 80, 502, "　・ルールでは親から右回りに申告していくとなっています"},
+      {3203, 0, 80, 272, "―――――――――――――――――――――――――――――――――――"},
+      {3203, 1, 80, 320, "　場で合計4回、カンされていた場合はできません"},
+      {3203, 1, 80, 356, "　・立直関係なく、カンは場(全体)で4回までしかできません"},
+      {3203, 4, 80, 642, "　　こういった場合も、立直するとカンはできない"},
+      {3204, 0, 80, 248, "　〇 食い替え　　　　　　　［ アガリ放棄 ］"},
+      {3204, 0, 80, 368, "　満貫点払い"},
+      {3204, 0, 80, 638, "　・場に1000点出します。これは和了したものが貰えます"},
+      {3204, 4, 80, 664, "　・本ソフトでは誤カンになる場合はカンできないため、起こりません"},
+      {3204, 6, 80, 534, "　・本ソフトでは多牌、少牌になることはありません"},
+      {3205, 0, 80, 76, "ブロック数とは"},
+      {3205, 0, 80, 158, "　・概念であり、面子候補をどのように捉えるかは、状況次第になります"},
+      {3206, 0, 80, 451, "　・自摸平和あり：平和の役がある時、ツモってもツモ符の+2符は加算しません"},
+      {3206, 0, 80, 625, "　・役満なので符は関係ありません"},
+      {3207, 0, 80, 279, "　　ルールで数え役満なしの場合、13翻以上でも三倍満となります"},
+      {3207, 0, 80, 458, "　　(例2) 親の50符4翻なら、50x2x2 x2x2x2x2 x6=19200、満貫になります"},
+      {3208, 0, 80, 90, "・七対子4翻以下は、翻数を1つ減らして50符を参照します　(例)25符3翻＝50符2翻"},
+      {3208, 0, 80, 138, "　子の場合は親から得点の1/2・子から得点の1/4ずつ貰います"},
+      {3300, 0, 50, 40, "麻雀用語"},
+      {3300, 0, 50, 80, "［あ］か　さ　た　な　は　ま　や　ら　わ　　[ 左右のキーで切り替え ]"},
+      {3300, 0, 50, 120, "――――――――――――――――――――――――――――――――――――――"},
+      {3300, 0, 50, 207, "アタマハネ(頭ハネ)：ダブロンの際、振った人から見て 上家⇒対面⇒下家の順に"},
+      {3300, 0, 50, 234, "　　　　　　　　　　あがる優先順位があり、最も高い人のみあがれるルール"},
+      {3300, 0, 50, 531, "オーラス：最後の局。東風戦は東4局、半荘は南4局"},
+      {3300, 201, 50, 80, "　あ　か［さ］た　な　は　ま　や　ら　わ　　[ 左右のキーで切り替え ]"},
+      {3300, 201, 260, 125, "　[ 上キーでスクロール ]　"},
+      {3300, 300, 260, 662, "　[ 下キーでスクロール ]　"},
+      {3300, 300, 50, 396, "チーチャ(起親)：最初の局で親の人。終局時に同点でも違う順位をつける際には"},
+      {3300, 500, 50, 450, "　　　　　あがり牌を、・自分が捨てている、・立直後に見逃す、・同巡に見逃す"},
+      {3300, 600, 50, 207, "　　　　　　　　場所によっては30符4翻(子は7700点)も満貫と扱うところもある"},
+      {3300, 700, 50, 207, "ヤクマン(役満)：最高得点の役。子は32000点、親は48000点。"},
+      {3300, 800, 50, 207, "リンシャンハイ(嶺上牌)：カンした際にツモる牌。牌山の最後にあたる4枚の牌"},
+      {3300, 900, 50, 80, "　あ　か　さ　た　な　は　ま　や　ら［わ］　[ 左右のキーで切り替え ]"},
+      {3300, 900, 50, 180, "ワンパイ(王牌)：牌山のツモらない場所の総称。最後の14枚"},
+  });
+}
+
 // The hover bullet covers the "〇" of the hovered line only.
 TEST_F(HelpPages, IndexBulletsFollowThePointer) {
   mouse_x = 80 + 155 * 3;
@@ -214,6 +353,98 @@ TEST_F(HelpPages, IndexBulletsFollowThePointer) {
   EXPECT_TRUE(board_has_text(250, 220, "［役満］"));
   show_page(SCENE_LOCAL_YAKU_INDEX, 0, 113 + 170, 250);
   EXPECT_TRUE(board_has_text(250, 250, "　〇 一色四同順"));
+}
+
+TEST_F(HelpPages, RulesBulletsFollowThePointer) {
+  // Index items: the box spans x 96-116 and 20 px down from the item's line; the gaps between
+  // the groups hold no box.
+  const int32_t item_y[8] = {140, 180, 210, 240, 280, 310, 340, 380};
+  for (int32_t i = 0; i < 8; i++) {
+    for (const int32_t d : {0, 20}) {
+      show_page(3200, 0, 96 + d, item_y[i] + d);
+      EXPECT_TRUE(board_has_text(80, item_y[i], "　●")) << i << " +" << d;
+    }
+  }
+  show_page(3200, 0, 100, 165);  // between the first two groups
+  EXPECT_TRUE(board_has_text(80, 140, "　〇 最初に覚えて欲しい麻雀用語"));
+  EXPECT_TRUE(board_has_text(80, 180, "　〇 立直後のカンについて"));
+
+  // Topic lists: the bullet shows on the hovered topic, open or not.
+  show_page(3203, 2, 94, 152 + 24);
+  EXPECT_TRUE(board_has_text(80, 176, "　●"));
+  show_page(3204, 0, 114, 172 + 24 * 5);
+  EXPECT_TRUE(board_has_text(80, 272, "　●"));
+  show_page(3203, 0, 94, 152 + 24 * 4);  // below the fourth topic of 3203
+  EXPECT_TRUE(board_has_text(80, 248, "　"));
+  // The right-hand topic of 3202 marks its own "〇" in the first topic line.
+  show_page(3202, 0, 388, 152);
+  EXPECT_TRUE(board_has_text(80, 152, "　〇 荒牌 (ホワンパイ)　　　　　　　　　● テンパイの申告について"));
+  show_page(3202, 0, 409, 152);
+  EXPECT_TRUE(board_has_text(80, 152, "　〇 荒牌 (ホワンパイ)　　　　　　　　　〇 テンパイの申告について"));
+}
+
+TEST_F(HelpPages, TopicTextsOpenUnderTheirList) {
+  // No topic open on 3202 and 3203: nothing under the separator; on 3204 the overview.
+  for (int32_t scene : {3202, 3203}) {
+    show_page(scene, 0);
+    EXPECT_TRUE(board_is_white(0, 340, 720, 380)) << scene;
+  }
+  show_page(3204, 0);
+  EXPECT_TRUE(board_has_text(80, 368, "　満貫点払い"));
+  // The figures of 3203 stand in the room their topic's empty lines leave.
+  show_page(3203, 3);
+  EXPECT_TRUE(board_has_help_tile(93, 365, 2));
+  EXPECT_TRUE(board_has_help_tile(93 + 46 + 93 * 4, 365, 3));
+  show_page(3203, 4);
+  EXPECT_TRUE(board_has_help_tile(93 + 46 + 93 * 4, 547, 18));
+  show_page(3203, 1);
+  EXPECT_TRUE(board_is_white(0, 380, 720, 340)) << "topic 1 has no figure";
+}
+
+TEST_F(HelpPages, TablePagesShowTheirSheetPictures) {
+  show_page(3206, 0);
+  EXPECT_TRUE(board_has_sheet_block(160, 342, SHEET_TABLES, 400, 0, 230, 94));
+  show_page(3207, 0);
+  EXPECT_TRUE(board_has_sheet_block(100, 130, SHEET_TABLES, 400, 100, 250, 139));
+  show_page(3208, 0);
+  EXPECT_TRUE(board_has_sheet_block(80, 175, SHEET_TEN_TABLE, 0, 0, 590, 490));
+  // The block page's two hands, without a drawn tile.
+  show_page(3205, 0);
+  EXPECT_TRUE(board_has_help_tile(93 + 31 * 3, 210, 8));
+  EXPECT_TRUE(board_has_help_tile(93 + 31 * 3, 406, 17));
+  EXPECT_TRUE(board_is_white(93 + 31 * 3 + 32, 406, 720 - 93 - 31 * 3 - 32, 52));
+}
+
+TEST_F(HelpPages, GlossaryScrollHintsOnlyWhereThereIsMore) {
+  struct Case {
+    int32_t page;
+    bool up, down;
+  };
+  const Case cases[] = {{0, false, false}, {200, false, true}, {201, true, false}, {300, false, true},
+                        {301, true, false}, {400, false, false}, {900, false, false}};
+  for (const Case& c : cases) {
+    show_page(3300, c.page);
+    EXPECT_EQ(c.up, board_has_text(260, 125, "　[ 上キーでスクロール ]　")) << c.page;
+    EXPECT_EQ(c.down, board_has_text(260, 662, "　[ 下キーでスクロール ]　")) << c.page;
+  }
+  // The second screen of さ starts with its 18th line.
+  show_page(3300, 201);
+  EXPECT_FALSE(board_has_text(50, 180, "サキヅケ(先付け)：役に関係ない鳴きを先にして、後から役を付けること"));
+  show_page(3300, 200);
+  EXPECT_TRUE(board_has_text(50, 180, "サキヅケ(先付け)：役に関係ない鳴きを先にして、後から役を付けること"));
+}
+
+// No text or figure of any page runs off the board's right edge.
+TEST_F(HelpPages, NothingReachesTheRightEdge) {
+  std::vector<std::pair<int32_t, int32_t>> pages = {{3000, 0}, {3010, 0}};
+  for (int32_t code = 3100; code <= 3208; code++)
+    if (scene_handler_of(code))
+      for (int32_t page = 0; page <= 7; page++) pages.emplace_back(code, page);
+  for (int32_t page : {0, 100, 200, 201, 300, 301, 400, 500, 600, 700, 800, 900}) pages.emplace_back(3300, page);
+  for (const auto& [code, page] : pages) {
+    show_page(code, page);
+    EXPECT_TRUE(board_is_white(712, 0, 8, 720)) << code << "/" << page;
+  }
 }
 
 // Lying medium face of tile t: suit in the column, number in the row.
@@ -303,7 +534,7 @@ TEST_F(HelpPages, OnlyFourYakuPagesHaveADetailForm) {
   }
 }
 
-TEST_F(HelpPages, EveryYakuOfTheIndexHasAPage) {
+TEST_F(HelpPages, EveryLineOfTheIndicesHasAPage) {
   const int32_t grid[12][4] = {{0, 1, 40, 87},   {2, 20, 41, 88},   {3, 21, 42, 70},   {4, 22, -1, 85},
                                {5, 23, -1, 72},  {6, 24, 50, 84},   {7, 26, -1, 76},   {8, 33, -1, 77},
                                {9, 25, 61, 74},  {10, 32, 60, 79},  {11, 27, -1, 75},  {-1, -1, -1, 78}};
@@ -317,8 +548,12 @@ TEST_F(HelpPages, EveryYakuOfTheIndexHasAPage) {
     }
   EXPECT_NE(nullptr, scene_handler_of(SCENE_YAKU_INDEX));
   EXPECT_NE(nullptr, scene_handler_of(SCENE_LOCAL_YAKU_INDEX));
+  // The local index's pages, the rules pages and the glossary.
+  for (int32_t code : {3128, 3129, 3130, 3131, 3162, 3180, 3182, 3183, 3189, 3190, 3200, 3201, 3202, 3203, 3204, 3205,
+                       3206, 3207, 3208, 3300})
+    EXPECT_NE(nullptr, scene_handler_of(code)) << code;
   // Shared pages and yakuman without an entry have no code of their own.
-  for (int32_t code : {3111, 3188, 3171, 3173, 3186, 3199}) EXPECT_EQ(nullptr, scene_handler_of(code)) << code;
+  for (int32_t code : {3111, 3181, 3188, 3171, 3173, 3186, 3199, 3209, 3301}) EXPECT_EQ(nullptr, scene_handler_of(code)) << code;
 }
 
 }  // namespace
