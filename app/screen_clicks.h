@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/checker_state.h"  // the checker's entered hand
+
 // ---- Browsing state of the record, help and checker screens ----
 // (Not saved. The screens that draw from them read them as they are.)
 
@@ -17,10 +19,6 @@ extern int32_t help_page;
 // The yaku number under the pointer on the yaku index; HELP_HOVER_NONE when none.
 extern int32_t help_hover_yaku;
 constexpr int32_t HELP_HOVER_NONE = 100;
-// The win checker's entered hand: tile codes in slots 0-12, sorted with empties last once complete.
-extern int32_t agari_checker_tehai[14];
-// Copies of each tile code used by the entered hand and melds (at most 4).
-extern int32_t agari_checker_hai_used[38];
 
 // Back to the start-up state (for tests).
 void screen_clicks_reset();
