@@ -9,6 +9,7 @@
 #include "game/scene_discard.h"
 #include "game/scene_kan.h"
 #include "game/scene_turn.h"
+#include "learn/help_screens.h"
 #include "learn/checker.h"
 #include "draw/graphics.h"
 #include "state/settings.h"
@@ -77,7 +78,8 @@ scene_handler scene_handler_of(int32_t code) {
   for (const scene_dispatch_row* row = scene_dispatch; row->handler; row++) {
     if (row->code == code) return row->handler;
   }
-  return nullptr;
+  // The learning screens (3000-3300) keep their own table.
+  return help_scene_handler(code);
 }
 
 void frame_test_scene(int32_t code, scene_handler handler) {

@@ -21,6 +21,7 @@ class pf_driver_impl {
   virtual bool fullscreen_available() = 0;
   virtual bool set_fullscreen(bool on) = 0;
   virtual bool fullscreen() = 0;
+  virtual int32_t displays(pf_rect* out, int32_t max) = 0;
   virtual void present(const pf_surface* s) = 0;
   virtual void wait_event(pf_event* ev) = 0;
   virtual void message_box(const char* caption, const char* text) = 0;

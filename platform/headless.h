@@ -32,6 +32,9 @@ size_t pf_headless_pending();
 // Whether the 1280 x 720 mode is reported as available (default: yes).
 void pf_headless_set_fullscreen_available(bool available);
 
+// The displays pf_displays reports, primary first (default: one of 1920 x 1080 at 0, 0).
+void pf_headless_set_displays(const std::vector<pf_rect>& displays);
+
 // The surface last passed to pf_present (nullptr before the first), valid while the
 // caller keeps that surface, and how many times pf_present was called.
 const pf_surface* pf_headless_presented();

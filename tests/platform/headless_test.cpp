@@ -197,6 +197,23 @@ TEST_F(Headless, MessageBoxIsRecorded) {
   EXPECT_EQ(pf_headless_messages()[0].text, "wavファイルが正しく読み込めませんでした");
 }
 
+TEST_F(Headless, DisplaysAreOneFullHdByDefaultAndWhateverATestSets) {
+  pf_rect got[4] = {};
+  ASSERT_EQ(1, pf_displays(got, 4));
+  EXPECT_EQ(0, got[0].x);
+  EXPECT_EQ(0, got[0].y);
+  EXPECT_EQ(1920, got[0].w);
+  EXPECT_EQ(1080, got[0].h);
+  pf_headless_set_displays({{0, 0, 2560, 1400}, {-1280, 100, 1280, 1024}, {2560, 0, 1920, 1080}});
+  ASSERT_EQ(3, pf_displays(got, 2)) << "the count, even when fewer fit";
+  EXPECT_EQ(2560, got[0].w);
+  EXPECT_EQ(-1280, got[1].x);
+  EXPECT_EQ(100, got[1].y);
+  EXPECT_EQ(0, got[2].w) << "beyond the room given, nothing is written";
+  pf_headless_set_displays({});
+  EXPECT_EQ(0, pf_displays(got, 4));
+}
+
 // A file image as the game holds it: the whole file and one zero byte after it.
 std::vector<uint8_t> load_image(const std::string& rel) {
   std::ifstream f(std::string(MJ_RUNTIME_DIR) + "/" + rel, std::ios::binary);
@@ -347,6 +364,8 @@ TEST(Platform, CallsBeforeStartAreHarmless) {
   EXPECT_EQ(ev.type, PF_EVENT_NONE);
   EXPECT_EQ(pf_clock_ms(), 0);
   EXPECT_FALSE(pf_window_open("x", 0, 0));
+  pf_rect display;
+  EXPECT_EQ(0, pf_displays(&display, 1));
   EXPECT_FALSE(pf_sound_play(nullptr, 0));
   const uint8_t riff[] = "RIFF";
   EXPECT_EQ(0, pf_sound_load(riff, sizeof riff));
