@@ -10,6 +10,7 @@
 #include "game/scene_kan.h"
 #include "game/scene_turn.h"
 #include "learn/help_screens.h"
+#include "learn/checker.h"
 #include "draw/graphics.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
@@ -51,6 +52,7 @@ const scene_dispatch_row scene_dispatch[] = {
     {SCENE_AGARI, scene_agari},
     {SCENE_CHOMBO, scene_chombo},
     {SCENE_MATCH_END, scene_match_end},
+    {SCENE_AGARI_CHECKER, scene_agari_checker},
     {-1, nullptr},  // end of the table
 };
 

@@ -14,8 +14,6 @@
 
 int32_t seiseki_view_chara = CHARA_HUMAN_ALL;
 int32_t seiseki_deleted;
-int32_t agari_checker_tehai[14];
-int32_t agari_checker_hai_used[38];
 
 void screen_clicks_reset() {
   seiseki_view_chara = CHARA_HUMAN_ALL;
@@ -351,11 +349,11 @@ void checker_edit_click() {
     }
   }
   const int32_t t = palette_tile_at_pointer();
-  if (t == 0 || !checker_palette_enter(t)) return;
-  selected();
-  // With the last tile in place the hand is complete and ready for trials.
+  if (t != 0 && checker_palette_enter(t)) selected();
+  // Every palette click, taken or not, tests the hand: with its last tile in place it is
+  // complete and ready for trials.
   const int32_t h = 13 - 3 * agari_checker.naki_count;
-  if (h >= 1 && agari_checker_tehai[h - 1] != 0) {
+  if (h >= 1 && h <= 13 && agari_checker_tehai[h - 1] != 0) {
     checker_hand_sort();
     agari_checker.state = CHECKER_READY;
   }

@@ -4,7 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "state/help_state.h"  // help_page, help_hover_yaku
+#include "state/checker_state.h"  // the checker's entered hand
+#include "state/help_state.h"     // help_page, help_hover_yaku
 
 // ---- Browsing state of the record, help and checker screens ----
 // (Not saved. The screens that draw from them read them as they are.)
@@ -13,10 +14,6 @@
 extern int32_t seiseki_view_chara;
 // 1 once the statistics were deleted on the current visit of the delete page.
 extern int32_t seiseki_deleted;
-// The win checker's entered hand: tile codes in slots 0-12, sorted with empties last once complete.
-extern int32_t agari_checker_tehai[14];
-// Copies of each tile code used by the entered hand and melds (at most 4).
-extern int32_t agari_checker_hai_used[38];
 
 // Back to the start-up state (for tests).
 void screen_clicks_reset();
