@@ -60,6 +60,12 @@ constexpr int32_t FRAME_ORDER_MAX = TEHAI_SLOTS;
 // a tile whose distance is beyond the depth is left out; honours only in SCAN_SLOTS). Returns
 // how many were written.
 int32_t frame_order(int32_t seat, int32_t order, int32_t depth, int32_t out_slot[FRAME_ORDER_MAX]);
+// The occupied number-tile slots of the seat by a list of ranks: for each rank v in turn, the
+// slots holding rank v or 10 - v, in slot order ("ranks 5-2" is {5, 4, 3, 2}: the 5s, then the
+// 4s and 6s, ...). A slot is listed once, at the first rank that takes it; ranks outside 1-9
+// take nothing. Returns how many were written.
+int32_t frame_order_ranks(int32_t seat, const int8_t* ranks, int32_t rank_count,
+                          int32_t out_slot[FRAME_ORDER_MAX]);
 
 // ---- Window cases ----
 
@@ -127,6 +133,27 @@ struct frame_found {
 bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
                      int32_t dora_guard, int32_t edge_band, frame_found& found,
                      frame_veto_fn veto = nullptr);
+
+// The same with a veto that carries the rule's own context: `ctx` is handed back to `veto`.
+using frame_veto_ctx_fn = bool (*)(const void* ctx, int32_t seat, int32_t slot, int32_t t,
+                                   int32_t which);
+bool frame_scan_find_ctx(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
+                         int32_t dora_guard, int32_t edge_band, frame_found& found,
+                         frame_veto_ctx_fn veto, const void* ctx);
+// ... for a veto written as a lambda over the rule's arguments:
+//   frame_scan_find_with(seat, S4, shanten_mode, dora_guard, 5, f,
+//                        [&](int32_t, int32_t, int32_t t, int32_t which) { ... });
+template <class Veto>
+bool frame_scan_find_with(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
+                          int32_t dora_guard, int32_t edge_band, frame_found& found,
+                          const Veto& veto) {
+  return frame_scan_find_ctx(
+      seat, scan, shanten_mode, dora_guard, edge_band, found,
+      [](const void* ctx, int32_t s, int32_t slot, int32_t t, int32_t which) {
+        return (*static_cast<const Veto*>(ctx))(s, slot, t, which);
+      },
+      &veto);
+}
 
 // ---- The decision ----
 

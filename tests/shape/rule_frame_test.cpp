@@ -81,6 +81,24 @@ TEST_F(AiTest, FrameScanOrders) {
             tiles_in(SCAN_CENTRE_FIRST, 5));
 }
 
+TEST_F(AiTest, FrameScanOrderByRankList) {
+  open_table("159m258p369s11z+5s");
+  int32_t order[FRAME_ORDER_MAX];
+  auto tiles_in = [&](std::vector<int8_t> ranks) {
+    std::vector<int32_t> out;
+    const int32_t n =
+        frame_order_ranks(1, ranks.data(), static_cast<int32_t>(ranks.size()), order);
+    for (int32_t i = 0; i < n; i++) out.push_back(seat_tehai[1].hai[order[i]]);
+    return out;
+  };
+  // Ranks 5-2: the fives in slot order, then 4 and 6, 3 and 7, 2 and 8; no 1s, 9s or honours.
+  EXPECT_EQ((std::vector<int32_t>{5, 15, 25, 26, 23, 12, 18}), tiles_in({5, 4, 3, 2}));
+  EXPECT_EQ((std::vector<int32_t>{23, 26, 5, 15, 25, 12, 18}), tiles_in({3, 4, 5, 2}));
+  // A rank named twice, or from both ends, lists its slots once; ranks outside 1-9 take none.
+  EXPECT_EQ((std::vector<int32_t>{26, 1, 9, 29}), tiles_in({4, 0, 6, 10, 9, 1}));
+  EXPECT_EQ((std::vector<int32_t>{}), tiles_in({}));
+}
+
 // A lone edge tile beside a ryanmen, as a scan table writes it: case B is the mirror.
 constexpr frame_case LONE_BESIDE_RYANMEN = {window("from t-1: 0, 1|4, 0, 1, 1, 0, 0"), 1, 5,
                                             FRAME_VETO_BELOW_NOT_TRIPLET, 0};
@@ -134,6 +152,32 @@ TEST_F(AiTest, FrameScanFindsCasesInOrder) {
     EXPECT_EQ(c.want_tile, found ? seat_tehai[1].hai[f.slot] : 0) << c.name;
     EXPECT_EQ(c.want_which, f.which) << c.name;
   }
+}
+
+TEST_F(AiTest, FrameScanVetoWithTheRulesOwnContext) {
+  open_table("134m679s111p555p11z");
+  frame_found f;
+  int32_t refused_rank = 1;  // the rule's own argument, read by its veto
+  int32_t asked = 0;
+  auto veto = [&](int32_t seat, int32_t slot, int32_t t, int32_t which) {
+    asked++;
+    EXPECT_EQ(1, seat);
+    EXPECT_EQ(t, seat_tehai[1].hai[slot]);
+    EXPECT_EQ(t % 10 == 1 ? 0 : 1, which);
+    return t % 10 == refused_rank;
+  };
+  ASSERT_TRUE(frame_scan_find_with(1, SCAN, 1, 0, 5, f, veto));
+  EXPECT_EQ(29, seat_tehai[1].hai[f.slot]);  // the 1 refused, the 9 beside 6 7 next
+  EXPECT_EQ(2, asked);
+  refused_rank = 9;
+  ASSERT_TRUE(frame_scan_find_with(1, SCAN, 1, 0, 5, f, veto));
+  EXPECT_EQ(1, seat_tehai[1].hai[f.slot]);
+  refused_rank = 0;
+  EXPECT_TRUE(frame_scan_find_with(1, SCAN, 1, 0, 5, f,
+                                   [](int32_t, int32_t, int32_t, int32_t) { return false; }));
+  EXPECT_FALSE(frame_scan_find_with(1, SCAN, 1, 0, 5, f,
+                                    [](int32_t, int32_t, int32_t, int32_t) { return true; }));
+  EXPECT_EQ(-1, f.slot);
 }
 
 TEST_F(AiTest, FrameDecisionAndLines) {
