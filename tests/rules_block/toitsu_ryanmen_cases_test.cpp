@@ -211,6 +211,38 @@ TEST_F(AiTest, Rule500Case34aIsNeverTakenInPass0) {
   }
 }
 
+TEST_F(AiTest, Rule500Case1aWantsTheLowerWaitFuritenAndGone) {
+  // 2, 3, 4, 5, 5, 6 with the 1 empty: case 1a gives up the 2 (3, 4, 5 and 5, 6 wait on 4 and
+  // 7) only while the 1 is the seat's own discard and every 1 is visible. Otherwise case 2a
+  // breaks the pair of 5s (waits 1, 4 and 7).
+  struct dead_case {
+    const char* name;
+    const char* own_river;
+    const char* other_river;
+    decision want;
+  };
+  const dead_case cases[] = {
+      {"the 1 furiten and dead", "1m", "1m 1m 1m", {500, 0, 0, 2}},
+      {"one 1 unseen", "1m", "1m 1m", {500, 60, 3, 5}},
+      {"every 1 seen, none the seat's own", "", "1m 1m 1m 1m", {500, 60, 3, 5}},
+  };
+  for (const dead_case& c : cases) {
+    reset_table();
+    river(1, c.own_river);
+    river(2, c.other_river);
+    open_table("234556m789p11z55z");
+    EXPECT_EQ(c.want, rule_500(0, 0)) << c.name;
+  }
+}
+
+TEST_F(AiTest, Rule500RankOrderedStagesTakeTheCentreFirst) {
+  // Stage 9 (case 9a) fits the 2 of 2, 3, 4, 4, 5, 5 and the 5 of 5, 6, 7, 7, 8, 8, both in
+  // pass 1; its scan takes the 5 first, whatever the slots.
+  reset_table();
+  open_table("234455m567788p11z");
+  EXPECT_EQ((decision{500, 80, 6, 15}), rule_500(0, 0));
+}
+
 TEST_F(AiTest, Rule500Case2aAtRank8HasTwoWaits) {
   // 5, 6, 7, 8, 8, 9 with the 4 empty: an 8 goes, 5 to 9 wait on 4 and 7 (case 2a at rank 8).
   // There W1 runs on those two waits; at rank 7 (4, 5, 6, 7, 7, 8) the row has three waits and
