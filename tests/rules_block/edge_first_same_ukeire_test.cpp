@@ -94,7 +94,8 @@ TEST_F(AiTest, Rule520OverridesOfShantenMode) {
          ai_analysis.ukeire_after[0] = ai_analysis.ukeire_best;
        },
        {521, 1001, 0, 1}, {H, R}},
-      {"no override: the 1 below the best acceptance", HAND, {.situation_mode = 1}, four_blocks_no_pair,
+      {"no override: the 1 below the best acceptance", HAND, {.situation_mode = 1},
+       four_blocks_no_pair,
        {}, {}},
       {"four blocks, no pair, compound shapes 2", HAND, {.situation_mode = 1},
        [] {

@@ -20,7 +20,8 @@ using namespace toitsu_ryanmen;
 template <class T, class Less>
 void sort_n(T* items, int32_t n, Less less) {
   for (int32_t i = 1; i < n; i++)
-    for (int32_t j = i; j > 0 && less(items[j], items[j - 1]); j--) std::swap(items[j], items[j - 1]);
+    for (int32_t j = i; j > 0 && less(items[j], items[j - 1]); j--)
+      std::swap(items[j], items[j - 1]);
 }
 pair_case sorted(pair_case c) {
   if (c.w1_tiles.n == 0) c.w1_tiles = c.wait_tiles;

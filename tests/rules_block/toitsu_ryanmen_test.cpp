@@ -118,7 +118,8 @@ TEST_F(AiTest, Rule500SituationAndCommonGates) {
       {"2: five blocks only", PAIR_334, 2, [] { ai_analysis.block_count = 4; }, {}},
       {"3: two heads", PAIR_334, 3, [] {}, {501, 3101, 0, 3}},
       {"3: two neighbouring bare pairs count as one head", "334m5566p123s789s1z", 3, [] {}, {}},
-      {"4: a spread 1, 0, 1, 0, 1 (1, 3, 5 of circles)", "334m135p567s789s11z", 4, [] {}, {500, 4101, 0, 3}},
+      {"4: a spread 1, 0, 1, 0, 1 (1, 3, 5 of circles)", "334m135p567s789s11z", 4, [] {},
+       {500, 4101, 0, 3}},
       {"4: its gap seen four times", "334m135p567s789s11z", 4,
        [] { seen_public[14] = 4; }, {}},  // the 4p
       {"5: a lone honour the plan keeps", "334m567p99p789s55s1z", 5,
