@@ -2,6 +2,8 @@
 // tile left and its neighbour form a ryanmen. The situation of the call says why giving up the
 // head candidate is right; among the many shapes (toitsu_ryanmen_cases.h) the one whose waits
 // have the fewest known copies goes first, then the order of the stages decides.
+#include <algorithm>
+
 #include "ai/base/ai_analysis.h"
 #include "ai/base/explain.h"
 #include "ai/base/yomi_record.h"
@@ -22,9 +24,11 @@ struct call_checks {
   int32_t wait_dora_level;
   int32_t kawa_wait_check;
   int32_t kuitan_shift;
-  int32_t pass;  // wait_seen_pass, -1 outside the passes
   int32_t own[HAI_CODES];
 };
+
+constexpr int32_t LAST_PASS = 8;
+constexpr int32_t NEVER = LAST_PASS + 1;
 
 int32_t rank_of(int32_t t) { return t % 10; }
 
@@ -64,19 +68,23 @@ bool any_red_held(int32_t t, const offsets& o) {
   return false;
 }
 
-// The case's checks refuse t.
-bool case_vetoed(const pair_case& c, int32_t t, const call_checks& k) {
+// The case's waits at t; at the edge rank the one beyond the suit drops out.
+offsets waits_at(const pair_case& c, int32_t t) {
   const int32_t r = rank_of(t);
-  // The waits; at the edge rank the one beyond the suit drops out.
-  offsets waits = c.wait_tiles;
-  const bool at_edge = c.edge_rank != 0 && r == c.edge_rank;
-  if (at_edge) {
-    waits.n = 0;
-    for (int32_t i = 0; i < c.wait_tiles.n; i++) {
-      const int32_t w = r + c.wait_tiles.at[i];
-      if (w >= 1 && w <= 9) waits.at[waits.n++] = c.wait_tiles.at[i];
-    }
+  if (c.edge_rank == 0 || r != c.edge_rank) return c.wait_tiles;
+  offsets waits;
+  for (int32_t i = 0; i < c.wait_tiles.n; i++) {
+    const int32_t w = r + c.wait_tiles.at[i];
+    if (w >= 1 && w <= 9) waits.at[waits.n++] = c.wait_tiles.at[i];
   }
+  return waits;
+}
+
+// The case's checks other than the pass test refuse t.
+bool case_refused(const pair_case& c, int32_t t, const call_checks& k) {
+  const int32_t r = rank_of(t);
+  const offsets waits = waits_at(c, t);
+  const bool at_edge = c.edge_rank != 0 && r == c.edge_rank;
   if (k.keep_dora_flag == 1) {
     if ((c.check & CHECK_K) != 0 && hai_near(ai_analysis.dora_value, t, c.kept_at) <= 0 &&
         hai_near(ai_analysis.aka_held, t, c.kept_at) != 1)
@@ -104,51 +112,83 @@ bool case_vetoed(const pair_case& c, int32_t t, const call_checks& k) {
   if ((c.check & CHECK_F) != 0 && k.kawa_wait_check == 1)
     for (int32_t i = 0; i < waits.n; i++)
       if (hai_near(k.own, t, waits.at[i]) == 1) return true;
-  if ((c.check & CHECK_P) != 0) {
-    int32_t seen = 0;
-    for (int32_t i = 0; i < waits.n; i++) seen += hai_near(ai_analysis.seen_self, t, waits.at[i]);
-    if (waits.n == 2 && seen != k.pass) return true;
-    if (waits.n == 3) {
-      const int32_t below = (c.check & CHECK_P3_BELOW_PASS) != 0 ? k.pass : k.pass + 4;
-      if (seen >= below) return true;
-    }
-  }
   return false;
 }
 
-// The stage's candidates in its order, case a then case b; the first that fits and is not
-// refused decides.
-bool stage_decides(const pair_stage& st, int32_t shanten_mode, int32_t dora_guard,
-                   int32_t situation_mode, int32_t edge_band, const call_checks& k) {
-  const int32_t seat = k.seat;
-  int32_t order[FRAME_ORDER_MAX];
-  int32_t n = 0;
-  const player& p = seat_player[seat];
-  const bool tanyao_first = p.ai_yaku == AI_YAKU_TANYAO ||
-                            (ai_analysis.yaochuu_count == 0 && ai_analysis.yaochuu_naki == 0);
-  static constexpr int8_t TANYAO_LAST[] = {2, 3, 4, 5};
-  static constexpr int8_t TANYAO_FIRST[] = {3, 4, 5, 2};
-  static constexpr int8_t RANKS_5_2[] = {5, 4, 3, 2};
-  static constexpr int8_t RANKS_5_1[] = {5, 4, 3, 2, 1};
-  switch (st.order) {
-    case ORDER_TANYAO_FIRST:
-      n = frame_order_ranks(seat, tanyao_first ? TANYAO_FIRST : TANYAO_LAST, 4, order);
-      break;
-    case ORDER_RANKS_5_2: n = frame_order_ranks(seat, RANKS_5_2, 4, order); break;
-    case ORDER_RANKS_5_1: n = frame_order_ranks(seat, RANKS_5_1, 5, order); break;
-    default: n = frame_order(seat, SCAN_SLOTS, 5, order); break;
+// The first pass p (wait_seen_pass) whose test the case passes at t, NEVER after the last: two
+// waits need their known copies to add up to p, three to stay below p + 4 (or below p).
+int32_t first_pass(const pair_case& c, int32_t t) {
+  if ((c.check & CHECK_P) == 0) return 0;
+  const offsets waits = waits_at(c, t);
+  int32_t seen = 0;
+  for (int32_t i = 0; i < waits.n; i++) seen += hai_near(ai_analysis.seen_self, t, waits.at[i]);
+  int32_t p = NEVER;
+  if (waits.n == 2) p = seen;
+  if (waits.n == 3) p = (c.check & CHECK_P3_BELOW_PASS) != 0 ? seen + 1 : std::max(0, seen - 3);
+  return p <= LAST_PASS ? p : NEVER;
+}
+
+// The slots of the seat in each of the stages' orders, built once per call.
+struct stage_orders {
+  int32_t n[4] = {};
+  int32_t slot[4][FRAME_ORDER_MAX] = {};
+
+  explicit stage_orders(int32_t seat) {
+    const player& p = seat_player[seat];
+    const bool tanyao_first = p.ai_yaku == AI_YAKU_TANYAO ||
+                              (ai_analysis.yaochuu_count == 0 && ai_analysis.yaochuu_naki == 0);
+    static constexpr int8_t TANYAO_LAST[] = {2, 3, 4, 5};
+    static constexpr int8_t TANYAO_FIRST[] = {3, 4, 5, 2};
+    static constexpr int8_t RANKS_5_2[] = {5, 4, 3, 2};
+    static constexpr int8_t RANKS_5_1[] = {5, 4, 3, 2, 1};
+    n[ORDER_SLOTS] = frame_order(seat, SCAN_SLOTS, 5, slot[ORDER_SLOTS]);
+    n[ORDER_TANYAO_FIRST] = frame_order_ranks(seat, tanyao_first ? TANYAO_FIRST : TANYAO_LAST, 4,
+                                              slot[ORDER_TANYAO_FIRST]);
+    n[ORDER_RANKS_5_2] = frame_order_ranks(seat, RANKS_5_2, 4, slot[ORDER_RANKS_5_2]);
+    n[ORDER_RANKS_5_1] = frame_order_ranks(seat, RANKS_5_1, 5, slot[ORDER_RANKS_5_1]);
   }
-  for (int32_t i = 0; i < n; i++) {
-    const int32_t slot = order[i];
-    if (!frame_candidate(seat, slot, shanten_mode, dora_guard, edge_band, st.filter)) continue;
-    const int32_t t = seat_tehai[seat].hai[slot];
+};
+
+// A candidate a stage would take: its slot, its case and the first pass that takes it.
+struct stage_pick {
+  int32_t slot = -1;
+  const pair_case* c = nullptr;
+  int32_t pass = NEVER;
+};
+
+// The stage's candidates in its order, case a then case b: the first that fits and passes the
+// checks in the earliest pass.
+stage_pick stage_first(const pair_stage& st, int32_t shanten_mode, int32_t dora_guard,
+                       int32_t edge_band, const call_checks& k, const stage_orders& o) {
+  stage_pick best;
+  for (int32_t i = 0; i < o.n[st.order]; i++) {
+    const int32_t slot = o.slot[st.order][i];
+    if (!frame_candidate(k.seat, slot, shanten_mode, dora_guard, edge_band, st.filter)) continue;
+    const int32_t t = seat_tehai[k.seat].hai[slot];
     for (const pair_case* c : {&st.a, &st.b}) {
-      if (!case_fits(*c, t, k) || case_vetoed(*c, t, k)) continue;
-      frame_decide(seat, slot, 500 + shanten_mode, situation_mode * 1000 + c->sub + dora_guard);
-      return true;
+      if (!case_fits(*c, t, k) || case_refused(*c, t, k)) continue;
+      const int32_t p = first_pass(*c, t);
+      if (p < best.pass) best = {slot, c, p};
+      if (p == 0) return best;
     }
   }
-  return false;
+  return best;
+}
+
+void decide(const stage_pick& pick, int32_t shanten_mode, int32_t dora_guard,
+            int32_t situation_mode, int32_t seat) {
+  frame_decide(seat, pick.slot, 500 + shanten_mode,
+               situation_mode * 1000 + pick.c->sub + dora_guard);
+}
+
+// A scan outside the passes (no pass test): its first candidate decides.
+bool scan_decides(const pair_stage& st, int32_t shanten_mode, int32_t dora_guard,
+                  int32_t situation_mode, int32_t edge_band, const call_checks& k,
+                  const stage_orders& o) {
+  const stage_pick pick = stage_first(st, shanten_mode, dora_guard, edge_band, k, o);
+  if (pick.slot < 0) return false;
+  decide(pick, shanten_mode, dora_guard, situation_mode, k.seat);
+  return true;
 }
 
 bool stage_runs(int8_t runs, int32_t situation_mode) {
@@ -290,7 +330,6 @@ void ai_rule_500_toitsu_ryanmen_compound(int32_t shanten_mode, int32_t dora_guar
   k.wait_dora_level = wait_dora_level;
   k.kawa_wait_check = kawa_wait_check;
   k.kuitan_shift = p.naki_open > 0 && p.ai_yaku == AI_YAKU_TANYAO ? 1 : 0;
-  k.pass = -1;
   own_discard_flags(seat, k.own);
 
   switch (situation_mode) {
@@ -320,7 +359,8 @@ void ai_rule_500_toitsu_ryanmen_compound(int32_t shanten_mode, int32_t dora_guar
     case 7: {
       if (!situation_7_gate()) return;
       shanten_mode = 1;
-      stage_decides(SITUATION_7, shanten_mode, dora_guard, situation_mode, edge_band, k);
+      scan_decides(SITUATION_7, shanten_mode, dora_guard, situation_mode, edge_band, k,
+                   stage_orders(seat));
       return;
     }
     case 8:
@@ -355,29 +395,45 @@ void ai_rule_500_toitsu_ryanmen_compound(int32_t shanten_mode, int32_t dora_guar
     for (const matcher_call& m : OPEN_TANYAO)
       if (match(m, shanten_mode, dora_guard, situation_mode)) return;
 
-  if (a.block_count >= 5) {
-    if (stage_decides(SCAN_800, shanten_mode, dora_guard, situation_mode, edge_band, k)) return;
-    if (stage_decides(SCAN_820, shanten_mode, dora_guard, situation_mode, edge_band, k)) return;
-  }
-  if (stage_decides(SCAN_840, shanten_mode, dora_guard, situation_mode, edge_band, k)) return;
+  const stage_orders orders(seat);
+  auto scan = [&](const pair_stage& st) {
+    return scan_decides(st, shanten_mode, dora_guard, situation_mode, edge_band, k, orders);
+  };
+  if (a.block_count >= 5 && (scan(SCAN_800) || scan(SCAN_820))) return;
+  if (scan(SCAN_840)) return;
   if (a.block_count >= 6) return;
 
   for (const matcher_call& m : AFTER_SCANS)
     if (match(m, shanten_mode, dora_guard, situation_mode)) return;
   if (a.toitsu_count >= 2 && match(TWO_PAIRS, shanten_mode, dora_guard, situation_mode)) return;
 
-  // The passes: a shape whose waits have fewer known copies goes before any other.
-  for (k.pass = 0; k.pass <= 8; k.pass++) {
-    for (const pair_stage& st : STAGES) {
-      if (!stage_runs(st.runs, situation_mode)) continue;
-      if (st.runs == RUNS_TANYAO_MATCHERS) {
-        for (const matcher_call& m : TANYAO_STAGE)
-          if (match(m, shanten_mode, dora_guard, situation_mode)) return;
-        continue;
-      }
-      if (stage_decides(st, shanten_mode, dora_guard, situation_mode, edge_band, k)) return;
+  // The passes p = 0 to 8 (wait_seen_pass) run the stages in order, and a shape whose waits
+  // have fewer known copies goes before any other. Only the wait test depends on p, so one
+  // sweep finds the same choice: each stage's candidate with the earliest pass, and of those
+  // the earliest pass, then the earliest stage. The matcher stage does not depend on p: it
+  // decides in pass 0 unless an earlier stage does.
+  stage_pick best;
+  int32_t best_stage = STAGE_COUNT;
+  int32_t matcher_stage = STAGE_COUNT;
+  for (int32_t i = 0; i < STAGE_COUNT; i++) {
+    const pair_stage& st = STAGES[i];
+    if (st.runs == RUNS_TANYAO_MATCHERS) {
+      matcher_stage = i;
+      continue;
     }
+    if (!stage_runs(st.runs, situation_mode)) continue;
+    const stage_pick pick = stage_first(st, shanten_mode, dora_guard, edge_band, k, orders);
+    if (pick.pass < best.pass) {
+      best = pick;
+      best_stage = i;
+    }
+    if (best.pass == 0) break;  // no later stage comes first
   }
+  const bool before_matchers = best.pass == 0 && best_stage < matcher_stage;
+  if (!before_matchers && stage_runs(RUNS_TANYAO_MATCHERS, situation_mode))
+    for (const matcher_call& m : TANYAO_STAGE)
+      if (match(m, shanten_mode, dora_guard, situation_mode)) return;
+  if (best.slot >= 0) decide(best, shanten_mode, dora_guard, situation_mode, seat);
 }
 
 void ai_rule_500_decision_lines(int32_t seat) {
