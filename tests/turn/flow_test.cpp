@@ -1,6 +1,7 @@
 // Whole hands through the turn controller and the discard scene, with a stand-in for the
-// deal and draw scenes and a human who always throws the drawn tile. While the rules are not built
-// the COMs discard by the fallbacks; they still win by tsumo and by ron through the flow.
+// deal and draw scenes and a human who always throws the drawn tile. The COMs keep tenpai by
+// the tenpai-form chooser and otherwise discard by the fallbacks; they win by tsumo and by ron
+// through the flow.
 #include "core/random.h"
 #include "tests/turn/turn_fixture.h"
 
@@ -76,7 +77,7 @@ class FlowTest : public TurnTable {};
 
 TEST_F(FlowTest, RandomHandsEndAndKeepEveryTile) {
   option.discard_speed = 5;
-  int draws = 0;
+  int draws = 0, tenpai_seen = 0;
   for (int seed = 1; seed <= 30; seed++) {
     mj_srand(static_cast<uint32_t>(seed));
     kyoku_setup(KYOKU_SETUP_NEW_MATCH);
@@ -91,10 +92,12 @@ TEST_F(FlowTest, RandomHandsEndAndKeepEveryTile) {
       draws++;
       EXPECT_EQ(yama_pos, 122);
     }
-    // Every COM discard came from the fallbacks.
+    // Every COM discard came from the tenpai chooser or the fallbacks.
     for (int s = 1; s < SEATS; s++) {
       const int r = seat_player[s].ai_reason;
-      EXPECT_TRUE(r == 0 || r == AI_REASON_FALLBACK_EDGE || r == AI_REASON_FALLBACK_TSUMOGIRI) << r;
+      EXPECT_TRUE(r == 0 || r == AI_REASON_TENPAI || r == AI_REASON_FALLBACK_EDGE || r == AI_REASON_FALLBACK_TSUMOGIRI)
+          << r;
+      if (r == AI_REASON_TENPAI) tenpai_seen++;
     }
     // No tile appeared or vanished: every drawn tile is in a hand or a river.
     int held = 0, thrown = 0;
@@ -105,6 +108,7 @@ TEST_F(FlowTest, RandomHandsEndAndKeepEveryTile) {
     EXPECT_EQ(held + thrown, yama_pos) << "seed " << seed;
   }
   EXPECT_GT(draws, 0);
+  EXPECT_GT(tenpai_seen, 0) << "no COM ever kept tenpai";
 }
 
 class StackedHand : public FlowTest {
@@ -135,8 +139,21 @@ TEST_F(StackedHand, ComWinsByTsumo) {
   EXPECT_EQ(agari.tsumo, 1);
 }
 
+TEST_F(StackedHand, ComWinsByRonOnATenpaiDiscard) {
+  hand(1, "234m456p678s2345s");  // draws the 6p and keeps tenpai by throwing the 2s
+  hand(2, "234m345p678p34s66s");  // waits on 2s and 5s, all simples
+  yama[53].hai = 16;
+  const hand_outcome o = play();
+  EXPECT_EQ(o.end_scene, SCENE_AGARI);
+  EXPECT_EQ(o.ron, 1);
+  EXPECT_EQ(agari.winner, 2);
+  EXPECT_EQ(agari.houjuu_seat, 1);
+  EXPECT_EQ(agari.hai, 22);
+  EXPECT_EQ(seat_player[1].ai_reason, AI_REASON_TENPAI);
+}
+
 TEST_F(StackedHand, ComWinsByRonOnAFallbackDiscard) {
-  hand(1, "234m456p678s2345s");  // throws the 2m by the edge fallback
+  hand(1, "234m456p678s3568s");   // no tenpai: throws the 2m by the edge fallback
   hand(2, "34m345p678p345s66s");  // waits on 2m and 5m, all simples
   yama[53].hai = 16;
   const hand_outcome o = play();

@@ -55,18 +55,23 @@ TEST_F(TurnTest, CompleteHandWithoutYakuGoesOnToAFallbackDiscard) {
   EXPECT_TRUE(log_has(1, "字牌か端の方から捨てる [暫定処理]"));
 }
 
-TEST_F(TurnTest, EveryComDiscardFallsBackWhileNoRuleIsBuilt) {
+TEST_F(TurnTest, AComKeepsTenpaiAndOtherwiseFallsBack) {
   quiet_hands();
-  // No terminal or honour: the edge fallback still takes the tile nearest an edge.
-  hand(2, "234m456p678s345s2p", 23);
+  hand(1, "234m456p678s345s2p", 23);  // throwing the 2p keeps tenpai
+  // No tenpai and no terminal or honour: the edge fallback still takes the tile nearest an edge.
+  hand(2, "246m468p246s3568s", 22);
   hand(3, "246m468p246s3568s", 37);
-  for (int seat : {2, 3}) {
+  for (int seat : {1, 2, 3}) {
     current_seat = seat;
     scene_code = SCENE_TURN;
     scene_turn();
     EXPECT_EQ(scene_code, SCENE_DISCARD) << seat;
-    EXPECT_EQ(seat_player[seat].ai_reason, AI_REASON_FALLBACK_EDGE) << seat;
   }
+  EXPECT_EQ(seat_player[1].ai_reason, AI_REASON_TENPAI);
+  EXPECT_EQ(seat_tehai[1].hai[seat_tehai[1].discard_slot], 12);
+  EXPECT_TRUE(log_has(1, "・テンパイ"));
+  EXPECT_EQ(seat_player[2].ai_reason, AI_REASON_FALLBACK_EDGE);
+  EXPECT_EQ(seat_player[3].ai_reason, AI_REASON_FALLBACK_EDGE);
   // Band 1 (2 or 8) before band 2: slot 0 holds the 2m.
   EXPECT_EQ(seat_tehai[2].discard_slot, 0);
   // The honour comes first in slot order among band 0.
