@@ -1,7 +1,11 @@
 // Whole hands through the turn controller and the discard scene, with a stand-in for the
-// deal and draw scenes and a human who always throws the drawn tile. The COMs keep tenpai by
-// the tenpai-form chooser and otherwise discard by the fallbacks; they win by tsumo and by ron
+// deal and draw scenes and a human who always throws the drawn tile. The COMs discard by the rules
+// built so far (keeping tenpai when they can) or by the fallbacks; they win by tsumo and by ron
 // through the flow.
+#include <cstring>
+#include <string>
+
+#include "ai/schedule/com_schedule.h"
 #include "core/random.h"
 #include "tests/turn/turn_fixture.h"
 
@@ -75,9 +79,20 @@ hand_outcome play() {
 
 class FlowTest : public TurnTable {};
 
+// The reason code of a discard names a rule whose registry line is built, or a fallback.
+bool from_a_built_rule_or_a_fallback(int32_t r) {
+  if (r == 0 || r == AI_REASON_FALLBACK_EDGE || r == AI_REASON_FALLBACK_TSUMOGIRI) return true;
+  if (r == AI_REASON_TENPAI) return COM_RULE_INFO[COM_RULE_TENPAI_FORM].built != 0;
+  const std::string prefix = "ai_rule_" + std::to_string(r / 10 * 10) + "_";
+  for (int32_t id = 0; id < COM_RULE_COUNT; id++)
+    if (std::strncmp(COM_RULE_INFO[id].name, prefix.c_str(), prefix.size()) == 0)
+      return COM_RULE_INFO[id].built != 0;
+  return false;
+}
+
 TEST_F(FlowTest, RandomHandsEndAndKeepEveryTile) {
   option.discard_speed = 5;
-  int draws = 0, tenpai_seen = 0;
+  int draws = 0, tenpai_kept = 0;
   for (int seed = 1; seed <= 30; seed++) {
     mj_srand(static_cast<uint32_t>(seed));
     kyoku_setup(KYOKU_SETUP_NEW_MATCH);
@@ -92,12 +107,11 @@ TEST_F(FlowTest, RandomHandsEndAndKeepEveryTile) {
       draws++;
       EXPECT_EQ(yama_pos, 122);
     }
-    // Every COM discard came from the tenpai chooser or the fallbacks.
+    // Every COM discard came from a built rule or from the fallbacks.
     for (int s = 1; s < SEATS; s++) {
       const int r = seat_player[s].ai_reason;
-      EXPECT_TRUE(r == 0 || r == AI_REASON_TENPAI || r == AI_REASON_FALLBACK_EDGE || r == AI_REASON_FALLBACK_TSUMOGIRI)
-          << r;
-      if (r == AI_REASON_TENPAI) tenpai_seen++;
+      EXPECT_TRUE(from_a_built_rule_or_a_fallback(r)) << r;
+      if (r == AI_REASON_TENPAI) tenpai_kept++;
     }
     // No tile appeared or vanished: every drawn tile is in a hand or a river.
     int held = 0, thrown = 0;
@@ -108,7 +122,7 @@ TEST_F(FlowTest, RandomHandsEndAndKeepEveryTile) {
     EXPECT_EQ(held + thrown, yama_pos) << "seed " << seed;
   }
   EXPECT_GT(draws, 0);
-  EXPECT_GT(tenpai_seen, 0) << "no COM ever kept tenpai";
+  EXPECT_GT(tenpai_kept, 0) << "no COM ever kept tenpai";
 }
 
 class StackedHand : public FlowTest {
@@ -140,7 +154,7 @@ TEST_F(StackedHand, ComWinsByTsumo) {
 }
 
 TEST_F(StackedHand, ComWinsByRonOnATenpaiDiscard) {
-  hand(1, "234m456p678s2345s");  // draws the 6p and keeps tenpai by throwing the 2s
+  hand(1, "234m456p678s2345s");   // draws the 6p and keeps tenpai by throwing the 2s
   hand(2, "234m345p678p34s66s");  // waits on 2s and 5s, all simples
   yama[53].hai = 16;
   const hand_outcome o = play();
@@ -153,15 +167,30 @@ TEST_F(StackedHand, ComWinsByRonOnATenpaiDiscard) {
 }
 
 TEST_F(StackedHand, ComWinsByRonOnAFallbackDiscard) {
-  hand(1, "234m456p678s3568s");   // no tenpai: throws the 2m by the edge fallback
-  hand(2, "34m345p678p345s66s");  // waits on 2m and 5m, all simples
-  yama[53].hai = 16;
+  // Two from tenpai, and with a lone honour the acceptance choosers stand aside.
+  hand(1, "2345m4556p2468s1z");
+  hand(2, "345m345p678p11z55s");  // waits on the east (the round wind) and the 5s
+  yama[53].hai = 26;              // seat 1 draws a 6s and throws the east by the edge fallback
   const hand_outcome o = play();
   EXPECT_EQ(o.end_scene, SCENE_AGARI);
   EXPECT_EQ(o.ron, 1);
   EXPECT_EQ(agari.winner, 2);
   EXPECT_EQ(agari.houjuu_seat, 1);
   EXPECT_EQ(seat_player[1].ai_reason, AI_REASON_FALLBACK_EDGE);
+}
+
+TEST_F(StackedHand, ComWinsByRonOnARuleDiscard) {
+  // Draws a 9s: of the two lone tiles the 2m goes, keeping tenpai on 3s, 6s and 9s.
+  hand(1, "2m456p789p345s678s");
+  hand(2, "34m345p678p345s55p");  // pinfu and tanyao, waits on the 2m and the 5m
+  yama[53].hai = 29;
+  const hand_outcome o = play();
+  EXPECT_EQ(o.end_scene, SCENE_AGARI);
+  EXPECT_EQ(o.ron, 1);
+  EXPECT_EQ(agari.winner, 2);
+  EXPECT_EQ(agari.houjuu_seat, 1);
+  EXPECT_TRUE(from_a_built_rule_or_a_fallback(seat_player[1].ai_reason));
+  EXPECT_LT(seat_player[1].ai_reason, AI_REASON_FALLBACK_EDGE);
 }
 
 }  // namespace
