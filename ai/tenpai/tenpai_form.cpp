@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ai/base/ai_analysis.h"
+#include "ai/base/count_window.h"
 #include "ai/base/explain.h"
 #include "ai/base/yomi_record.h"
 #include "ai/tenpai/tenpai.h"
@@ -245,15 +246,15 @@ int32_t ai_tenpai_safety(int32_t seat, int32_t t) {
     safety += 1;
   } else if (n == 4 || n == 6) {
     // A 4 whose 1 is safe (a 6 whose 9 is) cannot be the outside of a two-sided wait on it.
-    const int32_t partner = n == 4 ? t - 3 : t + 3;
+    const int32_t partner = n == 4 ? -3 : 3;
     bool all = true;
     for (int32_t s = 0; s < SEATS; s++) {
       if (s == seat) continue;
       const int32_t* anpai = seat_yomi[s].anpai;
       if (riichi_elsewhere)
-        all = all && (!in_riichi(s) || (at(anpai, partner) == 1 && at(anpai, t) == 0));
+        all = all && (!in_riichi(s) || (hai_near(anpai, t, partner) == 1 && at(anpai, t) == 0));
       else
-        all = all && at(anpai, partner) == 1;
+        all = all && hai_near(anpai, t, partner) == 1;
     }
     if (all) safety += riichi_elsewhere ? 2 : 3;
   }
@@ -309,7 +310,10 @@ void ai_tenpai_form_decide(int32_t code_thousands, int32_t silent) {
   for (const ai_tenpai_cand& r : ai_tenpai_table) left += r.machi_left;
   if (seat_kawa[seat].count <= 8 && left == 0) {
     if (scene_code == SCENE_TURN) {
-      ai_explain_add(seat, p.naki_open > 0 && no_counted_wait == 1 ? "・テンパイ、役なし" : "・テンパイ、カラテン");
+      if (p.naki_open > 0 && no_counted_wait == 1)
+        ai_explain_add(seat, "・テンパイ、役なし");
+      else
+        ai_explain_add(seat, "・テンパイ、カラテン");
       ai_explain_add(seat, "　早い巡はテンパイの維持より、崩してでも役を作り和了を目指す");
     }
     return;

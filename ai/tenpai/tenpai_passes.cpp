@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ai/base/ai_analysis.h"
+#include "ai/base/count_window.h"
 #include "ai/base/explain.h"
 #include "ai/base/yomi_record.h"
 #include "ai/tenpai/tenpai.h"
@@ -61,7 +62,8 @@ bool ten_above_all_others(int32_t ten) {
 int32_t win_total(const cand& r) { return me().ten + r.ten_max * 100 + call.pot_ten; }
 bool first_place_with(const cand& r) { return ten_above_all_others(win_total(r)); }
 
-bool live_dora(int32_t t) { return at(dora(), t) > 0 && at(seen(), t) < 4; }
+// A dora k ranks from t with a copy still unseen.
+bool live_dora_near(int32_t t, int32_t k) { return hai_near(dora(), t, k) > 0 && hai_near(seen(), t, k) < 4; }
 
 // ---- The records ----
 
@@ -79,23 +81,15 @@ bool tanki_or_chiitoi(const cand& r) { return single_tanki(r) || r.machi_type ==
 bool rank_is(int32_t t, int32_t a, int32_t b) { return is_number(t) && (rank(t) == a || rank(t) == b); }
 // Rank 5 + d or 5 - d.
 bool rank_around_five(int32_t t, int32_t d) { return rank_is(t, 5 + d, 5 - d); }
-// Counts of the suit of t at ranks rank(t) + from, +from+1, ...: n entries compared with want.
-bool counts_read(int32_t t, int32_t from, const int32_t* want, int32_t n) {
-  const int32_t base = t / 10 * 10, r = rank(t);
-  for (int32_t i = 0; i < n; i++)
-    if (at_rank(counts(), base, r + from + i) != want[i]) return false;
-  return true;
-}
-
 // Neighbours of a tile that are dora or an unseen red five make the tile worth keeping.
-bool dora_beside(int32_t t) { return at(dora(), t - 1) != 0 || at(dora(), t + 1) != 0; }
-bool aka_beside(int32_t t) { return at(aka_unseen(), t - 1) != 0 || at(aka_unseen(), t + 1) != 0; }
+bool dora_beside(int32_t t) { return hai_near(dora(), t, -1) != 0 || hai_near(dora(), t, 1) != 0; }
+bool aka_beside(int32_t t) { return hai_near(aka_unseen(), t, -1) != 0 || hai_near(aka_unseen(), t, 1) != 0; }
 
 // The two cases where a dora beside the leader is no reason to keep it: an all-simples hand
 // that would lose tanyao by keeping the terminal dora beside a 2 or 8, and an open tanyao.
 bool dora_side_exception(int32_t h) {
   const bool a = rule.kuitan == 1 && ai_analysis.yaochuu_count == 0 && ai_analysis.yaochuu_naki == 0 &&
-                 ((rank(h) == 2 && at(dora(), h - 1) > 0) || (rank(h) == 8 && at(dora(), h + 1) > 0));
+                 ((rank(h) == 2 && hai_near(dora(), h, -1) > 0) || (rank(h) == 8 && hai_near(dora(), h, 1) > 0));
   const bool b = open_hand() && me().ai_yaku == AI_YAKU_TANYAO && rank_is(h, 2, 8);
   return a || b;
 }
@@ -119,8 +113,10 @@ int32_t flush_suit(bool with_honours) {
 
 void flush_lines(int32_t code) {
   if (call.choice_pass != code) return;
-  ai_explain_add(call.seat, ai_analysis.suit_count[3] >= 1 ? "　2枚入れ替えれば染められる。染めていく"
-                                                         : "　2枚入れ替えれば清一色。清一色を狙っていく");
+  if (ai_analysis.suit_count[3] >= 1)
+    ai_explain_add(call.seat, "　2枚入れ替えれば染められる。染めていく");
+  else
+    ai_explain_add(call.seat, "　2枚入れ替えれば清一色。清一色を狙っていく");
 }
 
 bool flush_gate(const cand& r0) {
@@ -138,31 +134,34 @@ bool kanchan_gate_no_aka(const cand& r0) {
   return !(rank(h) == 5 && r0.furiten == 0 && at(aka_unseen(), h) == 1) && !riichi_elsewhere();
 }
 
-// Passes 52 and 53: three singles two apart in one suit, a double kanchan.
+// Passes 52 and 53: three singles two apart in one suit, a double kanchan (from rank n - 1).
+constexpr count_window kDoubleKanchan = window("0 1 0 1 0 1 0");
 bool double_kanchan_held() {
-  static constexpr int32_t want[7] = {0, 1, 0, 1, 0, 1, 0};
   for (int32_t s = 0; s < 3; s++)
-    for (int32_t n = 1; n <= 5; n++) {
-      bool match = true;
-      for (int32_t i = 0; i < 7 && match; i++) match = at_rank(counts(), s * 10, n - 1 + i) == want[i];
-      if (match) return true;
-    }
+    for (int32_t n = 1; n <= 5; n++)
+      if (suit_shows_from(counts(), s, n - 1, kDoubleKanchan)) return true;
   return false;
 }
 
-// Passes 43: a bare 3-5 or 5-7 holding the red five is kept for the red five's sake.
+// Pass 43: a bare 3-5 or 5-7 holding the red five is kept for the red five's sake.
+constexpr count_window kRedFiveGap = window("0 0 1 0 1 0 0");
 bool red_five_gap_held() {
-  static constexpr int32_t want[7] = {0, 0, 1, 0, 1, 0, 0};
-  for (int32_t s = 0; s < 3; s++) {
-    if (ai_analysis.aka_held[s * 10 + 5] != 1) continue;
-    for (int32_t from : {1, 3}) {
-      bool match = true;
-      for (int32_t i = 0; i < 7 && match; i++) match = at_rank(counts(), s * 10, from + i) == want[i];
-      if (match) return true;
-    }
-  }
+  for (int32_t s = 0; s < 3; s++)
+    if (ai_analysis.aka_held[s * 10 + 5] == 1 &&
+        (suit_shows_from(counts(), s, 1, kRedFiveGap) || suit_shows_from(counts(), s, 3, kRedFiveGap)))
+      return true;
   return false;
 }
+
+// Shapes around the leader's tile t.
+constexpr count_window kPairsLeft = window("t-5..t+2: 0, 0, 2, 2, 1, 1, 0, 0");   // 100
+constexpr count_window kPairsRight = window("t-2..t+5: 0, 0, 1, 1, 2, 2, 0, 0");  // 101
+constexpr count_window kSevenFrom2 = window("t-1..t+7: 0, 1, 1, 1, 1, 1, 1, 1, 0");
+constexpr count_window kSevenTo8 = window("t-7..t+1: 0, 1, 1, 1, 1, 1, 1, 1, 0");
+constexpr count_window k2112Below = window("t-3..t: 2, 1, 1, 2");
+constexpr count_window k2112Above = window("t..t+3: 2, 1, 1, 2");
+constexpr count_window kKanUp = window("t..t+3: 1, 1, 1, 4");
+constexpr count_window kKanDown = window("t-3..t: 4, 1, 1, 1");
 
 bool wall_end(int32_t margin) { return yama_pos >= margin - kan_count; }
 bool not_safe_to_all(const cand& r0) { return r0.safety != 99; }
@@ -247,13 +246,14 @@ constexpr pass_row kPasses[] = {
      .gate = GATE {
        const int32_t h = r0.hai;
        return r0.machi_type >= 1 && r0.machi_type <= 3 && is_number(h) &&
-              (live_dora(h - 1) || live_dora(h + 1) || aka_beside(h)) && !dora_side_exception(h);
+              (live_dora_near(h, -1) || live_dora_near(h, 1) || aka_beside(h)) && !dora_side_exception(h);
      },
      .cond = COND { return same3(rk, r0) && !dora_beside(rk.hai) && !aka_beside(rk.hai); }},
     {.code = 23,
      .gate = GATE {
        const int32_t h = r0.hai;
-       return r0.machi_type != 4 && r0.machi_type != 5 && is_number(h) && (live_dora(h - 1) || live_dora(h + 1)) &&
+       return r0.machi_type != 4 && r0.machi_type != 5 && is_number(h) &&
+              (live_dora_near(h, -1) || live_dora_near(h, 1)) &&
               !rank_is(h, 1, 9) && !dora_side_exception(h);
      },
      .cond = COND { return same3(rk, r0) && !dora_beside(rk.hai); }},
@@ -318,52 +318,46 @@ constexpr pass_row kPasses[] = {
     // 21-22: an open hand keeps 2-2-3-3-4-4-shaped pairs for a three-sided wait.
     {.code = 100,
      .gate = GATE {
-       static constexpr int32_t want[8] = {0, 0, 2, 2, 1, 1, 0, 0};
        const int32_t h = r0.hai;
-       const bool at_rank_ok = me().ai_yaku == AI_YAKU_TANYAO ? rank(h) == 6 : rank(h) >= 5 && rank(h) <= 7;
-       return open_hand() && h < 30 && at_rank_ok && counts_read(h, -5, want, 8) && at(dora(), h - 3) == 0 &&
-              at(own_anpai(), h + 2) == 0 && at(seen_public, h + 1) < 4;
+       const bool rank_ok = me().ai_yaku == AI_YAKU_TANYAO ? rank(h) == 6 : rank(h) >= 5 && rank(h) <= 7;
+       return open_hand() && h < 30 && rank_ok && window_holds(counts(), h, kPairsLeft) &&
+              hai_near(dora(), h, -3) == 0 && hai_near(own_anpai(), h, 2) == 0 && hai_near(seen_public, h, 1) < 4;
      },
      .cond = COND { return rk.yaku_state >= r0.yaku_state && same7(rk, r0) && r0.hai == rk.hai + 3; }},
     {.code = 101,
      .gate = GATE {
-       static constexpr int32_t want[8] = {0, 0, 1, 1, 2, 2, 0, 0};
        const int32_t h = r0.hai;
-       const bool at_rank_ok = me().ai_yaku == AI_YAKU_TANYAO ? rank(h) == 4 : rank(h) >= 3 && rank(h) <= 5;
-       return open_hand() && h < 30 && at_rank_ok && counts_read(h, -2, want, 8) && at(dora(), h + 3) == 0 &&
-              at(own_anpai(), h - 2) == 0 && at(seen_public, h - 1) < 4;
+       const bool rank_ok = me().ai_yaku == AI_YAKU_TANYAO ? rank(h) == 4 : rank(h) >= 3 && rank(h) <= 5;
+       return open_hand() && h < 30 && rank_ok && window_holds(counts(), h, kPairsRight) &&
+              hai_near(dora(), h, 3) == 0 && hai_near(own_anpai(), h, -2) == 0 && hai_near(seen_public, h, -1) < 4;
      },
      .cond = COND { return rk.yaku_state >= r0.yaku_state && same7(rk, r0) && r0.hai == rk.hai - 3; }},
     // 23-24: a run of seven with a dora inside: throw so that a call can swap the dora in.
     {.code = 102,
      .gate = GATE {
-       static constexpr int32_t want[9] = {0, 1, 1, 1, 1, 1, 1, 1, 0};
        const int32_t h = r0.hai;
-       return h < 30 && rank(h) == 2 && counts_read(h, -1, want, 9) && live_dora(h + 2);
+       return h < 30 && rank(h) == 2 && window_holds(counts(), h, kSevenFrom2) && live_dora_near(h, 2);
      },
      .cond = COND { return rk.yaku_state >= r0.yaku_state && same7(rk, r0) && r0.hai == rk.hai - 6; }},
     {.code = 102,
      .gate = GATE {
-       static constexpr int32_t want[9] = {0, 1, 1, 1, 1, 1, 1, 1, 0};
        const int32_t h = r0.hai;
-       return h < 30 && rank(h) == 8 && counts_read(h, -7, want, 9) && live_dora(h - 2);
+       return h < 30 && rank(h) == 8 && window_holds(counts(), h, kSevenTo8) && live_dora_near(h, -2);
      },
      .cond = COND { return rk.yaku_state >= r0.yaku_state && same7(rk, r0) && r0.hai == rk.hai + 6; }},
     // 25-26: 2-1-1-2 beside a dora: keep the shape that takes the dora in.
     {.code = 103,
      .gate = GATE {
-       static constexpr int32_t want[4] = {2, 1, 1, 2};
        const int32_t h = r0.hai;
-       return h < 30 && rank(h) >= 5 && counts_read(h, -3, want, 4) &&
-              (live_dora(h - 4) || at(aka_unseen(), h - 4) == 1);
+       return h < 30 && rank(h) >= 5 && window_holds(counts(), h, k2112Below) &&
+              (live_dora_near(h, -4) || hai_near(aka_unseen(), h, -4) == 1);
      },
      .cond = COND { return rk.yaku_state >= r0.yaku_state && same7(rk, r0) && r0.hai == rk.hai + 3; }},
     {.code = 103,
      .gate = GATE {
-       static constexpr int32_t want[4] = {2, 1, 1, 2};
        const int32_t h = r0.hai;
-       return h < 30 && rank(h) >= 1 && rank(h) <= 5 && counts_read(h, 0, want, 4) &&
-              (live_dora(h + 4) || at(aka_unseen(), h + 4) == 1);
+       return h < 30 && rank(h) >= 1 && rank(h) <= 5 && window_holds(counts(), h, k2112Above) &&
+              (live_dora_near(h, 4) || hai_near(aka_unseen(), h, 4) == 1);
      },
      .cond = COND { return rk.yaku_state >= r0.yaku_state && same7(rk, r0) && r0.hai == rk.hai - 3; }},
     // 27-28: the all-last hand: a win that takes first place wants copies.
@@ -456,10 +450,10 @@ constexpr pass_row kPasses[] = {
        if (!keys4(rk, r0) || rk.furiten != 0) return false;
        if (b == 0)
          return rk.hai == r0.hai + 4 &&
-                (rank_is(rk.hai, 5, 6) || (rank(rk.hai) == 7 && at(own_anpai(), rk.hai - 6) == 1)) &&
+                (rank_is(rk.hai, 5, 6) || (rank(rk.hai) == 7 && hai_near(own_anpai(), rk.hai, -6) == 1)) &&
                 first_wait(rk) == rk.hai - 3;
        return rk.hai == r0.hai - 4 &&
-              (rank_is(rk.hai, 5, 4) || (rank(rk.hai) == 3 && at(own_anpai(), rk.hai + 6) == 1)) &&
+              (rank_is(rk.hai, 5, 4) || (rank(rk.hai) == 3 && hai_near(own_anpai(), rk.hai, 6) == 1)) &&
               first_wait(rk) == rk.hai + 3;
      }},
     {.code = 33,
@@ -474,14 +468,16 @@ constexpr pass_row kPasses[] = {
        if (!keys4(rk, r0) || rk.furiten != 0 || !rank_is(w, b, 10 - b)) return false;
        return at(own_anpai(), w) == 1 || (n <= 3 && rk.hai == w + 3) ||
               (n >= 4 && n <= 6 &&
-               ((rk.hai == w - 3 && at(own_anpai(), w + 3) == 1) || (rk.hai == w + 3 && at(own_anpai(), w - 3) == 1))) ||
+               ((rk.hai == w - 3 && hai_near(own_anpai(), w, 3) == 1) ||
+                (rk.hai == w + 3 && hai_near(own_anpai(), w, -3) == 1))) ||
               (n >= 7 && rk.hai == w - 3);
      }},
     // 39-44: furiten, singles without a yaku, single waits, value tiles of an open hand.
     {.code = 13,
      .gate = GATE { return r0.machi_kinds == 1 && (r0.machi_type == 1 || r0.machi_type == 4) && r0.furiten == 1; },
      .cond = COND {
-       return rk.yaku_state >= 1 && rk.machi_kinds == 1 && rk.furiten == 0 && (rk.machi_type == 1 || rk.machi_type == 4);
+       return rk.yaku_state >= 1 && rk.machi_kinds == 1 && rk.furiten == 0 &&
+              (rk.machi_type == 1 || rk.machi_type == 4);
      }},
     {.code = 20,
      .gate = GATE { return r0.furiten == 1; },
@@ -576,7 +572,7 @@ constexpr pass_row kPasses[] = {
      .gate = GATE { return rule.aka_dora == 1 && r0.machi_kinds == 1 && (r0.machi_type == 1 || r0.machi_type == 4); },
      .cond = COND {
        return rank(ra.hai) == 5 && (rank_is(rk.hai, 3, 4) || rank_is(rk.hai, 6, 7)) &&
-              !(at(own_anpai(), ra.hai - 3) == 1 && at(own_anpai(), ra.hai + 3) == 1) &&
+              !(hai_near(own_anpai(), ra.hai, -3) == 1 && hai_near(own_anpai(), ra.hai, 3) == 1) &&
               at(aka_unseen(), ra.hai) == 1 && rk.value == r0.value && rk.machi_left == r0.machi_left &&
               rk.furiten == r0.furiten;
      },
@@ -612,10 +608,9 @@ constexpr pass_row kPasses[] = {
      .gate = GATE { return yama_pos < 118 - kan_count && r0.hai >= 1 && r0.hai <= 29; },
      .blocks = AB,
      .block_runs = RUNS {
-       static constexpr int32_t a[4] = {1, 1, 1, 4}, g[4] = {4, 1, 1, 1};
        const int32_t h = r0.hai;
-       if (b == 0) return rank(h) >= 1 && rank(h) <= 6 && counts_read(h, 0, a, 4);
-       return rank(h) >= 4 && counts_read(h, -3, g, 4);
+       if (b == 0) return rank(h) >= 1 && rank(h) <= 6 && window_holds(counts(), h, kKanUp);
+       return rank(h) >= 4 && window_holds(counts(), h, kKanDown);
      },
      .cond = COND {
        return rk.yaku_state >= r0.yaku_state && same3(rk, r0) && rk.fu == r0.fu &&
@@ -884,7 +879,7 @@ void suji_lines(const cand& r0) {
     for (int32_t o = 0; o < SEATS; o++) {
       if (o == call.seat || !in_riichi(o)) continue;
       const int32_t* anpai = seat_yomi[o].anpai;
-      if (at(anpai, h0) != 0 || at(anpai, side == 0 ? h0 - 3 : h0 + 3) != 1) continue;
+      if (at(anpai, h0) != 0 || hai_near(anpai, h0, side == 0 ? -3 : 3) != 1) continue;
       if (side == 0) {
         ai_explain_add(call.seat, "・4は1が通っている場合、1と4の両面待ちの可能性はないかフリテン");
         ai_explain_add(call.seat, "　そのため、7よりかは他家が待っているパターンが少なく通りやすい");

@@ -7,18 +7,14 @@
 
 namespace tenpai_tiles {
 
-// A per-tile array read at t; anything that is no tile code (a neighbour past a red dragon,
-// the gap codes, the 0 of an empty slot) reads 0.
+// A per-tile array read at t itself; anything that is no tile code (the 0 of an empty slot)
+// reads 0. Neighbours are read through hai_near (ai/base/count_window.h).
 inline int32_t at(const int32_t* a, int32_t t) { return is_tile_code(t) ? a[t] : 0; }
 
 // Rank 1-9 of a number tile, 0 for anything else.
 inline int32_t rank(int32_t t) { return is_tile_code(t) && t < 30 ? t % 10 : 0; }
 inline bool is_number(int32_t t) { return rank(t) != 0; }
 inline bool is_honour(int32_t t) { return t >= 31 && t <= 37; }
-
-// A count window inside the suit of `base` (0, 10, 20): ranks outside 1-9 read "not held",
-// so a 9 is never next to the next suit's 1.
-inline int32_t at_rank(const int32_t* a, int32_t base, int32_t r) { return r >= 1 && r <= 9 ? a[base + r] : 0; }
 
 inline bool in_riichi(int32_t s) { return seat_player[s].riichi == 1 || seat_player[s].riichi_pending == 1; }
 

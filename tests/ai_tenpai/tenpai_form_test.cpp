@@ -536,6 +536,29 @@ TEST_F(Passes, TheCodeOfTheCallAndTheSilentMode) {
   EXPECT_EQ(strings{}, lines(1));
 }
 
+// Two exchanges from a flush of characters (honours counted with it): a single wait outside
+// the suit goes to the front, and the pass says so itself, before the head line and in the
+// silent mode too.
+TEST_F(Passes, TwoTilesFromAFlushTheOffSuitSingleWaitLeads) {
+  const int32_t held[14] = {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 31, 31, 15, 25};
+  auto table = [&] {
+    ai_tenpai_cand a = rec(12, 15, 20, 4, 10);
+    a.han_max = a.han_min = 1;
+    ai_tenpai_cand b = rec(13, 25, 10, 3, 10);
+    b.machi_type = 1;
+    two_candidates(a, b);
+    std::memcpy(seat_tehai[1].hai, held, sizeof held);
+  };
+  ai_analysis.suit_count[3] = 2;
+  table();
+  EXPECT_EQ((decision{10, 95, 13, 25}), decide(1, [] { ai_tenpai_form_select(0, 0, 0); }));
+  EXPECT_EQ((strings{"　2枚入れ替えれば染められる。染めていく", "・テンパイ"}), lines(1));
+  ai_analysis.suit_count[3] = 0;
+  table();
+  EXPECT_EQ((decision{10, 95, 13, 25}), decide(1, [] { ai_tenpai_form_select(0, 1, 0); }));
+  EXPECT_EQ((strings{"　2枚入れ替えれば清一色。清一色を狙っていく"}), lines(1));
+}
+
 TEST_F(Passes, HeadLines) {
   struct {
     int32_t naki_open, no_counted_wait, left, furiten;
