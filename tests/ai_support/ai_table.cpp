@@ -229,6 +229,8 @@ void read_table(int32_t s, const char* also_seen) {
     seen_public[t.code]++;
     EXPECT_LE(seen_public[t.code], 4) << "more than four copies of " << t.code << " visible";
   }
+  // The red fives the seat cannot see, as an earlier analysis of this position left them.
+  ai_analyze_discards(s);
   yomi_update();
 }
 

@@ -68,9 +68,10 @@ player& seat(int32_t s);
 // The hand analysis of the seat on its turn: current_seat = seat, then ai_analyze.
 void analyze(int32_t seat);
 
-// The opponent reading as the analysis of `seat` (the deciding seat) leaves it: that seat's
-// dora values and red-five view, the visible count, then yomi_update. `also_seen` adds copies
-// visible beyond what the table shows ("5555p": every 5p out), before the update.
+// The opponent reading as an analysis of `seat` (the deciding seat) on this position leaves
+// it: that seat's dora values and its view of the unseen red fives, the visible count, then
+// yomi_update. `also_seen` adds copies visible beyond what the table shows ("5555p": every
+// 5p out), before the update.
 void read_table(int32_t seat = 1, const char* also_seen = "");
 // One of a seat's reading arrays, by member: &yomi::passed, &yomi::riichi_furiten, ...
 using yomi_array = int32_t (yomi::*)[HAI_CODES];
