@@ -105,15 +105,9 @@ void yomi_mark_danger() {
       mark_dora(s, 2);
       // 5. Four melds in one suit and the honours.
       int32_t suits[3] = {0, 0, 0};
-      bool others = false;
-      for (int32_t j = 0; j < 4; j++) {
-        if (!meld_used(m, j)) continue;
-        if (meld_number(m, j))
-          suits[meld_suit(m, j)] = 1;
-        else if (!meld_honour(m, j))
-          others = true;
-      }
-      if (!others && suits[0] + suits[1] + suits[2] == 1) {
+      for (int32_t j = 0; j < 4; j++)
+        if (meld_number(m, j)) suits[meld_suit(m, j)] = 1;
+      if (suits[0] + suits[1] + suits[2] == 1) {
         const int32_t u = suits[0] ? 0 : (suits[1] ? 1 : 2);
         for (int32_t r = 1; r <= 9; r++) mark_danger(s, 10 * u + r);
         for (int32_t t = 31; t <= 37; t++)

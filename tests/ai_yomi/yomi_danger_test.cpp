@@ -88,6 +88,10 @@ TEST_F(YomiDanger, ThirteenOrphansFromFewTerminalsEarlyEvenWhenFolding) {
   read_table(1, "9999s");
   EXPECT_EQ("", marked(3, &yomi::kikenhai)) << "every 9s out: no thirteen orphans";
 
+  river(3, "2m 3p 4s 5m 6p 7s 3m 4p 1s 9m");
+  read_table(1);
+  EXPECT_EQ("", marked(3, &yomi::kikenhai)) << "two of the first ten";
+
   river(3, "2m 3p 4s 5m 6p 7s 3m 4p 1s 9m 5s 6m");
   read_table(1);
   EXPECT_EQ("1m19p9s1234567z", marked(3, &yomi::kikenhai)) << "two of the first twelve";

@@ -43,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         river_case{"LastDiscardContradicts", "1s 1p 2s 5p 8s 6p 4s 3p 7s 7p 3s 4p", false, 0, 0},
         // No 4, 5 or 6 of circles or bamboos thrown: the other suits' middles are kept.
         river_case{"NoMiddlesOfTheOtherSuits", "1s 1p 2s 3p 8s 7p 9s 3p 7s 7p 3s 1z", false, 0, 0},
+        // The circles weigh 33 against a characters flush, just enough; then 32.
+        river_case{"OtherSuitJustEnough", "1s 3s 2s 5p 8s 6p 6z 3p 7s 9s 3s 1z", false, 0, 1},
+        river_case{"OtherSuitOneShort", "1s 3s 2s 5p 8s 6p 6z 2p 7s 9s 3s 1z", false, 0, 0},
+        river_case{"OneMiddleOfTheOtherSuits", "1s 1p 2s 5p 8s 3p 3p 3p 7s 7p 3s 1z", false, 0, 1},
         river_case{"FoldingSeat", CHARACTERS_RIVER, false, 3, 0},
         river_case{"FoldSuspicionTwo", CHARACTERS_RIVER, false, 2, 1},
         // Five pairs in the river: read only while nobody else is in riichi.
@@ -99,6 +103,11 @@ TEST_F(YomiFlush, ThreeMeldsOfOneSuitWithAChi) {
   melds(2, "chi 2s, pon 8s, pon 2z");
   read_table(1);
   EXPECT_EQ(3, seat(2).flush_suspect);
+
+  reset_table();
+  melds(2, "pon 2s, pon 8s, pon 2z");
+  read_table(1);
+  EXPECT_EQ(0, seat(2).flush_suspect) << "no chi";
 }
 
 struct two_meld_case {

@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         meld_case{"SankantsuBesideAPonThatCanGrow", "minkan 1m, minkan 5p, chi 3s, pon 7s", "", 2, 32, "", ""},
         meld_case{"SankantsuBesideAPonWhoseLastCopyIsOut", "minkan 1m, minkan 5p, chi 3s, pon 7s",
                   full_pon_seen.c_str(), 2, 99, "123456789m123456789p123456789s1234567z", ""},
-        meld_case{"OnlySanankou", "ankan 1m, chi 3s", sanankou_seen.c_str(), 0, 25, "", ""}),
+        meld_case{"OnlySanankou", "ankan 1m, chi 3s", sanankou_seen.c_str(), 0, 25, "", ""},
+        meld_case{"SanankouBesideTwoOpenMelds", "ankan 1m, chi 3s, pon 9p", VALUE_TILES_TWICE, 0, 99,
+                  "123456789m123456789p123456789s1234567z", ""}),
     [](const ::testing::TestParamInfo<meld_case>& c) { return std::string(c.param.name); });
 
 TEST_F(YomiMelds, ASeatWithoutMeldsIsReadAsAnythingGoes) {
@@ -119,6 +121,14 @@ TEST_F(YomiMelds, YakuhaiByEliminationNeedsEarlyTerminalsBeforeAnOutsideHand) {
   EXPECT_EQ("2567z", marked(1, &yomi::kikenhai)) << "east is safe: it stands in the river";
 }
 
+// Three melds that may still make three-colour triplets: not taken to wait on a value tile.
+TEST_F(YomiMelds, YakuhaiByEliminationNotWhileTripletsOfOneNumberMayComeTogether) {
+  melds(1, "pon 1m, pon 1p, chi 7s");
+  river(1, "1s 9m 5s 4p");
+  read_table(1);
+  EXPECT_EQ("", marked(1, &yomi::kikenhai));
+}
+
 // An open hand of two suits mixing edges and middles, no value tile: a live value-tile dora
 // is dangerous, even when it has passed the seat.
 TEST_F(YomiMelds, OpenMixedHandFearsALiveValueTileDora) {
@@ -127,6 +137,10 @@ TEST_F(YomiMelds, OpenMixedHandFearsALiveValueTileDora) {
   flags(1, &yomi::passed, "1z");
   read_table(1);
   EXPECT_EQ("1z", marked(1, &yomi::kikenhai));
+  read_table(1, "1z");
+  EXPECT_EQ("1z", marked(1, &yomi::kikenhai)) << "one copy out";
+  read_table(1, "11z");
+  EXPECT_EQ("", marked(1, &yomi::kikenhai)) << "two copies out";
 
   // Without a dora among the value tiles the two melds are not enough.
   reset_table();

@@ -35,12 +35,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         suji_case{"FourGivesOneAndSeven", "4p", "", "17p"},
         suji_case{"SafeTilesAreNotSuji", "4p 1p", "", "7p"},
+        suji_case{"RiichiOnTheFirstDiscardIsNoEarlyRiichi", "4p!", "", "17p"},
         // An early riichi may have kept the other side of its discarded 4p.
         suji_case{"EarlyRiichiAfterTheFour", "9m 4p 2z!", "", "1p"},
         suji_case{"EarlyRiichiWithThreeSevensOut", "9m 4p 2z!", "777p", "17p"},
         suji_case{"EarlyRiichiAfterAFive", "9m 5p 2z!", "", ""},
         suji_case{"EarlyRiichiAfterARedFive", "9m 0p 2z!", "", "28p"},
         suji_case{"MiddleOfTwoCoveredEnds", "1s 7s", "", "4s"},
+        suji_case{"OneSideCoveredTheOtherWalled", "1p", "5555p", "4p"},
+        suji_case{"OtherSideCoveredThisSideWalled", "9s", "5555s", "6s"},
+        // A used-up 5, 4 or 6: its neighbours with two copies out.
+        suji_case{"DeadFive", "", "5555m33m77m", "37m"},
+        suji_case{"DeadFiveAfterAnEarlyRiichiWithASix", "1z 6m 2z!", "5555m33m77m", "79m"},
+        suji_case{"DeadFour", "", "4444p22p33p", "23p"},
+        suji_case{"DeadSix", "", "6666s77s88s", "78s"},
         // Every 2m out and at most one 1m: a 1m may well be a pair or single wait.
         suji_case{"NoChanceOneLosesItsSuji", "4m", "2222m", "7m"},
         suji_case{"OneWithTwoCopiesOutKeepsIt", "4m", "2222m11m", "17m"},
@@ -54,10 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
         suji_case{"RedFiveAsTheRiichiTile", "1z 2z 3z 4z 9p 5z 6z 7z 0p!", "", "23678p"},
         // Edge pairs: 1p and 2p thrown from the hand make the early 2m's 1m weakly safe.
         suji_case{"EarlyTwoBesideAnEdgePair", "2m 1p 2p 5s", "", "1m28s"},
+        suji_case{"EarlyEightBesideAnEdgePair", "8m 9p 8p 5s", "", "9m28s"},
         suji_case{"EarlyTwosAndEights", "1z 2m 8p 4s 2s 3z 4z", "", "1m9p17s"},
+        suji_case{"EarlyTwoAfterAMiddle", "1z 5m 2p 3z 4z 6z 7z", "", "28m"},
         suji_case{"EarlyThreesAndSevens", "3m 7p 1z 5s 6s 2z 4z 3z 5z", "", "2m8p2389s"},
+        suji_case{"EarlyThreesAndSevensNeedNineDiscards", "3m 7p 1z 5s 6s 2z 4z 3z", "", "2389s"},
         suji_case{"OutsideOfDiscardsWellBeforeRiichi", "3m 7p 2z 1z 9s 5z 6z!", "", "12m"},
         suji_case{"OutsideOfEarlyDiscardsOfALongRiver", "6s 2z 3z 4z 5z 6z 7z 1z 2z 3z 4z 5z", "", "3789s"},
+        suji_case{"LongRiverWithTwoLateHandDiscards", "6s 2z 3z 4z 5z 6z 7z 1z 2z 3z 4z* 5z", "", "39s"},
         suji_case{"LongRiverOfDrawnTiles", "6s 2z 3z 4z 5z 6z 7z 1z 2z 3z* 4z* 5z*", "", "39s"}),
     [](const ::testing::TestParamInfo<suji_case>& c) { return std::string(c.param.name); });
 
