@@ -245,8 +245,8 @@ std::string marked(int32_t s, yomi_array array) {
   const int32_t* f = seat_yomi[s].*array;
   for (int32_t suit = 0; suit < 4; suit++) {
     std::string digits;
-    for (int32_t n = 1; n <= 9; n++)
-      if (f[10 * suit + n] != 0 && 10 * suit + n < HAI_CODES) digits += static_cast<char>('0' + n);
+    for (int32_t n = 1; n <= 9 && 10 * suit + n < HAI_CODES; n++)
+      if (f[10 * suit + n] != 0) digits += static_cast<char>('0' + n);
     if (!digits.empty()) out += digits + "mpsz"[suit];
   }
   // Entries that are no tile carry no meaning; a flag there is a fault worth seeing.
