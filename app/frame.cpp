@@ -9,6 +9,8 @@
 #include "game/scene_discard.h"
 #include "game/scene_kan.h"
 #include "game/scene_turn.h"
+#include "learn/help_screens.h"
+#include "learn/checker.h"
 #include "draw/graphics.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
@@ -50,6 +52,7 @@ const scene_dispatch_row scene_dispatch[] = {
     {SCENE_AGARI, scene_agari},
     {SCENE_CHOMBO, scene_chombo},
     {SCENE_MATCH_END, scene_match_end},
+    {SCENE_AGARI_CHECKER, scene_agari_checker},
     {-1, nullptr},  // end of the table
 };
 
@@ -75,7 +78,8 @@ scene_handler scene_handler_of(int32_t code) {
   for (const scene_dispatch_row* row = scene_dispatch; row->handler; row++) {
     if (row->code == code) return row->handler;
   }
-  return nullptr;
+  // The learning screens (3000-3300) keep their own table.
+  return help_scene_handler(code);
 }
 
 void frame_test_scene(int32_t code, scene_handler handler) {

@@ -4,6 +4,7 @@
 
 #include "records/data_file.h"
 #include "app/menu.h"
+#include "learn/help_screens.h"
 #include "state/settings.h"
 #include "state/sound_requests.h"
 #include "core/random.h"
@@ -13,10 +14,6 @@
 
 int32_t seiseki_view_chara = CHARA_HUMAN_ALL;
 int32_t seiseki_deleted;
-int32_t help_page;
-int32_t help_hover_yaku = HELP_HOVER_NONE;
-int32_t agari_checker_tehai[14];
-int32_t agari_checker_hai_used[38];
 
 void screen_clicks_reset() {
   seiseki_view_chara = CHARA_HUMAN_ALL;
@@ -120,15 +117,6 @@ void seiseki_right_click() { back_to_menu(); }
 
 namespace {
 
-constexpr int32_t kNoYaku = HELP_HOVER_NONE;
-constexpr int32_t kYakuIndexRows = 12;
-constexpr int32_t kYakuIndexColumns = 4;
-constexpr int32_t kYakuIndex[kYakuIndexRows][kYakuIndexColumns] = {
-    {0, 1, 40, 87},     {2, 20, 41, 88},       {3, 21, 42, 70},  {4, 22, kNoYaku, 85},
-    {5, 23, kNoYaku, 72}, {6, 24, 50, 84},     {7, 26, kNoYaku, 76}, {8, 33, kNoYaku, 77},
-    {9, 25, 61, 74},    {10, 32, 60, 79},      {11, 27, kNoYaku, 75}, {kNoYaku, kNoYaku, kNoYaku, 78},
-};
-
 // Local yaku index cells 0-14; 0 = a cell without a page.
 constexpr int32_t kLocalYakuPages[15] = {0,    3128, 3129, 3131, 3130, 0,    3183, 3182,
                                          3180, 3180, 0,    3189, 3190, 3162, 0};
@@ -153,10 +141,10 @@ int32_t topic_count(int32_t scene) {
 
 void yaku_index_mouse_move() {
   help_hover_yaku = HELP_HOVER_NONE;
-  for (int32_t c = 0; c < kYakuIndexColumns; c++)
-    for (int32_t r = 0; r < kYakuIndexRows; r++) {
-      const int32_t yaku = kYakuIndex[r][c];
-      if (yaku == kNoYaku) continue;
+  for (int32_t c = 0; c < YAKU_INDEX_COLUMNS; c++)
+    for (int32_t r = 0; r < YAKU_INDEX_ROWS; r++) {
+      const int32_t yaku = yaku_index_grid[r][c];
+      if (yaku == HELP_HOVER_NONE) continue;
       if (pointer_in_box(78 + 155 * c, 249 + 30 * r, 94 + 155 * c, 265 + 30 * r)) {
         help_hover_yaku = yaku;
         return;
@@ -361,11 +349,11 @@ void checker_edit_click() {
     }
   }
   const int32_t t = palette_tile_at_pointer();
-  if (t == 0 || !checker_palette_enter(t)) return;
-  selected();
-  // With the last tile in place the hand is complete and ready for trials.
+  if (t != 0 && checker_palette_enter(t)) selected();
+  // Every palette click, taken or not, tests the hand: with its last tile in place it is
+  // complete and ready for trials.
   const int32_t h = 13 - 3 * agari_checker.naki_count;
-  if (h >= 1 && agari_checker_tehai[h - 1] != 0) {
+  if (h >= 1 && h <= 13 && agari_checker_tehai[h - 1] != 0) {
     checker_hand_sort();
     agari_checker.state = CHECKER_READY;
   }

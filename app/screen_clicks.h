@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdint>
 
+#include "state/checker_state.h"  // the checker's entered hand
+#include "state/help_state.h"     // help_page, help_hover_yaku
+
 // ---- Browsing state of the record, help and checker screens ----
 // (Not saved. The screens that draw from them read them as they are.)
 
@@ -11,16 +14,6 @@
 extern int32_t seiseki_view_chara;
 // 1 once the statistics were deleted on the current visit of the delete page.
 extern int32_t seiseki_deleted;
-// Sub-page of the help screens: 0/1 main text or detail on the yaku pages with a detail part,
-// the open topic 0-7 on the rule help pages 3202-3204, section * 100 + screen on the glossary.
-extern int32_t help_page;
-// The yaku number under the pointer on the yaku index; HELP_HOVER_NONE when none.
-extern int32_t help_hover_yaku;
-constexpr int32_t HELP_HOVER_NONE = 100;
-// The win checker's entered hand: tile codes in slots 0-12, sorted with empties last once complete.
-extern int32_t agari_checker_tehai[14];
-// Copies of each tile code used by the entered hand and melds (at most 4).
-extern int32_t agari_checker_hai_used[38];
 
 // Back to the start-up state (for tests).
 void screen_clicks_reset();

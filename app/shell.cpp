@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <iterator>
@@ -172,6 +173,34 @@ void right_click() {
   input_mouse_move();
 }
 
+// How much of the window's top a display must show for the caption above it to be grabbed.
+constexpr int32_t WINDOW_GRAB_W = 100;
+constexpr int32_t WINDOW_GRAB_H = 40;
+constexpr int32_t DISPLAYS_MAX = 16;
+
+// Keeps the saved place when some display shows enough of the window's top to grab it (a place
+// on another display, left of or above the primary one, included); otherwise, as after a
+// display was disconnected or a damaged window.dat, the window goes to the middle of the
+// primary display. When the platform cannot tell the displays, only negative positions move.
+void place_window_on_display(int32_t& x, int32_t& y) {
+  pf_rect displays[DISPLAYS_MAX];
+  const int32_t count = std::min(pf_displays(displays, DISPLAYS_MAX), DISPLAYS_MAX);
+  if (count <= 0) {
+    if (x < 0) x = 0;
+    if (y < 0) y = 0;
+    return;
+  }
+  for (int32_t i = 0; i < count; i++) {
+    const pf_rect& d = displays[i];
+    const int64_t left = std::max<int64_t>(x, d.x);
+    const int64_t right = std::min<int64_t>(int64_t{x} + PF_BOARD_W, int64_t{d.x} + d.w);
+    if (right - left >= WINDOW_GRAB_W && y >= d.y && int64_t{y} + WINDOW_GRAB_H <= int64_t{d.y} + d.h) return;
+  }
+  const pf_rect& primary = displays[0];
+  x = primary.x + std::max(0, (primary.w - PF_BOARD_W) / 2);
+  y = primary.y + std::max(0, (primary.h - PF_BOARD_H) / 2);
+}
+
 void record_window_position() {
   int32_t x = 0, y = 0;
   if (!pf_window_position(&x, &y)) return;
@@ -232,8 +261,7 @@ void toggle_fullscreen() {
     return;
   }
   load_data_file(DATA_FILE_WINDOW);
-  if (window_settings.x < 0) window_settings.x = 0;
-  if (window_settings.y < 0) window_settings.y = 0;
+  place_window_on_display(window_settings.x, window_settings.y);
   if (!pf_set_fullscreen(false)) return;
   pf_window_move(window_settings.x, window_settings.y);
   fullscreen_active = 0;
@@ -297,9 +325,10 @@ bool shell_finished() { return finished; }
 bool shell_open(int32_t* exit_code) {
   finished = false;
   fullscreen_available = pf_fullscreen_available() ? 1 : 0;
+  // Files that cannot be read are named together in one message once start-up has read them all.
+  data_file_messages_hold(1);
   load_data_file(DATA_FILE_WINDOW);
-  if (window_settings.x < 0) window_settings.x = 0;
-  if (window_settings.y < 0) window_settings.y = 0;
+  place_window_on_display(window_settings.x, window_settings.y);
   if (!pf_window_open(SHELL_CAPTION, window_settings.x, window_settings.y)) {
     std::fprintf(stderr, "mahjong: %s\n", pf_last_error());
     finished = true;
@@ -313,6 +342,7 @@ bool shell_open(int32_t* exit_code) {
     return false;
   }
   pf_window_show();
+  data_file_messages_hold(0);
   return true;
 }
 

@@ -24,12 +24,13 @@ int32_t shell_main(pf_driver_kind kind);
 // 0 after the shut-down, -1 when a sound file cannot be read.
 int32_t shell_program();
 
-// Program entry up to the shown window: tests the full-screen mode, reads data/window.dat
-// (a negative x or y becomes 0), opens the window there and runs the start-up (random seed,
-// graphics, the pattern table, the sound files, the data files, full screen when it was on
-// at the last clean exit). True when the window is up; otherwise the program must end with
-// *exit_code and nothing is left allocated (a sound file that cannot be read whole has
-// shown its message box, and the window was never shown).
+// Program entry up to the shown window: tests the full-screen mode, reads data/window.dat,
+// opens the window there (or in the middle of the primary display when no display shows
+// enough of its top to grab it) and runs the start-up (random seed, graphics, the pattern
+// table, the sound files, the data files, full screen when it was on at the last clean exit).
+// True when the window is up, after one message box has named any data file that could not be
+// read; otherwise the program must end with *exit_code and nothing is left allocated (a sound
+// file that cannot be read whole has shown its message box, and the window was never shown).
 bool shell_open(int32_t* exit_code);
 
 // The event loop: waits for each event and handles it until the shut-down has run.
@@ -44,7 +45,8 @@ void handle_event(const pf_event& ev);
 bool shell_finished();
 
 // Switches between the 720 x 720 window and the 1280 x 720 full screen; nothing when
-// fullscreen_available is 0 or the switch fails.
+// fullscreen_available is 0 or the switch fails. Leaving full screen returns to the place in
+// data/window.dat, moved onto the primary display as at start-up when it cannot be grabbed.
 void toggle_fullscreen();
 
 // For tests: frees what the start-up allocated without the shut-down's saving, as a run

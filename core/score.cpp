@@ -140,20 +140,11 @@ void row_points(const win_hand& w, int32_t& yakuman, bool open) {
   agari_limit = 0;
 
   if (yakuman == 0) {
-    const int64_t base = base_points(agari_fu, agari_han);
-    bool capped = false;
-    auto cap = [&capped](int64_t v, int64_t limit) {
-      if (v <= limit) return v;
-      capped = true;
-      return limit;
-    };
-    if (w.tsumo) {
-      from_dealer = round_up_100(cap(2 * base, 4000));
-      from_other = round_up_100(cap(base, 2000));
-    } else {
-      ron = round_up_100(dealer ? cap(6 * base, 12000) : cap(4 * base, 8000));
-    }
-    if (capped) agari_limit = LIMIT_MANGAN;
+    const win_payments pay = payments_from_base(agari_fu, agari_han, dealer ? 1 : 0, w.tsumo ? 1 : 0);
+    ron = pay.ron;
+    from_dealer = pay.from_dealer;
+    from_other = pay.from_other;
+    if (pay.capped) agari_limit = LIMIT_MANGAN;
     if (agari_han >= 5) {
       int32_t mult = 10;
       if (agari_han >= 13) {
@@ -684,6 +675,23 @@ int64_t base_points(int32_t fu, int32_t han) {
   // exponent would only shift the fu out of 64 bits.
   const int32_t exponent = std::clamp(2 + han, 0, 50);
   return int64_t(fu) << exponent;
+}
+
+win_payments payments_from_base(int32_t fu, int32_t han, int32_t dealer, int32_t tsumo) {
+  const int64_t base = base_points(fu, han);
+  win_payments pay{};
+  auto cap = [&pay](int64_t v, int64_t limit) {
+    if (v <= limit) return v;
+    pay.capped = 1;
+    return limit;
+  };
+  if (tsumo) {
+    pay.from_dealer = round_up_100(cap(2 * base, 4000));
+    pay.from_other = round_up_100(cap(base, 2000));
+  } else {
+    pay.ron = round_up_100(dealer ? cap(6 * base, 12000) : cap(4 * base, 8000));
+  }
+  return pay;
 }
 
 void agari_score(int32_t seat, int32_t tsumo, int32_t hai, int32_t aka) {

@@ -56,6 +56,18 @@ void agari_score(int32_t seat, int32_t tsumo, int32_t hai, int32_t aka);
 // Base points fu * 2^(2 + han), kept in 64 bits: many han overflow 32.
 int64_t base_points(int32_t fu, int32_t han);
 
+// The payments of a win of `fu` and `han` counted from its base points (below 5 han), each
+// capped at mangan and rounded up to 100: on a ron what the discarder pays, on a tsumo what
+// the dealer and what each other seat pays (a dealer's tsumo: each seat pays from_dealer).
+// `capped` is 1 when the mangan cap was reached.
+struct win_payments {
+  int64_t ron;
+  int64_t from_dealer;
+  int64_t from_other;
+  int32_t capped;
+};
+win_payments payments_from_base(int32_t fu, int32_t han, int32_t dealer, int32_t tsumo);
+
 // Settles the first nagashi mangan from the dealer on; 1 when it switched to the win scene.
 int32_t nagashi_settle(int32_t later);
 

@@ -237,6 +237,16 @@ bool entry_is_sound(const suit_pattern& e) {
 
 }  // namespace
 
+uint64_t suit_pattern_digest(const void* image, size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(image);
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (size_t i = 0; i < bytes; i++) {
+    h ^= p[i];
+    h *= 0x100000001b3ull;
+  }
+  return h;
+}
+
 int32_t suit_pattern_table_read(const char* path) {
   FILE* f = std::fopen(path, "rb");
   if (!f) return 0;
@@ -244,6 +254,8 @@ int32_t suit_pattern_table_read(const char* path) {
   const size_t got = std::fread(buffer.data(), 1, sizeof(suit_pattern) * buffer.size(), f);
   std::fclose(f);
   if (got != static_cast<size_t>(SUIT_PATTERN_FILE_BYTES)) return 0;
+  // Most damage still looks like a table; only the digest tells every wrong value.
+  if (suit_pattern_digest(buffer.data(), SUIT_PATTERN_FILE_BYTES) != SUIT_PATTERN_DIGEST) return 0;
   for (int32_t e = 0; e < SUIT_PATTERN_ENTRIES; e++) {
     if (!entry_is_sound(buffer[e])) return 0;
     if (e > 0 && buffer[e].key <= buffer[e - 1].key) return 0;

@@ -3,6 +3,7 @@
 // Its image is data/hai.dat.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct suit_pattern {
@@ -33,9 +34,17 @@ void suit_pattern_table_build();
 // Produces the same bytes as the sliced builder.
 void suit_pattern_table_build_fast(int32_t threads = 0);
 
+// Digest of a table image: 64-bit FNV-1a over its bytes. Every byte goes through a step that
+// is one-to-one in the running value, so any change confined to one byte changes the digest.
+uint64_t suit_pattern_digest(const void* image, size_t bytes);
+// The table is fully determined, so its digest is a constant. The build refuses to write a
+// generated table with any other digest, and the reader refuses any file that differs.
+constexpr uint64_t SUIT_PATTERN_DIGEST = 0xb97350dc4ee47171ull;
+
 // Reads data/hai.dat. A file that is not exactly 3,242,800 bytes, whose keys are not
-// strictly ascending one-suit patterns, or whose values do not fit their key, is refused
-// (returns 0, table untouched) so the caller builds the table again.
+// strictly ascending one-suit patterns, whose values do not fit their key, or whose digest
+// is not SUIT_PATTERN_DIGEST, is refused (returns 0, table untouched) so the caller builds
+// the table again.
 int32_t suit_pattern_table_read(const char* path);
 // Writes the table; returns 1 when the whole file was written.
 int32_t suit_pattern_table_write(const char* path);

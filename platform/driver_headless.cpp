@@ -22,6 +22,7 @@ class headless_driver final : public pf_driver_impl {
   std::deque<pf_event> script;
   bool full_available = true;
   bool full = false;
+  std::vector<pf_rect> screens{{0, 0, 1920, 1080}};
   bool window_open_ = false;
   bool shown = false;
   std::string caption;
@@ -44,6 +45,7 @@ class headless_driver final : public pf_driver_impl {
   }
   void stop() override {
     if (active == this) active = nullptr;
+    pf_set_pixel_work(true);
   }
   int64_t clock_ms() override { return now; }
 
@@ -71,6 +73,11 @@ class headless_driver final : public pf_driver_impl {
     return true;
   }
   bool fullscreen() override { return full; }
+  int32_t displays(pf_rect* out, int32_t max) override {
+    const int32_t count = static_cast<int32_t>(screens.size());
+    for (int32_t i = 0; i < count && i < max; i++) out[i] = screens[i];
+    return count;
+  }
 
   void present(const pf_surface* s) override {
     presented = s;
@@ -161,6 +168,10 @@ void pf_headless_advance(int64_t ms) {
   if (active && ms > 0) active->now += ms;
 }
 
+void pf_headless_set_pixels(bool on) {
+  if (active) pf_set_pixel_work(on);
+}
+
 void pf_headless_push(const pf_event& ev) {
   if (active) active->push(ev);
 }
@@ -214,6 +225,10 @@ size_t pf_headless_pending() { return active ? active->script.size() : 0; }
 
 void pf_headless_set_fullscreen_available(bool available) {
   if (active) active->full_available = available;
+}
+
+void pf_headless_set_displays(const std::vector<pf_rect>& displays) {
+  if (active) active->screens = displays;
 }
 
 const pf_surface* pf_headless_presented() { return active ? active->presented : nullptr; }

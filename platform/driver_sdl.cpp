@@ -174,6 +174,17 @@ class sdl_driver final : public pf_driver_impl {
 
   bool fullscreen() override { return full; }
 
+  int32_t displays(pf_rect* out, int32_t max) override {
+    const int count = SDL_GetNumVideoDisplays();
+    if (count <= 0) return 0;
+    for (int i = 0; i < count && i < max; i++) {
+      SDL_Rect r;
+      if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) r = {0, 0, 0, 0};
+      out[i] = {r.x, r.y, r.w, r.h};
+    }
+    return count;
+  }
+
   pf_viewport viewport(int ow, int oh) const {
     return pf_fit_client(ow, oh, full ? PF_SCREEN_W : PF_BOARD_W, full ? PF_SCREEN_H : PF_BOARD_H);
   }

@@ -126,6 +126,11 @@ void pf_client_size(int32_t* w, int32_t* h) {
   if (h) *h = full ? PF_SCREEN_H : PF_BOARD_H;
 }
 
+int32_t pf_displays(pf_rect* out, int32_t max) {
+  if (!driver) return 0;
+  return driver->displays(out, out ? max : 0);
+}
+
 void pf_present(const pf_surface* s) {
   if (driver && s) driver->present(s);
 }

@@ -58,6 +58,17 @@ void pf_client_size(int32_t* w, int32_t* h);
 // 1280 x 720 screen buffer in full screen).
 void pf_present(const pf_surface* s);
 
+// ---- Displays ----
+
+struct pf_rect {
+  int32_t x, y, w, h;
+};
+
+// The part of each connected display that windows may use (without task bars and docks), in
+// desktop coordinates, the primary display first. Writes at most `max` of them and returns how
+// many displays there are; 0 when the platform cannot tell.
+int32_t pf_displays(pf_rect* out, int32_t max);
+
 // ---- Events ----
 
 enum pf_event_type : int32_t {

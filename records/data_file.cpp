@@ -2,19 +2,25 @@
 
 #include "state/yaku.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
-#include <cstdio>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "state/settings.h"
+#include "platform/platform.h"
 #include "records/seiseki.h"
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
 
 // The files are the records' memory images, and the files are little-endian.
 static_assert(std::endian::native == std::endian::little, "data files are little-endian memory images");
@@ -25,8 +31,9 @@ namespace {
 
 std::string data_folder = "data";
 
-
 int64_t fail_write_after = -1;
+std::string fail_read_name;
+int32_t fail_read_error = 0;
 
 struct file_block {
   void* data;
@@ -67,51 +74,266 @@ bool layout_of(int32_t code, data_file_layout& out) {
   }
 }
 
-// Reads each block up to its size; a short file fills only its leading bytes.
-bool read_blocks(const std::string& path, const data_file_layout& layout) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
+size_t layout_bytes(const data_file_layout& layout) {
+  size_t total = 0;
+  for (int32_t i = 0; i < layout.block_count; i++) total += layout.blocks[i].bytes;
+  return total;
+}
+
+// The records as the file holds them.
+void image_of(const data_file_layout& layout, std::vector<unsigned char>& out) {
+  out.clear();
   for (int32_t i = 0; i < layout.block_count; i++) {
-    const file_block& b = layout.blocks[i];
-    if (std::fread(b.data, 1, b.bytes, f) < b.bytes) break;
+    const auto* data = static_cast<const unsigned char*>(layout.blocks[i].data);
+    out.insert(out.end(), data, data + layout.blocks[i].bytes);
   }
-  std::fclose(f);
+}
+
+// Fills the blocks from the start of an image; a short image fills only the leading bytes.
+void fill_blocks(const data_file_layout& layout, const std::vector<unsigned char>& image) {
+  size_t at = 0;
+  for (int32_t i = 0; i < layout.block_count && at < image.size(); i++) {
+    const size_t n = std::min(layout.blocks[i].bytes, image.size() - at);
+    std::memcpy(layout.blocks[i].data, image.data() + at, n);
+    at += n;
+  }
+}
+
+// What this run knows of each file.
+struct file_state {
+  // It exists but could not be read: it is never written in this run, and its records live in
+  // `session` instead, as a save would have written them.
+  bool unreadable = false;
+  std::vector<unsigned char> session;
+  // The last load repaired it: a copy of it is kept before the first save replaces it.
+  bool damaged = false;
+  // The records as last read from it or written to it.
+  std::vector<unsigned char> known;
+};
+file_state file_states[5];
+
+file_state& state_of(int32_t code) {
+  switch (code) {
+    case DATA_FILE_SEISEKI: return file_states[0];
+    case DATA_FILE_OPTION: return file_states[1];
+    case DATA_FILE_YAKU_ONOFF: return file_states[2];
+    case DATA_FILE_RULE: return file_states[3];
+    default: return file_states[4];
+  }
+}
+
+// ---- Telling the player about files that cannot be read ----
+
+// Why a file that exists could not be read, when it is not a plain file at all.
+constexpr int32_t kNotAPlainFile = -1;
+
+struct unreadable_file {
+  std::string path;
+  int32_t error;
+};
+std::vector<unreadable_file> untold;
+bool messages_held = false;
+
+std::string reason_text(int32_t error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return "読み取りの許可がありません";
+    case EISDIR:
+      return "同じ名前のフォルダがあります";
+    case kNotAPlainFile:
+      return "普通のファイルではありません";
+    case EIO:
+      return "読み込み中にエラーが起きました";
+    default:
+      return std::string("エラー: ") + std::strerror(error);
+  }
+}
+
+void tell_untold() {
+  if (untold.empty()) return;
+  std::string text = "次のファイルを読み込めませんでした。\n";
+  for (const unreadable_file& f : untold) text += "\n" + f.path + "\n（" + reason_text(f.error) + "）\n";
+  text += "\n読み込めなかったファイルは上書きせず、そのまま残します。\n";
+  text += "今回の変更はゲームを終了すると失われます。";
+  untold.clear();
+  pf_message_box("データを読み込めませんでした", text.c_str());
+}
+
+void note_unreadable(const std::string& path, int32_t error) {
+  std::error_code ec;
+  const std::filesystem::path where = std::filesystem::absolute(path, ec);
+  untold.push_back({ec ? path : where.lexically_normal().string(), error});
+  if (!messages_held) tell_untold();
+}
+
+// ---- Reading ----
+
+enum read_outcome { READ_OK, READ_MISSING, READ_UNREADABLE };
+
+// Reads at most `max` bytes of the file into `out`. A file that exists but cannot be read
+// (or is no plain file) is told apart from a missing one; *error says why.
+read_outcome read_file(const std::string& path, const char* name, size_t max, std::vector<unsigned char>& out,
+                       int32_t* error) {
+  out.clear();
+  if (!fail_read_name.empty() && fail_read_name == name) {
+    *error = fail_read_error;
+    return READ_UNREADABLE;
+  }
+  // Without blocking: a pipe of that name must not stop the game.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    *error = errno;
+    // A data folder that is not a folder cannot hold the file either.
+    return (errno == ENOENT || errno == ENOTDIR) ? READ_MISSING : READ_UNREADABLE;
+  }
+  struct stat info;
+  if (::fstat(fd, &info) != 0) {
+    *error = errno;
+    ::close(fd);
+    return READ_UNREADABLE;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    *error = S_ISDIR(info.st_mode) ? EISDIR : kNotAPlainFile;
+    ::close(fd);
+    return READ_UNREADABLE;
+  }
+  out.resize(max);
+  size_t got = 0;
+  while (got < max) {
+    const ssize_t n = ::read(fd, out.data() + got, max - got);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *error = errno;
+      ::close(fd);
+      out.clear();
+      return READ_UNREADABLE;
+    }
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  out.resize(got);
+  return READ_OK;
+}
+
+// ---- Writing ----
+
+bool write_all(int fd, const void* data, size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  while (bytes > 0) {
+    const ssize_t n = ::write(fd, p, bytes);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    bytes -= static_cast<size_t>(n);
+  }
   return true;
 }
 
-// Writes every block whole to a temporary file beside the target and renames it over the
-// target only when all of it reached the disk.
-bool write_blocks(const std::string& path, const data_file_layout& layout) {
-  const std::string temp = path + ".tmp";
-  int64_t limit = fail_write_after;
-  fail_write_after = -1;
-
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = true;
-  for (int32_t i = 0; i < layout.block_count && ok; i++) {
-    const file_block& b = layout.blocks[i];
-    size_t want = b.bytes;
-    if (limit >= 0 && static_cast<uint64_t>(limit) < want) {
-      want = static_cast<size_t>(limit);
-      ok = false;
-    }
-    if (std::fwrite(b.data, 1, want, f) != want) ok = false;
-    if (limit >= 0) limit -= static_cast<int64_t>(want);
+// A temporary file of this save's own beside `target`: the process id and a counter make the
+// name, and creating it fails rather than open one that exists, so two running copies of the
+// game never write into the same temporary file.
+int create_temp(const std::string& target, std::string& temp) {
+  static uint64_t counter = 0;
+  for (int32_t attempt = 0; attempt < 100; attempt++) {
+    temp = target + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
   }
-  if (std::fflush(f) != 0) ok = false;
-#if defined(__unix__) || defined(__APPLE__)
-  if (ok && fsync(fileno(f)) != 0) ok = false;
-#endif
-  if (std::fclose(f) != 0) ok = false;
+  return -1;
+}
 
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temp, ec);
+// Makes the renames in the folder of `target` durable.
+void sync_folder(const std::string& target) {
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Lets `fill` write a temporary file, and renames it over `target` only when all of it reached
+// the disk; a failed or interrupted save leaves `target` as it was.
+bool replace_file(const std::string& target, const std::function<bool(int)>& fill) {
+  std::string temp;
+  const int fd = create_temp(target, temp);
+  if (fd < 0) return false;
+  bool ok = fill(fd);
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) {
+    ::unlink(temp.c_str());
     return false;
   }
+  sync_folder(target);
   return true;
+}
+
+bool write_blocks(const std::string& path, const data_file_layout& layout) {
+  int64_t limit = fail_write_after;
+  fail_write_after = -1;
+  return replace_file(path, [&](int fd) {
+    for (int32_t i = 0; i < layout.block_count; i++) {
+      const file_block& b = layout.blocks[i];
+      if (limit >= 0 && static_cast<uint64_t>(limit) < b.bytes) {
+        write_all(fd, b.data, static_cast<size_t>(limit));  // then the disk is full
+        return false;
+      }
+      if (!write_all(fd, b.data, b.bytes)) return false;
+      if (limit >= 0) limit -= static_cast<int64_t>(b.bytes);
+    }
+    return true;
+  });
+}
+
+// Keeps a whole copy of the file as "<file>.damaged". True when the copy is kept, or when there
+// is no file left to copy.
+bool keep_damaged_copy(const std::string& path) {
+  const int source = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (source < 0) return errno == ENOENT;
+  const bool kept = replace_file(path + ".damaged", [source](int fd) {
+    unsigned char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(source, buffer, sizeof buffer);
+      if (n == 0) return true;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      if (!write_all(fd, buffer, static_cast<size_t>(n))) return false;
+    }
+  });
+  ::close(source);
+  return kept;
+}
+
+// Temporary files left by runs that were killed in the middle of a save: "<file>.<pid>-<n>.tmp"
+// whose process no longer exists.
+void remove_stale_temps() {
+  std::error_code ec;
+  std::vector<std::filesystem::path> stale;
+  for (std::filesystem::directory_iterator it(data_folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() < 5 || name.compare(name.size() - 4, 4, ".tmp") != 0) continue;
+    const std::string stem = name.substr(0, name.size() - 4);
+    const size_t dot = stem.rfind('.');
+    if (dot == std::string::npos) continue;
+    const std::string tag = stem.substr(dot + 1);  // "<pid>-<n>"
+    const size_t dash = tag.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == tag.size()) continue;
+    if (tag.find_first_not_of("0123456789-") != std::string::npos || tag.find('-', dash + 1) != std::string::npos) {
+      continue;
+    }
+    const long pid = std::strtol(tag.c_str(), nullptr, 10);
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // its run is still going
+    stale.push_back(it->path());
+  }
+  for (const auto& path : stale) std::filesystem::remove(path, ec);
 }
 
 // One field's allowed values: min..max, or 0 and min..max when zero_too is set.
@@ -122,13 +344,18 @@ struct field_range {
   bool zero_too;
 };
 
-void sanitize_fields(int32_t* fields, const int32_t* defaults, const field_range* ranges, size_t count) {
+bool sanitize_fields(int32_t* fields, const int32_t* defaults, const field_range* ranges, size_t count) {
+  bool changed = false;
   for (size_t i = 0; i < count; i++) {
     const field_range& r = ranges[i];
     const int32_t v = fields[r.index];
     const bool in_range = (v >= r.min && v <= r.max) || (r.zero_too && v == 0);
-    if (!in_range) fields[r.index] = defaults[r.index];
+    if (!in_range) {
+      fields[r.index] = defaults[r.index];
+      changed = true;
+    }
   }
+  return changed;
 }
 
 // The values each option can take from its screen line, key or menu. Fields that nothing reads
@@ -175,62 +402,134 @@ int32_t data_dir_ensure() {
 
 std::string data_file_path(const char* name) { return (std::filesystem::path(data_folder) / name).string(); }
 
-void option_sanitize() {
-  sanitize_fields(reinterpret_cast<int32_t*>(&option), reinterpret_cast<const int32_t*>(&OPTION_DEFAULTS),
-                  OPTION_RANGES, std::size(OPTION_RANGES));
+int32_t option_sanitize() {
+  return sanitize_fields(reinterpret_cast<int32_t*>(&option), reinterpret_cast<const int32_t*>(&OPTION_DEFAULTS),
+                         OPTION_RANGES, std::size(OPTION_RANGES))
+             ? 1
+             : 0;
 }
 
-void rule_sanitize() {
+int32_t rule_sanitize() {
   // Every rule is on or off.
   auto* fields = reinterpret_cast<int32_t*>(&rule);
   const auto* defaults = reinterpret_cast<const int32_t*>(&RULE_DEFAULTS);
+  int32_t changed = 0;
   for (size_t i = 0; i < sizeof(rule_record) / 4; i++) {
-    if (fields[i] != 0 && fields[i] != 1) fields[i] = defaults[i];
+    if (fields[i] != 0 && fields[i] != 1) {
+      fields[i] = defaults[i];
+      changed = 1;
+    }
   }
+  return changed;
 }
 
-void window_sanitize() {
+int32_t window_sanitize() {
   // The position is wherever the window was; the two flags are on or off.
-  if (window_settings.fullscreen != 0 && window_settings.fullscreen != 1) window_settings.fullscreen = 0;
-  if (window_settings.clean_exit != 0 && window_settings.clean_exit != 1) window_settings.clean_exit = 0;
+  int32_t changed = 0;
+  for (int32_t* flag : {&window_settings.fullscreen, &window_settings.clean_exit}) {
+    if (*flag != 0 && *flag != 1) {
+      *flag = 0;
+      changed = 1;
+    }
+  }
+  return changed;
 }
 
-void yaku_table_sanitize() {
+int32_t yaku_table_sanitize() {
+  int32_t changed = 0;
+  auto repair = [&changed](int32_t& field, bool valid, int32_t initial) {
+    if (valid) return;
+    field = initial;
+    changed = 1;
+  };
   for (int32_t n = 0; n < YAKU_ENTRIES; n++) {
     yaku_setting& e = yaku_table[n];
     const yaku_setting& d = YAKU_TABLE_INITIAL[n];
-    if (!yaku_han_valid(n, e.han_menzen)) e.han_menzen = d.han_menzen;
-    if (!yaku_han_valid(n, e.han_naki)) e.han_naki = d.han_naki;
     const int32_t max = yaku_enabled_max(n);
-    if (e.enabled < 0 || e.enabled > max) e.enabled = d.enabled;
-    if (e.default_enabled < 0 || e.default_enabled > max) e.default_enabled = d.default_enabled;
+    repair(e.han_menzen, yaku_han_valid(n, e.han_menzen), d.han_menzen);
+    repair(e.han_naki, yaku_han_valid(n, e.han_naki), d.han_naki);
+    repair(e.enabled, e.enabled >= 0 && e.enabled <= max, d.enabled);
+    repair(e.default_enabled, e.default_enabled >= 0 && e.default_enabled <= max, d.default_enabled);
+  }
+  return changed;
+}
+
+namespace {
+
+int32_t sanitize(int32_t code) {
+  switch (code) {
+    case DATA_FILE_SEISEKI: return seiseki_sanitize();
+    case DATA_FILE_OPTION: return option_sanitize();
+    case DATA_FILE_YAKU_ONOFF: return yaku_table_sanitize();
+    case DATA_FILE_RULE: return rule_sanitize();
+    case DATA_FILE_WINDOW: return window_sanitize();
+    default: return 0;
   }
 }
+
+}  // namespace
 
 int32_t load_data_file(int32_t code) {
   data_file_layout layout;
   if (!layout_of(code, layout)) return 0;
+  file_state& state = state_of(code);
   if (code == DATA_FILE_SEISEKI) seiseki_clear();
-  const bool opened = read_blocks(data_file_path(layout.name), layout);
-  switch (code) {
-    case DATA_FILE_SEISEKI: seiseki_sanitize(); break;
-    case DATA_FILE_OPTION: option_sanitize(); break;
-    case DATA_FILE_YAKU_ONOFF: yaku_table_sanitize(); break;
-    case DATA_FILE_RULE: rule_sanitize(); break;
-    case DATA_FILE_WINDOW: window_sanitize(); break;
+  if (state.unreadable) {
+    fill_blocks(layout, state.session);
+    return 0;
   }
-  return opened ? 1 : 0;
+  const std::string path = data_file_path(layout.name);
+  std::vector<unsigned char> bytes;
+  int32_t error = 0;
+  switch (read_file(path, layout.name, layout_bytes(layout), bytes, &error)) {
+    case READ_OK:
+      fill_blocks(layout, bytes);
+      state.damaged = sanitize(code) != 0;
+      image_of(layout, state.known);
+      return 1;
+    case READ_MISSING:
+      state.damaged = false;
+      sanitize(code);
+      return 0;
+    case READ_UNREADABLE:
+      // From now on the session keeps the records: as last read or written, or else as a
+      // missing file leaves them.
+      state.unreadable = true;
+      state.damaged = false;
+      if (!state.known.empty()) {
+        fill_blocks(layout, state.known);
+      } else {
+        sanitize(code);
+      }
+      image_of(layout, state.session);
+      note_unreadable(path, error);
+      return 0;
+  }
+  return 0;
 }
 
 int32_t save_data_file(int32_t code) {
   data_file_layout layout;
   if (!layout_of(code, layout)) return 0;
+  file_state& state = state_of(code);
+  if (state.unreadable) {
+    image_of(layout, state.session);
+    return 0;
+  }
   if (!data_dir_ensure()) return 0;
-  return write_blocks(data_file_path(layout.name), layout) ? 1 : 0;
+  const std::string path = data_file_path(layout.name);
+  if (state.damaged) {
+    if (!keep_damaged_copy(path)) return 0;
+    state.damaged = false;
+  }
+  if (!write_blocks(path, layout)) return 0;
+  image_of(layout, state.known);
+  return 1;
 }
 
 void data_files_load_startup() {
   data_dir_ensure();
+  remove_stale_temps();
   for (int32_t code : {DATA_FILE_SEISEKI, DATA_FILE_OPTION, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
     load_data_file(code);
   }
@@ -242,10 +541,24 @@ int32_t data_file_write_image(const char* name, const void* data, size_t bytes) 
   return write_blocks(data_file_path(name), layout) ? 1 : 0;
 }
 
+void data_file_messages_hold(int32_t hold) {
+  messages_held = hold != 0;
+  if (!messages_held) tell_untold();
+}
 
 void data_file_fail_next_write_after(int64_t bytes) { fail_write_after = bytes; }
+
+void data_file_fail_reads(const char* name, int32_t error) {
+  fail_read_name = name ? name : "";
+  fail_read_error = error;
+}
 
 void data_file_reset() {
   data_folder = "data";
   fail_write_after = -1;
+  fail_read_name.clear();
+  fail_read_error = 0;
+  for (file_state& state : file_states) state = file_state{};
+  untold.clear();
+  messages_held = false;
 }

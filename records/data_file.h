@@ -30,19 +30,28 @@ std::string data_file_path(const char* name);
 // Reads the file of that code into its records. A missing file keeps the values in memory
 // (for the statistics: all zero with every rating 1500); a short file fills only its leading
 // bytes; a longer one is read only up to the layout's size. Every field a settings screen or
-// the match can only set within a range is put back to its default when the file holds a
-// value outside it. Returns 1 when the file was opened, 0 otherwise; other codes do nothing.
+// the match can only set within a range, and every statistics figure play cannot produce, is
+// repaired (see the sanitizers below); the file is then marked damaged, and the first save
+// keeps a copy of it as "<name>.damaged" before replacing it.
+// A file that exists but cannot be read (no permission, an I/O error, a folder of that name)
+// is not missing: it is never written over in this run, the player is told once where it is and
+// why it could not be read, and the records live in memory for the session instead: saves keep
+// them there and later loads give them back (the first load leaves the values it would leave
+// for a missing file). Returns 1 when the file was read, 0 otherwise; other codes do nothing.
 int32_t load_data_file(int32_t data_file);
 
-// Writes the record(s) of that code whole: into a temporary file in the data folder, which then
-// replaces the old file, so a failed or interrupted save leaves the previous file as it was.
-// The data folder is created when missing. Returns 1 when the file was replaced, 0 when
-// nothing changed on disk (nothing is shown to the player); other codes do nothing.
+// Writes the record(s) of that code whole: into a temporary file of its own in the data folder
+// (two running copies never share one), which then replaces the old file, and the folder is
+// synced, so a failed or interrupted save leaves the previous file as it was. The data folder is
+// created when missing. Returns 1 when the file was replaced, 0 when nothing changed on disk
+// (nothing is shown to the player; a file that could not be read is never replaced, and a
+// damaged one only once its copy is kept); other codes do nothing.
 int32_t save_data_file(int32_t data_file);
 
 // Start-up, at window creation: creates the data folder when missing (so the pattern table
-// built on a first start is kept), then reads seiseki, option, yaku_onoff, rule and window in
-// that order. data/hai.dat is read by the shell itself before these.
+// built on a first start is kept), removes temporary files that runs which no longer exist left
+// behind, then reads seiseki, option, yaku_onoff, rule and window in that order. data/hai.dat
+// is read by the shell itself before these.
 void data_files_load_startup();
 
 // Writes one raw image to `name` in the data folder the same safe way as save_data_file
@@ -50,15 +59,23 @@ void data_files_load_startup();
 int32_t data_file_write_image(const char* name, const void* data, size_t bytes);
 
 // Range checks applied after every load, exposed for tests and for callers that change the
-// records in other ways.
-void option_sanitize();
-void rule_sanitize();
-void window_sanitize();
-void yaku_table_sanitize();
+// records in other ways. Each returns 1 when it changed a value.
+int32_t option_sanitize();
+int32_t rule_sanitize();
+int32_t window_sanitize();
+int32_t yaku_table_sanitize();
+
+// While held, the message about files that cannot be read waits; releasing the hold shows what
+// waited in one message box. The shell holds it over start-up, so one box names every file.
+void data_file_messages_hold(int32_t hold);
 
 // Test seam: the next save writes at most `bytes` bytes and then fails as a full disk would
 // (negative = no limit). Cleared after that save.
 void data_file_fail_next_write_after(int64_t bytes);
+// Test seam: reading the data file `name` fails with the error `error` (an errno value) until
+// the reset, as a file without read permission does for a user other than root.
+void data_file_fail_reads(const char* name, int32_t error);
 
-// Forgets the data folder and any pending test failure (for tests).
+// Forgets the data folder, which files could not be read or were damaged, the records kept for
+// the session and any pending test failure (for tests).
 void data_file_reset();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/shanten.h"
 #include "core/tile.h"
@@ -51,11 +52,208 @@ void seiseki_clear() {
   for (auto& r : seiseki) r.rating = RATING_INITIAL;
 }
 
-void seiseki_sanitize() {
-  // The rank names the rank's row of the name and threshold tables.
-  for (auto& r : seiseki) {
-    if (r.dan < 0 || r.dan > SEISEKI_DAN_MAX) r.dan = 0;
+namespace {
+
+// Points needed to leave each rank upward; rank 19 is never left.
+constexpr int32_t kDanThreshold[SEISEKI_DAN_MAX + 1] = {20,  20,  20,   20,   40,   60,   80,   100,  200,  200,
+                                                        400, 800, 1200, 1600, 2000, 2400, 2800, 3200, 3600, 4000};
+
+// A sum of record fields. Once the recording has stopped any of them at the 32-bit limit they no
+// longer add up, so such a sum is not held against its whole.
+struct field_sum {
+  int64_t sum = 0;
+  bool saturated = false;
+  void add(int32_t v, int64_t weight = 1) {
+    saturated |= v == INT32_MAX;
+    sum += v * weight;
   }
+};
+
+// Each repair returns true when it changed the field.
+bool not_negative(int32_t& v) {
+  if (v >= 0) return false;
+  v = 0;
+  return true;
+}
+
+bool not_above(int32_t& part, int32_t whole) {
+  if (part <= whole) return false;
+  part = whole;
+  return true;
+}
+
+bool equal_to(int32_t& whole, const field_sum& parts) {
+  if (parts.saturated || whole == INT32_MAX) return false;
+  const int32_t want = static_cast<int32_t>(parts.sum > INT32_MAX ? INT32_MAX : parts.sum);
+  if (whole == want) return false;
+  whole = want;
+  return true;
+}
+
+bool clear(int32_t* fields, size_t count) {
+  bool changed = false;
+  for (size_t i = 0; i < count; i++) {
+    changed |= fields[i] != 0;
+    fields[i] = 0;
+  }
+  return changed;
+}
+
+template <size_t N>
+field_sum sum_of(const int32_t (&fields)[N]) {
+  field_sum s;
+  for (int32_t v : fields) s.add(v);
+  return s;
+}
+
+// The four starting-hand distributions count the same deals, and each shanten sum is its
+// distribution weighted by shanten. Distributions that disagree cannot be told apart from their
+// damage, so the whole block starts again.
+bool repair_haipai(seiseki_record& r) {
+  struct form {
+    int32_t* dist;
+    int32_t size;
+    int32_t& total;
+  };
+  const form forms[4] = {{r.haipai_shanten_min_dist, 7, r.haipai_shanten_total[0]},
+                         {r.haipai_shanten_normal_dist, 9, r.haipai_shanten_total[1]},
+                         {r.haipai_shanten_chiitoi_dist, 7, r.haipai_shanten_total[2]},
+                         {r.haipai_shanten_kokushi_dist, 14, r.haipai_shanten_total[3]}};
+  field_sum deals[4], weighted[4];
+  bool saturated = false;
+  for (int32_t f = 0; f < 4; f++) {
+    for (int32_t i = 0; i < forms[f].size; i++) {
+      deals[f].add(forms[f].dist[i]);
+      weighted[f].add(forms[f].dist[i], i);
+    }
+    saturated |= deals[f].saturated;
+  }
+  if (saturated) return false;
+  if (deals[0].sum != deals[1].sum || deals[1].sum != deals[2].sum || deals[2].sum != deals[3].sum) {
+    bool changed = clear(r.haipai_shanten_total, 4);
+    for (const form& f : forms) changed |= clear(f.dist, static_cast<size_t>(f.size));
+    return changed;
+  }
+  bool changed = false;
+  for (int32_t f = 0; f < 4; f++) changed |= equal_to(forms[f].total, weighted[f]);
+  return changed;
+}
+
+bool repair_general(seiseki_record& r) {
+  bool changed = false;
+  // Counts and sums, everything before the rating but the point total, which is signed.
+  auto* ints = reinterpret_cast<int32_t*>(&r);
+  for (size_t i = 0; i < offsetof(seiseki_record, rating) / 4; i++) {
+    if (i != offsetof(seiseki_record, point_total) / 4) changed |= not_negative(ints[i]);
+  }
+
+  // Every finished match adds one place.
+  changed |= equal_to(r.match_count, sum_of(r.rank_count));
+  changed |= not_above(r.tobi_count, r.match_count);
+
+  for (int32_t d = 0; d < 2; d++) {
+    // A draw, a riichi and an open hand are counted with the hand they end.
+    for (int32_t* part : {&r.ryuukyoku_count[d], &r.riichi_count[d], &r.naki_count[d]}) {
+      changed |= not_above(*part, r.kyoku_count[d]);
+    }
+    changed |= not_above(r.ryuukyoku_gain_count[d], r.ryuukyoku_count[d]);
+    changed |= not_above(r.ryuukyoku_no_gain_count[d], r.ryuukyoku_count[d]);
+    for (int32_t* part : {&r.tsumo_count[d], &r.ron_count[d], &r.riichi_agari_count[d], &r.naki_agari_count[d]}) {
+      changed |= not_above(*part, r.agari_count[d]);
+    }
+    changed |= not_above(r.houjuu_riichi_count[d], r.houjuu_count[d]);
+  }
+
+  changed |= repair_haipai(r);
+
+  // A closed win is counted in row 0 and in row 2 (riichi) or 3 (dama); a dora row's last entry
+  // sums the dora of its wins, and class 6 holds six or more.
+  for (int32_t e = 0; e < 2; e++) {
+    for (int32_t h = 0; h < 15; h++) {
+      field_sum closed;
+      closed.add(r.han_dist[2][e][h]);
+      closed.add(r.han_dist[3][e][h]);
+      changed |= equal_to(r.han_dist[0][e][h], closed);
+    }
+    auto dora_sum_at_least_its_wins = [&](int32_t kind) {
+      int32_t* row = r.dora_dist[kind][e];
+      field_sum least;
+      for (int32_t c = 0; c < 7; c++) least.add(row[c], c);
+      if (!least.saturated && row[7] != INT32_MAX && row[7] < least.sum) changed |= equal_to(row[7], least);
+    };
+    for (int32_t kind = 1; kind < 4; kind++) dora_sum_at_least_its_wins(kind);
+    for (int32_t c = 0; c < 8; c++) {
+      field_sum closed;
+      closed.add(r.dora_dist[2][e][c]);
+      closed.add(r.dora_dist[3][e][c]);
+      changed |= equal_to(r.dora_dist[0][e][c], closed);
+    }
+    dora_sum_at_least_its_wins(0);  // when its halves have stopped at the limit
+  }
+
+  // A match moves the rank by one at most; the points stay within the rank, or it would have
+  // moved; nothing moves before the first match.
+  if (r.dan < 0 || r.dan > SEISEKI_DAN_MAX) {
+    r.dan = 0;
+    changed = true;
+  }
+  changed |= not_above(r.dan, r.match_count);
+  if (r.dan_point < 0 || (r.dan < SEISEKI_DAN_MAX && r.dan_point >= kDanThreshold[r.dan]) ||
+      (r.match_count == 0 && r.dan_point != 0)) {
+    r.dan_point = 0;
+    changed = true;
+  }
+  const int64_t swing = static_cast<int64_t>(r.rating) - RATING_INITIAL;
+  if ((r.match_count == 0 && swing != 0) || swing > SEISEKI_RATING_SWING_MAX || swing < -SEISEKI_RATING_SWING_MAX) {
+    r.rating = RATING_INITIAL;
+    changed = true;
+  }
+  return changed;
+}
+
+bool repair_riichi(seiseki_riichi_record& r) {
+  bool changed = false;
+  auto* ints = reinterpret_cast<int32_t*>(&r);
+  for (size_t i = 0; i < sizeof r / 4; i++) changed |= not_negative(ints[i]);
+
+  for (int32_t d = 0; d < 2; d++) {
+    // Every accepted riichi adds one place, one order and one wait shape. Breakdowns that
+    // disagree cannot be told apart from their damage, so the riichi figures start again.
+    const field_sum places = sum_of(r.rank_count[d]);
+    const field_sum order = sum_of(r.order_count[d]);
+    const field_sum shapes = sum_of(r.machi_shape_count[d]);
+    if (!places.saturated && !order.saturated && !shapes.saturated &&
+        (places.sum != order.sum || order.sum != shapes.sum)) {
+      for (int32_t* f : {&r.riichi_count[d], &r.junme_total[d], &r.machi_left_total[d], &r.furiten_count[d]}) {
+        changed |= clear(f, 1);
+      }
+      changed |= clear(r.rank_count[d], 4);
+      changed |= clear(r.order_count[d], 4);
+      changed |= clear(r.machi_shape_count[d], 6);
+      changed |= clear(r.jihai_tanki_left_count[d], 4);
+      changed |= clear(r.jihai_tanki_dora_left_count[d], 4);
+    } else {
+      changed |= equal_to(r.riichi_count[d], places);
+    }
+    changed |= not_above(r.furiten_count[d], r.riichi_count[d]);
+
+    // Every riichi win adds one wait shape.
+    changed |= equal_to(r.agari_count[d], sum_of(r.machi_shape_agari_count[d]));
+    changed |= not_above(r.tsumo_count[d], r.agari_count[d]);
+    changed |= not_above(r.ippatsu_count[d], r.agari_count[d]);
+    changed |= not_above(r.ippatsu_tsumo_count[d], r.ippatsu_count[d]);
+    changed |= not_above(r.ippatsu_tsumo_count[d], r.tsumo_count[d]);
+  }
+  return changed;
+}
+
+}  // namespace
+
+int32_t seiseki_sanitize() {
+  bool changed = false;
+  for (auto& r : seiseki) changed |= repair_general(r);
+  for (auto& r : seiseki_riichi) changed |= repair_riichi(r);
+  return changed ? 1 : 0;
 }
 
 void seiseki_reset() { seiseki_clear(); }

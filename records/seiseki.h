@@ -103,9 +103,22 @@ extern const int32_t seiseki_chara_listed[SEISEKI_CHARAS];
 
 // Both arrays to zero and every rating to RATING_INITIAL: a fresh or deleted history.
 void seiseki_clear();
-// Puts back to its default every field whose value no match can produce and that indexes a
-// table (the rank 0-19); called after a load.
-void seiseki_sanitize();
+// Furthest a rating can be from RATING_INITIAL. A match moves a rating by some thirty points,
+// pulled towards the table's mean; only the rounding and the order in which the rows are rated
+// let a whole table's level creep, by a small fraction of a point a match even with the places
+// chosen to push it (never more than the two points the four roundings can add). A million
+// points would take hundreds of thousands of matches, and stays far from the 32-bit limits.
+constexpr int32_t SEISEKI_RATING_SWING_MAX = 1000000;
+
+// Repairs, after a load, every field that no history of play can produce, so a damaged file
+// cannot show nonsense or be saved back: counts and sums below zero become 0; figures the
+// recording always adds together are made to agree again (matches and places, the starting-hand
+// distributions and their sums, the closed-hand han and dora rows and their riichi and dama
+// halves, the riichi counts and their breakdowns, and a part never above its whole); the rank
+// stays 0-19, at most one per match, with its points within the rank; a rating stays within
+// SEISEKI_RATING_SWING_MAX of 1500, and exactly 1500 before the first match. Figures the recording
+// may saturate at the 32-bit limit are not held to their sums. Returns 1 when anything changed.
+int32_t seiseki_sanitize();
 // For tests: the cleared state.
 void seiseki_reset();
 

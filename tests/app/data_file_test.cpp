@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,7 +17,9 @@
 #include "records/data_file.h"
 #include "state/yaku.h"
 #include "state/settings.h"
+#include "platform/headless.h"
 #include "records/seiseki.h"
+#include "tests/support/seiseki_history.h"
 
 namespace fs = std::filesystem;
 
@@ -64,6 +69,11 @@ class DataFile : public ::testing::Test {
     fs::remove_all(root_);
   }
   std::string path(const char* name) const { return (fs::path(dir_) / name).string(); }
+  // What a new run of the program knows of the files: nothing yet.
+  void new_run() const {
+    data_file_reset();
+    data_dir_set(dir_.c_str());
+  }
 
   fs::path root_;
   std::string dir_;
@@ -133,12 +143,18 @@ TEST_F(DataFile, EveryFileRoundTrips) {
   yaku_table[7] = {4, 4, 1, 1};
   yaku_table[90].enabled = 2;
   seiseki[6].match_count = 12;
+  seiseki[6].rank_count[0] = 5;
+  seiseki[6].rank_count[3] = 7;
   seiseki[6].rating = 1623;
-  seiseki[6].dan = 19;
-  seiseki[6].dan_point = -15;
+  seiseki[6].dan = 5;
+  seiseki[6].dan_point = 59;
   seiseki[39].dora_dist[3][1][7] = 77;
+  seiseki[39].dora_dist[0][1][7] = 77;
   seiseki_riichi[21].jihai_tanki_dora_left_count[1][3] = 4;
   seiseki_riichi[0].riichi_count[0] = 8;
+  seiseki_riichi[0].rank_count[0][1] = 8;
+  seiseki_riichi[0].order_count[0][0] = 8;
+  seiseki_riichi[0].machi_shape_count[0][5] = 8;
   const option_record o = option;
   const rule_record r = rule;
   const window_record w = window_settings;
@@ -238,13 +254,15 @@ TEST_F(DataFile, ShortFilesFillOnlyTheirLeadingBytes) {
   EXPECT_EQ(0, rule.kuikae);
 
   // A statistics file of exactly the general records leaves the riichi records cleared.
-  std::vector<int32_t> general(40 * 391, 2);
-  write_file(path("seiseki.dat"), general.data(), general.size() * 4);
+  std::mt19937 gen(3);
+  seiseki_history::fill(gen);
+  seiseki[2].yaku_count[38] = 6;
+  seiseki[2].yaku_count[39] = 7;
+  std::vector<seiseki_record> general(seiseki, seiseki + SEISEKI_CHARAS);
+  write_file(path("seiseki.dat"), general.data(), general.size() * sizeof(seiseki_record));
   seiseki_riichi[4].riichi_count[0] = 9;
   ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
-  EXPECT_EQ(2, seiseki[0].match_count);
-  EXPECT_EQ(2, seiseki[39].rating);
-  EXPECT_EQ(2, seiseki[39].dan);
+  EXPECT_EQ(0, std::memcmp(general.data(), seiseki, sizeof seiseki));
   for (int c = 0; c < SEISEKI_CHARAS; c++) {
     const auto* ints = reinterpret_cast<const int32_t*>(&seiseki_riichi[c]);
     for (int i = 0; i < 72; i++) ASSERT_EQ(0, ints[i]) << "riichi record " << c << " int " << i;
@@ -253,7 +271,9 @@ TEST_F(DataFile, ShortFilesFillOnlyTheirLeadingBytes) {
   // One that stops inside record 2 keeps the cleared values after it.
   write_file(path("seiseki.dat"), general.data(), (391 * 2 + 100) * 4);
   ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
-  EXPECT_EQ(2, seiseki[2].yaku_count[38]);  // int 99 of record 2
+  EXPECT_EQ(general[1].rating, seiseki[1].rating);
+  EXPECT_EQ(general[2].match_count, seiseki[2].match_count);
+  EXPECT_EQ(6, seiseki[2].yaku_count[38]);  // int 99 of record 2
   EXPECT_EQ(0, seiseki[2].yaku_count[39]);
   EXPECT_EQ(1500, seiseki[2].rating);
   EXPECT_EQ(1500, seiseki[39].rating);
@@ -269,11 +289,19 @@ TEST_F(DataFile, OverLongFilesAreReadOnlyUpToTheirLayout) {
   for (int i = 0; i < 31; i++) EXPECT_EQ(0, rule_fields()[i]);
   EXPECT_EQ(2, option.discard_speed);  // the record after rule in memory is untouched
 
-  std::vector<int32_t> stats(74080 / 4 + 50, 1);
+  std::mt19937 gen(4);
+  seiseki_history::fill(gen);
+  seiseki_riichi[39].jihai_tanki_dora_left_count[1][3] = 1;
+  std::vector<int32_t> stats(74080 / 4 + 50, -1);
+  std::memcpy(stats.data(), seiseki, sizeof seiseki);
+  std::memcpy(reinterpret_cast<char*>(stats.data()) + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi);
   write_file(path("seiseki.dat"), stats.data(), stats.size() * 4);
+  seiseki_reset();
   ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(0, std::memcmp(stats.data(), seiseki, sizeof seiseki));
   EXPECT_EQ(1, seiseki_riichi[39].jihai_tanki_dora_left_count[1][3]);
-  EXPECT_EQ(1, seiseki[0].rating);
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_FALSE(fs::exists(path("seiseki.dat.damaged"))) << "what lies past the layout is no damage";
 }
 
 // --- Where the files go -----------------------------------------------------------------------
@@ -364,6 +392,7 @@ TEST_F(DataFile, StartupCreatesTheFolderAndReadsEveryFile) {
   yaku_table[28].enabled = 1;
   window_settings = {33, 44, 1, 1};
   seiseki[6].match_count = 9;
+  seiseki[6].rank_count[1] = 9;
   for (int32_t code : {DATA_FILE_SEISEKI, DATA_FILE_OPTION, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
     ASSERT_EQ(1, save_data_file(code));
   }
@@ -437,7 +466,7 @@ TEST_F(DataFile, OutOfRangeOptionsLoadAsTheirDefaults) {
   }
 }
 
-TEST_F(DataFile, OutOfRangeRulesWindowYakuAndRanksLoadAsTheirDefaults) {
+TEST_F(DataFile, OutOfRangeRulesWindowAndYakuLoadAsTheirDefaults) {
   rule.kuitan = 2;
   rule.ryanhan_shibari = -1;
   window_settings = {-40, 30000, 2, 7};
@@ -449,15 +478,10 @@ TEST_F(DataFile, OutOfRangeRulesWindowYakuAndRanksLoadAsTheirDefaults) {
   yaku_table[50].han_menzen = 120;      // han 0-13 or yakuman 99
   yaku_table[50].han_naki = -2;
   yaku_table[0].han_menzen = 98;
-  seiseki[6].dan = 20;                 // rank outside 0-19
-  seiseki[11].dan = -1;
-  seiseki[12].dan = 19;
-  seiseki[12].rating = 99999;          // no range: kept
-  seiseki[12].dan_point = -40;
-  for (int32_t code : {DATA_FILE_SEISEKI, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
+  for (int32_t code : {DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
     ASSERT_EQ(1, save_data_file(code));
   }
-  for (int32_t code : {DATA_FILE_SEISEKI, DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
+  for (int32_t code : {DATA_FILE_YAKU_ONOFF, DATA_FILE_RULE, DATA_FILE_WINDOW}) {
     ASSERT_EQ(1, load_data_file(code));
   }
   EXPECT_EQ(1, rule.kuitan);
@@ -474,11 +498,6 @@ TEST_F(DataFile, OutOfRangeRulesWindowYakuAndRanksLoadAsTheirDefaults) {
   EXPECT_EQ(6, yaku_table[50].han_menzen);
   EXPECT_EQ(5, yaku_table[50].han_naki);
   EXPECT_EQ(1, yaku_table[0].han_menzen);
-  EXPECT_EQ(0, seiseki[6].dan);
-  EXPECT_EQ(0, seiseki[11].dan);
-  EXPECT_EQ(19, seiseki[12].dan);
-  EXPECT_EQ(99999, seiseki[12].rating);
-  EXPECT_EQ(-40, seiseki[12].dan_point);
 }
 
 // --- Fuzz -------------------------------------------------------------------------------------
@@ -507,7 +526,7 @@ void expect_everything_in_range() {
           << "yaku " << n << " han " << han;
     }
   }
-  for (int c = 0; c < SEISEKI_CHARAS; c++) ASSERT_TRUE(seiseki[c].dan >= 0 && seiseki[c].dan <= 19);
+  ASSERT_EQ("", seiseki_history::first_unplayable());
 }
 
 TEST_F(DataFile, RandomFilesOfRandomLengthsLoadInRange) {
@@ -540,6 +559,45 @@ TEST_F(DataFile, RandomFilesOfRandomLengthsLoadInRange) {
       ASSERT_EQ(1, load_data_file(f.code)) << f.name;
     }
     expect_everything_in_range();
+  }
+}
+
+TEST_F(DataFile, DamagedStatisticsLoadInRangeAndTheFirstSaveKeepsTheOriginal) {
+  std::mt19937 gen(20240612u);
+  for (int round = 0; round < 120; round++) {
+    SCOPED_TRACE(round);
+    seiseki_history::fill(gen);
+    std::vector<unsigned char> bytes(SEISEKI_FILE_BYTES);
+    std::memcpy(bytes.data(), seiseki, sizeof seiseki);
+    std::memcpy(bytes.data() + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi);
+    // A few flipped bits, overwritten ints or a cut, as a failing disk leaves a file.
+    for (int k = 0; k < 1 + round % 4; k++) {
+      const size_t at = gen() % bytes.size();
+      if (round % 3 == 0) {
+        bytes[at] ^= static_cast<unsigned char>(1u << (gen() % 8));
+      } else {
+        const int32_t v = static_cast<int32_t>(gen());
+        std::memcpy(&bytes[at / 4 * 4], &v, 4);
+      }
+    }
+    if (round % 10 == 9) bytes.resize(gen() % bytes.size());
+    write_file(path("seiseki.dat"), bytes.data(), bytes.size());
+    seiseki_reset();
+    ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+    expect_everything_in_range();
+
+    std::vector<unsigned char> loaded(SEISEKI_FILE_BYTES);
+    std::memcpy(loaded.data(), seiseki, sizeof seiseki);
+    std::memcpy(loaded.data() + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi);
+    const bool repaired = !std::equal(bytes.begin(), bytes.end(), loaded.begin());
+    ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+    if (repaired) {
+      EXPECT_EQ(bytes, read_file(path("seiseki.dat.damaged")));
+    } else {
+      EXPECT_FALSE(fs::exists(path("seiseki.dat.damaged")));
+    }
+    EXPECT_EQ(loaded, read_file(path("seiseki.dat")));
+    fs::remove(path("seiseki.dat.damaged"));
   }
 }
 
@@ -598,10 +656,293 @@ TEST_F(DataFile, EveryValueTheScreensCanSetSurvivesSaveAndLoad) {
     EXPECT_EQ(level, yaku_table[62].enabled);
     EXPECT_EQ(level % 3, yaku_table[90].enabled);
   }
-  for (int32_t dan = 0; dan <= 19; dan++) seiseki[dan].dan = dan;
+  for (int32_t dan = 0; dan <= 19; dan++) {
+    seiseki[dan].match_count = seiseki[dan].rank_count[0] = 19;
+    seiseki[dan].dan = dan;
+  }
   ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
   ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
   for (int32_t dan = 0; dan <= 19; dan++) EXPECT_EQ(dan, seiseki[dan].dan);
+}
+
+// --- Damaged files --------------------------------------------------------------------------
+
+std::vector<unsigned char> statistics_image() {
+  std::vector<unsigned char> image(SEISEKI_FILE_BYTES);
+  std::memcpy(image.data(), seiseki, sizeof seiseki);
+  std::memcpy(image.data() + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi);
+  return image;
+}
+
+void put_int(std::vector<unsigned char>& bytes, size_t index, int32_t v) { std::memcpy(&bytes[index * 4], &v, 4); }
+
+TEST_F(DataFile, APlayedHistoryLoadsAsSavedAndNeedsNoCopy) {
+  std::mt19937 gen(5);
+  seiseki_history::fill(gen);
+  const auto saved = statistics_image();
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  seiseki_reset();
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(saved, statistics_image());
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_FALSE(fs::exists(path("seiseki.dat.damaged")));
+  EXPECT_EQ(saved, read_file(path("seiseki.dat")));
+}
+
+TEST_F(DataFile, ADamagedStatisticsFileIsRepairedAndKeptBesideIt) {
+  std::mt19937 gen(6);
+  seiseki_history::fill(gen);
+  seiseki[6].match_count = 30;
+  seiseki[6].rank_count[0] = 10, seiseki[6].rank_count[1] = 10, seiseki[6].rank_count[2] = 5, seiseki[6].rank_count[3] = 5;
+  seiseki[6].tobi_count = 2;
+  seiseki[6].dan = 3;
+  seiseki[6].dan_point = 5;
+  seiseki[6].rating = 1612;
+  auto bytes = statistics_image();
+  put_int(bytes, 6 * 391 + 388, 2000000000);  // the rating
+  put_int(bytes, 5 * 391 + 61 + 9, -17);       // a yaku count
+  put_int(bytes, 6 * 391 + 0, 31);             // matches, one more than the places
+  write_file(path("seiseki.dat"), bytes.data(), bytes.size());
+  seiseki_reset();
+
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(1500, seiseki[6].rating);
+  EXPECT_EQ(0, seiseki[5].yaku_count[9]);
+  EXPECT_EQ(30, seiseki[6].match_count);
+  EXPECT_EQ(3, seiseki[6].dan) << "the rest of the record is kept";
+  EXPECT_EQ(2, seiseki[6].tobi_count);
+  EXPECT_FALSE(fs::exists(path("seiseki.dat.damaged"))) << "nothing is written until a save";
+  EXPECT_EQ(bytes, read_file(path("seiseki.dat")));
+
+  // The first save keeps the original beside the repaired file.
+  seiseki[6].rank_count[0]++;
+  seiseki[6].match_count++;
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(bytes, read_file(path("seiseki.dat.damaged")));
+  const auto repaired = statistics_image();
+  EXPECT_EQ(repaired, read_file(path("seiseki.dat")));
+
+  // The repaired file is sound: later saves leave the copy alone.
+  seiseki_reset();
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(repaired, statistics_image());
+  seiseki[6].rank_count[3]++;
+  seiseki[6].match_count++;
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(bytes, read_file(path("seiseki.dat.damaged")));
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    EXPECT_EQ(std::string::npos, entry.path().filename().string().find(".tmp")) << entry.path();
+  }
+}
+
+TEST_F(DataFile, ADamagedSettingsFileIsKeptBesideItToo) {
+  rule_fields()[8] = 7;  // hakoten: on or off only
+  const auto image = [] {
+    std::vector<unsigned char> bytes(sizeof rule);
+    std::memcpy(bytes.data(), &rule, sizeof rule);
+    return bytes;
+  }();
+  write_file(path("rule.dat"), image.data(), image.size());
+  settings_reset();
+  ASSERT_EQ(1, load_data_file(DATA_FILE_RULE));
+  EXPECT_EQ(1, rule.hakoten);
+  ASSERT_EQ(1, save_data_file(DATA_FILE_RULE));
+  EXPECT_EQ(image, read_file(path("rule.dat.damaged")));
+  EXPECT_EQ(1, le_int(read_file(path("rule.dat")), 8));
+}
+
+TEST_F(DataFile, ADamagedFileIsNotReplacedWhenItsCopyCannotBeKept) {
+  seiseki[5].rating = -5;  // a rating before the first match is 1500
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  const auto original = read_file(path("seiseki.dat"));
+  // Something that is not a file already has the copy's name.
+  fs::create_directories(fs::path(path("seiseki.dat.damaged")) / "kept");
+  seiseki_reset();
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(1500, seiseki[5].rating);
+  EXPECT_EQ(0, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(original, read_file(path("seiseki.dat")));
+
+  fs::remove_all(path("seiseki.dat.damaged"));
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(original, read_file(path("seiseki.dat.damaged")));
+  EXPECT_EQ(1500, le_int(read_file(path("seiseki.dat")), 5 * 391 + 388));
+}
+
+// --- Files that exist but cannot be read ----------------------------------------------------
+
+// The headless platform, whose message boxes the tests read.
+struct Headless {
+  Headless() { EXPECT_TRUE(pf_start(PF_DRIVER_HEADLESS)) << pf_last_error(); }
+  ~Headless() { pf_stop(); }
+};
+
+std::string absolute(const std::string& path) { return fs::absolute(path).lexically_normal().string(); }
+
+TEST_F(DataFile, AnUnreadableStatisticsFileIsNeverWrittenAndTheSessionKeepsItsRecords) {
+  Headless platform;
+  std::mt19937 gen(11);
+  seiseki_history::fill(gen);
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  const auto on_disk = read_file(path("seiseki.dat"));
+  seiseki_reset();
+  new_run();
+  data_file_fail_reads("seiseki.dat", EACCES);
+
+  // Loaded as a missing file would be, and the player is told where it is and why.
+  seiseki[6].match_count = 4;
+  EXPECT_EQ(0, load_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(0, seiseki[6].match_count);
+  EXPECT_EQ(1500, seiseki[6].rating);
+  ASSERT_EQ(1u, pf_headless_messages().size());
+  EXPECT_EQ("データを読み込めませんでした", pf_headless_messages()[0].caption);
+  EXPECT_EQ("次のファイルを読み込めませんでした。\n\n" + absolute(path("seiseki.dat")) +
+                "\n（読み取りの許可がありません）\n\n"
+                "読み込めなかったファイルは上書きせず、そのまま残します。\n"
+                "今回の変更はゲームを終了すると失われます。",
+            pf_headless_messages()[0].text);
+
+  // A finished match saves into the session only; the file stays as it was.
+  seiseki[6].match_count = seiseki[6].rank_count[1] = 1;
+  seiseki[6].rating = 1510;
+  EXPECT_EQ(0, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(on_disk, read_file(path("seiseki.dat")));
+  EXPECT_FALSE(fs::exists(path("seiseki.dat.damaged")));
+
+  // An abandoned match is dropped by the next load, which gives back the session's records.
+  seiseki[6].match_count = 2;
+  EXPECT_EQ(0, load_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(1, seiseki[6].match_count);
+  EXPECT_EQ(1510, seiseki[6].rating);
+  data_files_load_startup();
+  EXPECT_EQ(1, seiseki[6].match_count);
+  EXPECT_EQ(1u, pf_headless_messages().size()) << "told once";
+
+  // Even once it could be read again, this run never writes over it.
+  data_file_fail_reads("", 0);
+  EXPECT_EQ(0, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(on_disk, read_file(path("seiseki.dat")));
+  for (const auto& entry : fs::directory_iterator(dir_)) EXPECT_EQ("seiseki.dat", entry.path().filename());
+}
+
+TEST_F(DataFile, AFileThatCannotBeReadAnyMoreKeepsWhatWasLastRead) {
+  Headless platform;
+  option.discard_speed = 1;
+  ASSERT_EQ(1, save_data_file(DATA_FILE_OPTION));
+  settings_reset();
+  ASSERT_EQ(1, load_data_file(DATA_FILE_OPTION));
+  ASSERT_EQ(1, option.discard_speed);
+  option.discard_speed = 4;  // changed on the screen, not saved yet
+  data_file_fail_reads("option.dat", EIO);
+  EXPECT_EQ(0, load_data_file(DATA_FILE_OPTION));
+  EXPECT_EQ(1, option.discard_speed);
+  ASSERT_EQ(1u, pf_headless_messages().size());
+  EXPECT_NE(std::string::npos, pf_headless_messages()[0].text.find("（読み込み中にエラーが起きました）"));
+  option.discard_speed = 5;
+  EXPECT_EQ(0, save_data_file(DATA_FILE_OPTION));
+  EXPECT_EQ(1, le_int(read_file(path("option.dat")), 17));
+}
+
+TEST_F(DataFile, AFolderWithAFilesNameIsReportedAndLeftAlone) {
+  Headless platform;
+  fs::create_directories(fs::path(path("window.dat")) / "photos");
+  window_settings = {70, 80, 0, 0};
+  EXPECT_EQ(0, load_data_file(DATA_FILE_WINDOW));
+  EXPECT_EQ(70, window_settings.x);
+  ASSERT_EQ(1u, pf_headless_messages().size());
+  EXPECT_NE(std::string::npos, pf_headless_messages()[0].text.find(absolute(path("window.dat")) +
+                                                                    "\n（同じ名前のフォルダがあります）"));
+  window_settings.clean_exit = 1;
+  EXPECT_EQ(0, save_data_file(DATA_FILE_WINDOW));
+  EXPECT_TRUE(fs::is_directory(fs::path(path("window.dat")) / "photos"));
+  window_settings = {};
+  EXPECT_EQ(0, load_data_file(DATA_FILE_WINDOW));
+  EXPECT_EQ(70, window_settings.x) << "the session's record";
+  EXPECT_EQ(1, window_settings.clean_exit);
+}
+
+TEST_F(DataFile, StartUpNamesEveryUnreadableFileInOneMessage) {
+  Headless platform;
+  option.voice = 0;
+  ASSERT_EQ(1, save_data_file(DATA_FILE_OPTION));
+  settings_reset();
+  new_run();
+  fs::create_directories(path("rule.dat"));
+  data_file_fail_reads("option.dat", EACCES);
+  data_file_messages_hold(1);
+  data_files_load_startup();
+  EXPECT_TRUE(pf_headless_messages().empty());
+  data_file_messages_hold(0);
+  ASSERT_EQ(1u, pf_headless_messages().size());
+  const std::string& text = pf_headless_messages()[0].text;
+  EXPECT_EQ("次のファイルを読み込めませんでした。\n\n" + absolute(path("option.dat")) +
+                "\n（読み取りの許可がありません）\n\n" + absolute(path("rule.dat")) +
+                "\n（同じ名前のフォルダがあります）\n\n"
+                "読み込めなかったファイルは上書きせず、そのまま残します。\n"
+                "今回の変更はゲームを終了すると失われます。",
+            text);
+  EXPECT_EQ(1, option.voice) << "the default, as for a missing file";
+  data_file_messages_hold(0);
+  EXPECT_EQ(1u, pf_headless_messages().size());
+}
+
+// --- Two copies of the game saving at once --------------------------------------------------
+
+TEST_F(DataFile, TwoSaversAtOnceNeverLeaveAShortFile) {
+  // Each copy saves its own records over and over; whatever moment the file is read at, it
+  // is one copy's whole image.
+  int start[2];
+  ASSERT_EQ(0, pipe(start));
+  pid_t savers[2];
+  for (int k = 0; k < 2; k++) {
+    savers[k] = fork();
+    ASSERT_GE(savers[k], 0);
+    if (savers[k] == 0) {
+      ::close(start[1]);
+      char c;
+      (void)!::read(start[0], &c, 1);  // all go together when the pipe closes
+      seiseki_clear();
+      seiseki[5].yaku_count[0] = k + 1;
+      for (int i = 0; i < 400; i++) save_data_file(DATA_FILE_SEISEKI);
+      _exit(0);
+    }
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  int reads = 0, whole = 0;
+  bool running = true;
+  while (running) {
+    running = false;
+    for (pid_t p : savers) running |= ::kill(p, 0) == 0 && ::waitpid(p, nullptr, WNOHANG) == 0;
+    std::ifstream in(path("seiseki.dat"), std::ios::binary);
+    reads++;
+    if (!in.is_open()) {
+      ASSERT_EQ(0, whole) << "once there, the file never goes away";
+      continue;
+    }
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(size_t(SEISEKI_FILE_BYTES), bytes.size()) << "read " << reads;
+    const int32_t owner = le_int(bytes, 5 * 391 + 61);
+    ASSERT_TRUE(owner == 1 || owner == 2) << owner;
+    whole++;
+  }
+  for (pid_t p : savers) ::waitpid(p, nullptr, 0);
+  EXPECT_GT(whole, 0);
+  EXPECT_EQ(size_t(SEISEKI_FILE_BYTES), read_file(path("seiseki.dat")).size());
+  for (const auto& entry : fs::directory_iterator(dir_)) EXPECT_EQ("seiseki.dat", entry.path().filename());
+}
+
+TEST_F(DataFile, TemporaryFilesOfEndedRunsAreRemovedAtStartUp) {
+  const std::string gone = "seiseki.dat.999999999-3.tmp";  // above any process id
+  const std::string running = "option.dat." + std::to_string(getppid()) + "-1.tmp";
+  const std::string others[] = {"seiseki.dat.tmp", "notes.tmp", "rule.dat.12-x.tmp"};
+  write_file(path(gone.c_str()), "x", 1);
+  write_file(path(running.c_str()), "x", 1);
+  for (const std::string& name : others) write_file(path(name.c_str()), "x", 1);
+  data_files_load_startup();
+  EXPECT_FALSE(fs::exists(path(gone.c_str())));
+  EXPECT_TRUE(fs::exists(path(running.c_str()))) << "a save of a run still going";
+  for (const std::string& name : others) EXPECT_TRUE(fs::exists(path(name.c_str()))) << name;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include <unistd.h>
@@ -195,4 +196,58 @@ TEST(SuitPattern, ReadRefusesDamagedFiles) {
   EXPECT_EQ(SUIT_PATTERN_FILE_BYTES, static_cast<int>(std::filesystem::file_size(file.path)));
   EXPECT_EQ(1, suit_pattern_table_read(file.path.c_str()));
   EXPECT_EQ(0, std::memcmp(good.data(), suit_pattern_table, SUIT_PATTERN_FILE_BYTES));
+}
+
+TEST(SuitPattern, TheDigestIsSixtyFourBitFnv1aOfTheImage) {
+  EXPECT_EQ(0xcbf29ce484222325ull, suit_pattern_digest("", 0));
+  EXPECT_EQ(0xaf63dc4c8601ec8cull, suit_pattern_digest("a", 1));
+  EXPECT_EQ(0x85944171f73967e8ull, suit_pattern_digest("foobar", 6));
+  // The one table, however it was built, has the digest the reader expects.
+  load_pattern_table();
+  EXPECT_EQ(SUIT_PATTERN_DIGEST, suit_pattern_digest(suit_pattern_table, SUIT_PATTERN_FILE_BYTES));
+}
+
+// The one-bit changes of a value that a size, order and fit check lets through: the value
+// still describes blocks its tiles can hold.
+TEST(SuitPattern, OneBitChangesThatStillLookLikeATableAreRefused) {
+  load_pattern_table();
+  const std::vector<suit_pattern> good(suit_pattern_table, suit_pattern_table + SUIT_PATTERN_ENTRIES);
+  auto fits = [](int32_t key, int32_t v) {
+    int32_t n = 0;
+    for (int32_t k = key; k > 0; k /= 10) n += k % 10;
+    if (v < 0 || v >= 100000) return false;
+    const int32_t sets = v / 10000 + (v % 10000) / 1000, pairs = (v % 1000) / 100, partials = (v % 100) / 10 + v % 10;
+    return 3 * sets + 2 * pairs + 2 * partials <= n && sets + partials <= 4;
+  };
+  struct Flip {
+    int32_t entry;
+    int32_t bit;
+  };
+  std::vector<Flip> flips;
+  std::mt19937 gen(17);
+  while (flips.size() < 120) {
+    const int32_t e = static_cast<int32_t>(gen() % SUIT_PATTERN_ENTRIES);
+    const int32_t bit = static_cast<int32_t>(gen() % 17);
+    if (fits(good[e].key, good[e].value ^ (1 << bit))) flips.push_back({e, bit});
+  }
+  std::vector<suit_pattern> image = good;
+  for (const Flip& f : flips) {
+    image[f.entry].value ^= 1 << f.bit;
+    ASSERT_NE(SUIT_PATTERN_DIGEST, suit_pattern_digest(image.data(), SUIT_PATTERN_FILE_BYTES))
+        << "key " << good[f.entry].key << " bit " << f.bit;
+    image[f.entry].value ^= 1 << f.bit;
+  }
+
+  // Read from a file, such a table is refused and the one in memory stays as it was.
+  TempFile file;
+  for (size_t i = 0; i < 3; i++) {
+    const Flip& f = flips[i * 40];
+    image[f.entry].value ^= 1 << f.bit;
+    file.write(image.data(), SUIT_PATTERN_FILE_BYTES);
+    image[f.entry].value ^= 1 << f.bit;
+    EXPECT_EQ(0, suit_pattern_table_read(file.path.c_str())) << "key " << good[f.entry].key << " bit " << f.bit;
+    EXPECT_EQ(0, std::memcmp(good.data(), suit_pattern_table, SUIT_PATTERN_FILE_BYTES));
+  }
+  file.write(good.data(), SUIT_PATTERN_FILE_BYTES);
+  EXPECT_EQ(1, suit_pattern_table_read(file.path.c_str()));
 }

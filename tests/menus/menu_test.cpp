@@ -98,7 +98,7 @@ TEST_F(Menu, HelpItemsResetWhatTheirScreensBrowse) {
 }
 
 TEST_F(Menu, NewMatchSetsUpAndReloadsTheSavedStatistics) {
-  seiseki[CHARA_HUMAN_ALL].match_count = 7;
+  seiseki[CHARA_HUMAN_ALL].match_count = seiseki[CHARA_HUMAN_ALL].rank_count[2] = 7;
   ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
   seiseki[CHARA_HUMAN_ALL].match_count = 99;  // an abandoned match's figures
   side_menu_open = 1;
@@ -118,7 +118,7 @@ TEST_F(Menu, NewMatchSetsUpAndReloadsTheSavedStatistics) {
 }
 
 TEST_F(Menu, StatisticsItemReloadsTheSavedStatistics) {
-  seiseki[11].match_count = 3;
+  seiseki[11].match_count = seiseki[11].rank_count[0] = 3;
   ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
   seiseki[11].match_count = 4;
   point(190, 360);

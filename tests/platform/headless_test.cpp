@@ -197,6 +197,23 @@ TEST_F(Headless, MessageBoxIsRecorded) {
   EXPECT_EQ(pf_headless_messages()[0].text, "wavファイルが正しく読み込めませんでした");
 }
 
+TEST_F(Headless, DisplaysAreOneFullHdByDefaultAndWhateverATestSets) {
+  pf_rect got[4] = {};
+  ASSERT_EQ(1, pf_displays(got, 4));
+  EXPECT_EQ(0, got[0].x);
+  EXPECT_EQ(0, got[0].y);
+  EXPECT_EQ(1920, got[0].w);
+  EXPECT_EQ(1080, got[0].h);
+  pf_headless_set_displays({{0, 0, 2560, 1400}, {-1280, 100, 1280, 1024}, {2560, 0, 1920, 1080}});
+  ASSERT_EQ(3, pf_displays(got, 2)) << "the count, even when fewer fit";
+  EXPECT_EQ(2560, got[0].w);
+  EXPECT_EQ(-1280, got[1].x);
+  EXPECT_EQ(100, got[1].y);
+  EXPECT_EQ(0, got[2].w) << "beyond the room given, nothing is written";
+  pf_headless_set_displays({});
+  EXPECT_EQ(0, pf_displays(got, 4));
+}
+
 // A file image as the game holds it: the whole file and one zero byte after it.
 std::vector<uint8_t> load_image(const std::string& rel) {
   std::ifstream f(std::string(MJ_RUNTIME_DIR) + "/" + rel, std::ios::binary);
@@ -340,6 +357,51 @@ TEST_F(Headless, LoadedSoundsPlayAsTheirImagesAndStopWhenUnloaded) {
   EXPECT_EQ(2u, pf_headless_sounds().size());
 }
 
+// Without pixel work every primitive leaves the surface alone, yet text still has its width;
+// with it back on (and after a restart) they draw again.
+TEST_F(Headless, WithoutPixelsNothingIsDrawnButTextKeepsItsWidth) {
+  pf_surface* dst = pf_surface_create(64, 32);
+  pf_surface* src = pf_surface_create(8, 8);
+  pf_fill_rect(src, 0, 0, 8, 8, 0x123456);
+  const char* text = "\xe6\x9d\xb1 East";  // a kanji and latin letters
+  const int32_t width = pf_text_width(text);
+  ASSERT_GT(width, 0);
+  auto untouched = [&] {
+    for (int32_t y = 0; y < dst->h; y++)
+      for (int32_t x = 0; x < dst->w; x++)
+        if (pf_pixel(dst, x, y) != PF_BLACK) return false;
+    return true;
+  };
+  auto draw_all = [&] {
+    pf_blit(dst, 0, 0, src, 0, 0, 8, 8);
+    pf_blit(dst, 10, 0, src, 0, 0, 8, 8, PF_ROP_OR);
+    pf_fill_rect(dst, 20, 0, 4, 4, PF_WHITE);
+    pf_round_rect(dst, 30, 0, 40, 10, 4, 4);
+    pf_line(dst, 0, 31, 63, 31, PF_WHITE);
+    return pf_text(dst, 0, 12, text);
+  };
+
+  pf_headless_set_pixels(false);
+  EXPECT_EQ(draw_all(), width);
+  EXPECT_TRUE(untouched());
+  EXPECT_EQ(pf_pixel(src, 3, 3), 0x123456u) << "surfaces drawn before keep their pixels";
+
+  pf_headless_set_pixels(true);
+  EXPECT_EQ(draw_all(), width);
+  EXPECT_EQ(pf_pixel(dst, 3, 3), 0x123456u);
+  EXPECT_EQ(pf_pixel(dst, 21, 1), PF_WHITE);
+  EXPECT_EQ(pf_pixel(dst, 5, 31), PF_WHITE);
+
+  // A restart draws again, whatever the last run left.
+  pf_headless_set_pixels(false);
+  pf_stop();
+  ASSERT_TRUE(pf_start(PF_DRIVER_HEADLESS));
+  pf_fill_rect(dst, 0, 0, 64, 32, 0x00FF00);
+  EXPECT_EQ(pf_pixel(dst, 63, 31), 0x00FF00u);
+  pf_surface_destroy(src);
+  pf_surface_destroy(dst);
+}
+
 TEST(Platform, CallsBeforeStartAreHarmless) {
   ASSERT_FALSE(pf_started());
   pf_event ev;
@@ -347,6 +409,8 @@ TEST(Platform, CallsBeforeStartAreHarmless) {
   EXPECT_EQ(ev.type, PF_EVENT_NONE);
   EXPECT_EQ(pf_clock_ms(), 0);
   EXPECT_FALSE(pf_window_open("x", 0, 0));
+  pf_rect display;
+  EXPECT_EQ(0, pf_displays(&display, 1));
   EXPECT_FALSE(pf_sound_play(nullptr, 0));
   const uint8_t riff[] = "RIFF";
   EXPECT_EQ(0, pf_sound_load(riff, sizeof riff));

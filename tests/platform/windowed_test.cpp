@@ -90,6 +90,12 @@ TEST(WindowedOnDisplay, OpensShowsABoardAndRunsFrames) {
   EXPECT_EQ(h, 720);
   int32_t x = 0, y = 0;
   EXPECT_TRUE(pf_window_position(&x, &y));
+  // The display the window is on is reported, with room for it.
+  pf_rect displays[8];
+  const int32_t count = pf_displays(displays, 8);
+  ASSERT_GE(count, 1);
+  EXPECT_GT(displays[0].w, 0);
+  EXPECT_GT(displays[0].h, 0);
 
   if (pf_fullscreen_available()) {
     ASSERT_TRUE(pf_set_fullscreen(true)) << pf_last_error();

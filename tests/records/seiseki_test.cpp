@@ -5,11 +5,14 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/tile.h"
 #include "state/match_state.h"
 #include "tests/core/table_fixture.h"
+#include "tests/support/seiseki_history.h"
 
 namespace {
 
@@ -298,18 +301,244 @@ TEST_F(Seiseki, CountersStopAtTheirLimits) {
   EXPECT_EQ(4, seiseki_riichi[22].machi_left_total[1]);
 }
 
-TEST_F(Seiseki, SanitizeResetsOnlyRanksOutsideTheTable) {
-  seiseki[4].dan = 20;
-  seiseki[5].dan = -3;
-  seiseki[6].dan = 19;
-  seiseki[6].dan_point = -15;
-  seiseki[6].rating = 12;
-  seiseki_sanitize();
-  EXPECT_EQ(0, seiseki[4].dan);
-  EXPECT_EQ(0, seiseki[5].dan);
-  EXPECT_EQ(19, seiseki[6].dan);
-  EXPECT_EQ(-15, seiseki[6].dan_point);
-  EXPECT_EQ(12, seiseki[6].rating);
+// --- Repairs after a load ---------------------------------------------------------------------
+
+std::vector<unsigned char> records_image() {
+  std::vector<unsigned char> image(sizeof seiseki + sizeof seiseki_riichi);
+  std::memcpy(image.data(), seiseki, sizeof seiseki);
+  std::memcpy(image.data() + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi);
+  return image;
+}
+
+TEST_F(Seiseki, HistoriesThatPlayCanProduceAreLeftAsTheyAre) {
+  std::mt19937 gen(7);
+  for (int round = 0; round < 20; round++) {
+    seiseki_history::fill(gen, round < 10 ? 40 : 3000);
+    // The edges of what play reaches.
+    seiseki[5].rating = 1500 + 1000000;
+    seiseki[6].rating = 1500 - 1000000;
+    seiseki[12].point_total = -987654;  // the only signed sum
+    seiseki[13].match_count = seiseki[13].rank_count[0] = 40;
+    seiseki[13].rank_count[1] = seiseki[13].rank_count[2] = seiseki[13].rank_count[3] = 0;
+    seiseki[13].tobi_count = 0;
+    seiseki[13].dan = 19;
+    seiseki[13].dan_point = 123456;  // the top rank keeps its points growing
+    seiseki[14].match_count = seiseki[14].rank_count[3] = 1;
+    seiseki[14].rank_count[0] = seiseki[14].rank_count[1] = seiseki[14].rank_count[2] = 0;
+    seiseki[14].tobi_count = 1;
+    seiseki[14].dan = 1;
+    seiseki[14].dan_point = 19;
+    ASSERT_EQ("", seiseki_history::first_unplayable()) << "round " << round;
+    const auto before = records_image();
+    EXPECT_EQ(0, seiseki_sanitize()) << "round " << round;
+    ASSERT_EQ(before, records_image()) << "round " << round;
+  }
+  seiseki_clear();
+  EXPECT_EQ(0, seiseki_sanitize()) << "the cleared state is a fresh history";
+}
+
+TEST_F(Seiseki, CountersStoppedAtTheirLimitsAreNotHeldToTheirSums) {
+  std::mt19937 gen(8);
+  seiseki_history::fill(gen);
+  seiseki[5].match_count = INT32_MAX;  // the places went on counting separately
+  seiseki[5].haipai_shanten_total[3] = INT32_MAX;
+  seiseki[6].han_dist[2][1][4] = INT32_MAX;
+  seiseki_riichi[11].rank_count[0][2] = INT32_MAX;
+  const auto before = records_image();
+  EXPECT_EQ(0, seiseki_sanitize());
+  EXPECT_EQ(before, records_image());
+}
+
+TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
+  struct Case {
+    const char* what;
+    void (*damage)();
+    void (*expect)();
+  };
+  const Case cases[] = {
+      {"a negative count", [] { seiseki[5].yaku_count[7] = -3; },
+       [] { EXPECT_EQ(0, seiseki[5].yaku_count[7]); }},
+      {"a negative sum", [] { seiseki_riichi[22].junme_total[1] = INT32_MIN; },
+       [] { EXPECT_EQ(0, seiseki_riichi[22].junme_total[1]); }},
+      {"matches that are not the sum of the places",
+       [] {
+         seiseki[6].rank_count[0] = 4, seiseki[6].rank_count[1] = 3, seiseki[6].rank_count[2] = 2;
+         seiseki[6].rank_count[3] = 1, seiseki[6].match_count = 11;
+       },
+       [] { EXPECT_EQ(10, seiseki[6].match_count); }},
+      {"more busts than matches",
+       [] { seiseki[11].tobi_count = seiseki[11].match_count + 5; },
+       [] { EXPECT_EQ(seiseki[11].match_count, seiseki[11].tobi_count); }},
+      {"a rating of two billion", [] { seiseki[6].rating = 2000000000; },
+       [] { EXPECT_EQ(1500, seiseki[6].rating); }},
+      {"a rating of minus two billion", [] { seiseki[21].rating = -2000000000; },
+       [] { EXPECT_EQ(1500, seiseki[21].rating); }},
+      {"a rating just beyond reach", [] { seiseki[22].rating = 1500 + 1000001; },
+       [] { EXPECT_EQ(1500, seiseki[22].rating); }},
+      {"figures of a record that never played",
+       [] {
+         seiseki[3] = seiseki_record{};
+         seiseki[3].rating = 1530, seiseki[3].dan = 2, seiseki[3].dan_point = 5;
+       },
+       [] {
+         EXPECT_EQ(1500, seiseki[3].rating);
+         EXPECT_EQ(0, seiseki[3].dan);
+         EXPECT_EQ(0, seiseki[3].dan_point);
+       }},
+      {"a rank outside the table", [] { seiseki[12].dan = 20, seiseki[13].dan = -1; },
+       [] {
+         EXPECT_EQ(0, seiseki[12].dan);
+         EXPECT_EQ(0, seiseki[13].dan);
+       }},
+      {"more ranks than matches",
+       [] {
+         seiseki[14].rank_count[0] = 5, seiseki[14].rank_count[1] = seiseki[14].rank_count[2] = 0;
+         seiseki[14].rank_count[3] = 0, seiseki[14].match_count = 5;
+         seiseki[14].dan = 12, seiseki[14].dan_point = 30;
+       },
+       [] {
+         EXPECT_EQ(5, seiseki[14].dan);
+         EXPECT_EQ(30, seiseki[14].dan_point) << "within the threshold of rank 5 (60)";
+       }},
+      {"rank points at the threshold or below zero",
+       [] {
+         seiseki[5].match_count = seiseki[5].rank_count[0] = 50;
+         seiseki[5].rank_count[1] = seiseki[5].rank_count[2] = seiseki[5].rank_count[3] = 0;
+         seiseki[5].dan = 8, seiseki[5].dan_point = 200;
+         seiseki[6].dan_point = -15;
+       },
+       [] {
+         EXPECT_EQ(8, seiseki[5].dan);
+         EXPECT_EQ(0, seiseki[5].dan_point);
+         EXPECT_EQ(0, seiseki[6].dan_point);
+       }},
+      {"more draws than hands",
+       [] {
+         seiseki[15].kyoku_count[1] = 10, seiseki[15].ryuukyoku_count[1] = 12;
+         seiseki[15].ryuukyoku_gain_count[1] = 11, seiseki[15].ryuukyoku_no_gain_count[1] = 1;
+       },
+       [] {
+         EXPECT_EQ(10, seiseki[15].ryuukyoku_count[1]);
+         EXPECT_EQ(10, seiseki[15].ryuukyoku_gain_count[1]);
+         EXPECT_EQ(1, seiseki[15].ryuukyoku_no_gain_count[1]);
+       }},
+      {"more tsumo wins than wins", [] { seiseki[16].tsumo_count[0] = seiseki[16].agari_count[0] + 1; },
+       [] { EXPECT_EQ(seiseki[16].agari_count[0], seiseki[16].tsumo_count[0]); }},
+      {"a starting-hand shanten sum off its distribution",
+       [] {
+         std::memset(seiseki[5].haipai_shanten_normal_dist, 0, sizeof seiseki[5].haipai_shanten_normal_dist);
+         std::memset(seiseki[5].haipai_shanten_min_dist, 0, sizeof seiseki[5].haipai_shanten_min_dist);
+         std::memset(seiseki[5].haipai_shanten_chiitoi_dist, 0, sizeof seiseki[5].haipai_shanten_chiitoi_dist);
+         std::memset(seiseki[5].haipai_shanten_kokushi_dist, 0, sizeof seiseki[5].haipai_shanten_kokushi_dist);
+         seiseki[5].haipai_shanten_normal_dist[2] = 3, seiseki[5].haipai_shanten_normal_dist[4] = 1;
+         seiseki[5].haipai_shanten_min_dist[2] = 4, seiseki[5].haipai_shanten_chiitoi_dist[5] = 4;
+         seiseki[5].haipai_shanten_kokushi_dist[9] = 4;
+         seiseki[5].haipai_shanten_total[0] = 8, seiseki[5].haipai_shanten_total[1] = 1 << 20;
+         seiseki[5].haipai_shanten_total[2] = 20, seiseki[5].haipai_shanten_total[3] = 36;
+       },
+       [] { EXPECT_EQ(10, seiseki[5].haipai_shanten_total[1]); }},
+      {"starting-hand distributions of different deals",
+       [] { seiseki[6].haipai_shanten_kokushi_dist[13] += 1; },
+       [] {
+         for (int32_t v : seiseki[6].haipai_shanten_total) EXPECT_EQ(0, v);
+         for (int32_t v : seiseki[6].haipai_shanten_kokushi_dist) EXPECT_EQ(0, v);
+         for (int32_t v : seiseki[6].haipai_shanten_normal_dist) EXPECT_EQ(0, v);
+       }},
+      {"closed wins by han that are not riichi plus dama",
+       [] { seiseki[21].han_dist[2][0][3] = 4, seiseki[21].han_dist[3][0][3] = 2, seiseki[21].han_dist[0][0][3] = 9; },
+       [] { EXPECT_EQ(6, seiseki[21].han_dist[0][0][3]); }},
+      {"a dora sum below its wins",
+       [] {
+         int32_t* row = seiseki[23].dora_dist[2][1];
+         for (int32_t k = 0; k < 8; k++) row[k] = 0;
+         row[2] = 3, row[6] = 1, row[7] = 5;  // at least 2 * 3 + 6
+       },
+       [] {
+         EXPECT_EQ(12, seiseki[23].dora_dist[2][1][7]);
+         EXPECT_EQ(12 + seiseki[23].dora_dist[3][1][7], seiseki[23].dora_dist[0][1][7]);
+       }},
+      {"riichi that are not the sum of their agreeing breakdowns",
+       [] {
+         seiseki_riichi_record& q = seiseki_riichi[24];
+         for (int32_t i = 0; i < 4; i++) q.rank_count[1][i] = q.order_count[1][i] = 0;
+         for (int32_t i = 0; i < 6; i++) q.machi_shape_count[1][i] = 0;
+         q.rank_count[1][2] = 7, q.order_count[1][0] = 7, q.machi_shape_count[1][5] = 7;
+         q.riichi_count[1] = 9, q.furiten_count[1] = 8;
+       },
+       [] {
+         EXPECT_EQ(7, seiseki_riichi[24].riichi_count[1]);
+         EXPECT_EQ(7, seiseki_riichi[24].furiten_count[1]);
+       }},
+      {"riichi breakdowns that disagree",
+       [] {
+         seiseki_riichi_record& q = seiseki_riichi[25];
+         q.riichi_count[0] = q.riichi_count[0] + 1;
+         q.rank_count[0][0] += 1;
+         q.order_count[0][3] += 2;  // one off the others
+         q.machi_shape_count[0][1] += 1;
+         q.agari_count[0] = 0;
+         for (int32_t& v : q.machi_shape_agari_count[0]) v = 0;
+         q.machi_shape_agari_count[0][0] = q.agari_count[0] = 1;
+         q.tsumo_count[0] = q.ippatsu_count[0] = q.ippatsu_tsumo_count[0] = 0;
+       },
+       [] {
+         const seiseki_riichi_record& q = seiseki_riichi[25];
+         EXPECT_EQ(0, q.riichi_count[0]);
+         EXPECT_EQ(0, q.junme_total[0]);
+         EXPECT_EQ(0, q.machi_left_total[0]);
+         EXPECT_EQ(0, q.rank_count[0][0]);
+         EXPECT_EQ(0, q.order_count[0][3]);
+         EXPECT_EQ(0, q.jihai_tanki_left_count[0][1]);
+         EXPECT_EQ(1, q.agari_count[0]) << "the wins are their own figures";
+       }},
+      {"riichi wins that are not the sum of their wait shapes",
+       [] {
+         seiseki_riichi_record& q = seiseki_riichi[26];
+         for (int32_t& v : q.machi_shape_agari_count[1]) v = 0;
+         q.machi_shape_agari_count[1][1] = 2, q.machi_shape_agari_count[1][4] = 1;
+         q.agari_count[1] = 30, q.tsumo_count[1] = 5, q.ippatsu_count[1] = 2, q.ippatsu_tsumo_count[1] = 2;
+       },
+       [] {
+         EXPECT_EQ(3, seiseki_riichi[26].agari_count[1]);
+         EXPECT_EQ(3, seiseki_riichi[26].tsumo_count[1]);
+         EXPECT_EQ(2, seiseki_riichi[26].ippatsu_count[1]);
+       }},
+  };
+  std::mt19937 gen(9);
+  for (const Case& c : cases) {
+    seiseki_history::fill(gen);
+    seiseki_riichi[25].jihai_tanki_left_count[0][1] = 1;  // something the clearing must reach
+    seiseki_riichi[25].junme_total[0] += 8;
+    seiseki_riichi[25].machi_left_total[0] += 3;
+    c.damage();
+    EXPECT_EQ(1, seiseki_sanitize()) << c.what;
+    c.expect();
+    EXPECT_EQ("", seiseki_history::first_unplayable()) << c.what;
+    EXPECT_EQ(0, seiseki_sanitize()) << c.what << ": a repaired history needs nothing more";
+  }
+}
+
+TEST_F(Seiseki, AnyBytesBecomeFiguresPlayCanProduce) {
+  std::mt19937 gen(10);
+  auto* ints = reinterpret_cast<int32_t*>(seiseki);
+  auto* riichi_ints = reinterpret_cast<int32_t*>(seiseki_riichi);
+  const size_t general_ints = sizeof seiseki / 4, riichi_count = sizeof seiseki_riichi / 4;
+  for (int round = 0; round < 400; round++) {
+    if (round % 2 == 0) {
+      // Noise, mostly small values so that the sums sometimes hold.
+      for (size_t i = 0; i < general_ints; i++) ints[i] = round % 4 == 0 ? static_cast<int32_t>(gen()) : static_cast<int32_t>(gen() % 8) - 1;
+      for (size_t i = 0; i < riichi_count; i++) riichi_ints[i] = round % 4 == 0 ? static_cast<int32_t>(gen()) : static_cast<int32_t>(gen() % 8) - 1;
+    } else {
+      // A played history with a few ints and bits damaged.
+      seiseki_history::fill(gen);
+      for (int k = 0; k < 1 + round % 5; k++) {
+        int32_t& v = gen() % 4 == 0 ? riichi_ints[gen() % riichi_count] : ints[gen() % general_ints];
+        v = gen() % 2 ? static_cast<int32_t>(gen()) : v ^ static_cast<int32_t>(1u << (gen() % 32));
+      }
+    }
+    seiseki_sanitize();
+    ASSERT_EQ("", seiseki_history::first_unplayable()) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -457,9 +457,9 @@ TEST_F(Settlement, TheStandingsClickMergesTheHumanRecordsAndSavesThem) {
   seiseki[CHARA_HUMAN_ALL].dan = 3;
   seiseki[CHARA_HUMAN_ALL].dan_point = 40;
   seiseki[CHARA_HUMAN_ALL].match_count = 99;  // replaced by the sum
-  seiseki[CHARA_HUMAN_VS_BEGINNER].match_count = 2;
-  seiseki[CHARA_HUMAN_VS_INTERMEDIATE].match_count = 3;
-  seiseki[CHARA_HUMAN_VS_ADVANCED].match_count = 4;
+  seiseki[CHARA_HUMAN_VS_BEGINNER].match_count = seiseki[CHARA_HUMAN_VS_BEGINNER].rank_count[0] = 2;
+  seiseki[CHARA_HUMAN_VS_INTERMEDIATE].match_count = seiseki[CHARA_HUMAN_VS_INTERMEDIATE].rank_count[1] = 3;
+  seiseki[CHARA_HUMAN_VS_ADVANCED].match_count = seiseki[CHARA_HUMAN_VS_ADVANCED].rank_count[3] = 4;
   seiseki[CHARA_HUMAN_VS_BEGINNER].dora_dist[3][1][7] = 5;
   seiseki[CHARA_HUMAN_VS_INTERMEDIATE].dora_dist[3][1][7] = 6;
   seiseki[CHARA_HUMAN_VS_BEGINNER].rating = 1400;

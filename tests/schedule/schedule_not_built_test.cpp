@@ -1,16 +1,17 @@
-// The stand-ins of the registry's NOT_BUILT discard rules choose nothing: a whole turn while no
-// rule is built yet leaves the decision record and the log as they were, and every entry still
-// NOT_BUILT, called directly, stands aside.
+// The stand-ins of the registry's NOT_BUILT discard rules choose nothing: every entry still
+// NOT_BUILT, called directly, stands aside. A whole walk over an empty hand leaves the decision
+// record and the log as they were; over a real hand the rules built so far choose.
 #include <gtest/gtest.h>
 
 #include "ai/plan/analyze.h"
 #include "ai/base/explain.h"
 #include "ai/policy/policy.h"
 #include "ai/schedule/com_schedule.h"
+#include "core/tile.h"
 #include "state/match_state.h"
 #include "state/checker_state.h"
 
-TEST(ScheduleNotBuilt, NoRuleChoosesYet) {
+TEST(ScheduleNotBuilt, NoRuleChoosesFromAnEmptyHand) {
   match_state_reset();
   ai_plan_reset();
   agari_checker_reset();
@@ -45,4 +46,22 @@ TEST(ScheduleNotBuilt, EveryNotBuiltEntryChoosesNothing) {
     EXPECT_EQ(AI_REASON_NONE, ai_reason) << COM_RULE_INFO[id].name;
     EXPECT_EQ(13, seat_tehai[1].discard_slot) << COM_RULE_INFO[id].name;
   }
+}
+
+TEST(ScheduleNotBuilt, TheAcceptanceChooserEndsTheWalkOverARealHand) {
+  match_state_reset();
+  ai_plan_reset();
+  agari_checker_reset();
+  com_schedule_reset();
+  current_seat = 2;
+  seat_player[2].chara_id = 22;
+  // 2 3 4m 4 5 6p 6 7 8s 3 4 5s and a lone 2p drawn: no honour, no terminal.
+  const int32_t hai[TEHAI_SLOTS] = {2, 3, 4, 14, 15, 16, 26, 27, 28, 23, 24, 25, 0, 12};
+  for (int32_t i = 0; i < TEHAI_SLOTS; i++) seat_tehai[2].hai[i] = hai[i];
+  tehai_sort(2);
+  ai_analyze(2, 0);
+  com_schedule_p1();
+  com_schedule_rest();
+  EXPECT_EQ(80, ai_reason / 10);
+  EXPECT_EQ(COM_RUN_P4, com_schedule_site.run);
 }

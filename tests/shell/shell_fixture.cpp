@@ -63,6 +63,13 @@ void ShellTest::TearDown() {
 void ShellTest::start_platform() {
   ASSERT_TRUE(pf_start(PF_DRIVER_HEADLESS)) << pf_last_error();
   pf_set_base_dir(root_.string().c_str());
+  if (displays_set_) pf_headless_set_displays(displays_);
+}
+
+void ShellTest::set_displays(const std::vector<pf_rect>& displays) {
+  displays_ = displays;
+  displays_set_ = true;
+  if (pf_started()) pf_headless_set_displays(displays_);
 }
 
 void ShellTest::link_tree(const char* folder) {

@@ -31,6 +31,9 @@ class ShellTest : public ::testing::Test {
   // A new run of the program in the same folder (after kill_run or a shut-down), on a
   // display with or without the full-screen mode.
   void restart(bool mode_available = true);
+  // The displays of this and every later run (default: the headless driver's one display of
+  // 1920 x 1080); an empty list is a platform that cannot tell its displays.
+  void set_displays(const std::vector<pf_rect>& displays);
 
   void send(const pf_event& ev);
   void frame();
@@ -49,6 +52,8 @@ class ShellTest : public ::testing::Test {
   void link_tree(const char* folder);
   void start_platform();
   bool opened_ = false;
+  std::vector<pf_rect> displays_;
+  bool displays_set_ = false;
 };
 
 // Every global the shell touches back to program start.

@@ -2,6 +2,7 @@
 // mouse mapping and the option screen's screen-mode line.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,66 @@ using Steps = std::vector<std::string>;
 
 using Window = ShellTest;
 
-TEST_F(Window, ANegativeSavedPositionOpensAtZeroOnThatAxis) {
+TEST_F(Window, ASavedPlaceThatCannotBeGrabbedOpensInTheMiddleOfThePrimaryDisplay) {
+  // The primary display without its task bar, and a second one to its left and lower.
+  set_displays({{0, 0, 1920, 1040}, {-1280, 200, 1280, 1024}});
   struct Case {
     int32_t x, y, want_x, want_y;
   };
-  for (const Case& c : {Case{-30, 40, 0, 40}, Case{50, -7, 50, 0}, Case{-1, -1, 0, 0}, Case{120, 90, 120, 90}}) {
+  const Case cases[] = {
+      {120, 90, 120, 90},                                     // on the primary display
+      {-30, 40, -30, 40},                                     // partly off it, easily grabbed
+      {-900, 500, -900, 500},                                 // on the second display
+      {-600, 150, -600, 150},                                 // above the second, 120 px on the primary
+      {1820, 100, 1820, 100},                                 // the last 100 px on the right
+      {500, 1000, 500, 1000},                                 // its top 40 px above the task bar
+      {3000, 100, 600, 160},                                  // a display that is gone
+      {1850, 100, 600, 160},                                  // only 70 px left to grab
+      {50, -7, 600, 160},                                     // its top above every display
+      {500, 1010, 600, 160},                                  // its top behind the task bar
+      {INT32_MIN, INT32_MAX, 600, 160},                       // a damaged window.dat
+      {INT32_MAX, INT32_MIN, 600, 160},                       //
+  };
+  for (const Case& c : cases) {
+    write_window_file(c.x, c.y, 0, 1);
+    restart();
+    int32_t x = -99, y = -99;
+    ASSERT_TRUE(pf_window_position(&x, &y));
+    EXPECT_EQ(c.want_x, x) << c.x << "," << c.y;
+    EXPECT_EQ(c.want_y, y) << c.x << "," << c.y;
+    // The shut-down keeps the place the window really had.
+    close();
+    EXPECT_EQ((Fields{c.want_x, c.want_y, 0, 1}), window_file()) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(Window, TheMiddleIsThatOfThePrimaryDisplayWhereverItIs) {
+  struct Case {
+    std::vector<pf_rect> displays;
+    int32_t want_x, want_y;
+  };
+  const Case cases[] = {
+      {{{100, 50, 1000, 800}, {1100, 0, 1920, 1080}}, 240, 90},
+      {{{0, 0, 800, 600}}, 40, 0},  // smaller than the window: its top stays on the display
+      {{{2560, 0, 1920, 1080}, {0, 0, 2560, 1440}}, 3160, 180},
+  };
+  for (const Case& c : cases) {
+    set_displays(c.displays);
+    write_window_file(-5000, -5000, 0, 1);
+    restart();
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(pf_window_position(&x, &y));
+    EXPECT_EQ(c.want_x, x);
+    EXPECT_EQ(c.want_y, y);
+  }
+}
+
+TEST_F(Window, WithoutDisplaysKnownOnlyNegativePositionsMove) {
+  set_displays({});
+  struct Case {
+    int32_t x, y, want_x, want_y;
+  };
+  for (const Case& c : {Case{-30, 40, 0, 40}, Case{50, -7, 50, 0}, Case{5000, 4000, 5000, 4000}}) {
     write_window_file(c.x, c.y, 0, 1);
     restart();
     int32_t x = -99, y = -99;
@@ -113,8 +169,18 @@ TEST_F(Window, LeavingFullScreenReturnsToTheSavedPlace) {
   EXPECT_EQ(0, window_settings.fullscreen);
   int32_t x = -1, y = -1;
   pf_window_position(&x, &y);
-  EXPECT_EQ(0, x);
+  EXPECT_EQ(-5, x);
   EXPECT_EQ(70, y);
+
+  // A place no display shows any more: the middle of the primary display.
+  key(PF_KEY_ENTER, true);
+  ASSERT_EQ(1, fullscreen_active);
+  write_window_file(2500, 70, 0, 0);
+  key(PF_KEY_ENTER, true);
+  ASSERT_EQ(0, fullscreen_active);
+  pf_window_position(&x, &y);
+  EXPECT_EQ(600, x);
+  EXPECT_EQ(180, y);
 }
 
 TEST_F(Window, AltEnterWithoutTheModeDoesNothing) {

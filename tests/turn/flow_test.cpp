@@ -1,6 +1,10 @@
 // Whole hands through the turn controller and the discard scene, with a stand-in for the
-// deal and draw scenes and a human who always throws the drawn tile. While the rules are not built
-// the COMs discard by the fallbacks; they still win by tsumo and by ron through the flow.
+// deal and draw scenes and a human who always throws the drawn tile. The COMs discard by the rules
+// built so far or by the fallbacks; they win by tsumo and by ron through the flow.
+#include <cstring>
+#include <string>
+
+#include "ai/schedule/com_schedule.h"
 #include "core/random.h"
 #include "tests/turn/turn_fixture.h"
 
@@ -74,6 +78,17 @@ hand_outcome play() {
 
 class FlowTest : public TurnTable {};
 
+// The reason code of a discard names a rule whose registry line is built, or a fallback.
+bool from_a_built_rule_or_a_fallback(int32_t r) {
+  if (r == 0 || r == AI_REASON_FALLBACK_EDGE || r == AI_REASON_FALLBACK_TSUMOGIRI) return true;
+  if (r == AI_REASON_TENPAI) return COM_RULE_INFO[COM_RULE_TENPAI_FORM].built != 0;
+  const std::string prefix = "ai_rule_" + std::to_string(r / 10 * 10) + "_";
+  for (int32_t id = 0; id < COM_RULE_COUNT; id++)
+    if (std::strncmp(COM_RULE_INFO[id].name, prefix.c_str(), prefix.size()) == 0)
+      return COM_RULE_INFO[id].built != 0;
+  return false;
+}
+
 TEST_F(FlowTest, RandomHandsEndAndKeepEveryTile) {
   option.discard_speed = 5;
   int draws = 0;
@@ -91,10 +106,10 @@ TEST_F(FlowTest, RandomHandsEndAndKeepEveryTile) {
       draws++;
       EXPECT_EQ(yama_pos, 122);
     }
-    // Every COM discard came from the fallbacks.
+    // Every COM discard came from a built rule or from the fallbacks.
     for (int s = 1; s < SEATS; s++) {
       const int r = seat_player[s].ai_reason;
-      EXPECT_TRUE(r == 0 || r == AI_REASON_FALLBACK_EDGE || r == AI_REASON_FALLBACK_TSUMOGIRI) << r;
+      EXPECT_TRUE(from_a_built_rule_or_a_fallback(r)) << r;
     }
     // No tile appeared or vanished: every drawn tile is in a hand or a river.
     int held = 0, thrown = 0;
@@ -136,15 +151,29 @@ TEST_F(StackedHand, ComWinsByTsumo) {
 }
 
 TEST_F(StackedHand, ComWinsByRonOnAFallbackDiscard) {
-  hand(1, "234m456p678s2345s");  // throws the 2m by the edge fallback
-  hand(2, "34m345p678p345s66s");  // waits on 2m and 5m, all simples
-  yama[53].hai = 16;
+  hand(1, "234m456p678s234s1z");  // a lone honour: the acceptance chooser stands aside
+  hand(2, "345m345p678p11z55s");  // waits on the east (the round wind) and the 5s
+  yama[53].hai = 26;              // seat 1 draws a 6s and throws the east by the edge fallback
   const hand_outcome o = play();
   EXPECT_EQ(o.end_scene, SCENE_AGARI);
   EXPECT_EQ(o.ron, 1);
   EXPECT_EQ(agari.winner, 2);
   EXPECT_EQ(agari.houjuu_seat, 1);
   EXPECT_EQ(seat_player[1].ai_reason, AI_REASON_FALLBACK_EDGE);
+}
+
+TEST_F(StackedHand, ComWinsByRonOnARuleDiscard) {
+  // Draws a 9s: of the two lone tiles the 2m goes by a rule, and 3-9s waits on 3s, 6s and 9s.
+  hand(1, "2m456p789p345s678s");
+  hand(2, "34m345p678p345s55p");  // pinfu and tanyao, waits on the 2m and the 5m
+  yama[53].hai = 29;
+  const hand_outcome o = play();
+  EXPECT_EQ(o.end_scene, SCENE_AGARI);
+  EXPECT_EQ(o.ron, 1);
+  EXPECT_EQ(agari.winner, 2);
+  EXPECT_EQ(agari.houjuu_seat, 1);
+  EXPECT_TRUE(from_a_built_rule_or_a_fallback(seat_player[1].ai_reason));
+  EXPECT_LT(seat_player[1].ai_reason, AI_REASON_FALLBACK_EDGE);
 }
 
 }  // namespace

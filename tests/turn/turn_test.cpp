@@ -37,7 +37,7 @@ TEST_F(TurnTest, ComTsumoThatBustsASeatEndsTheMatch) {
   EXPECT_EQ(match_over, 1);
 }
 
-TEST_F(TurnTest, CompleteHandWithoutYakuGoesOnToAFallbackDiscard) {
+TEST_F(TurnTest, CompleteHandWithoutYakuGoesOnToADiscard) {
   quiet_hands();
   short_hand(1, "234m567p789s9p", 19);  // open pon of 1m: no yaku
   test_meld(1, 1, NAKI_PON);
@@ -45,31 +45,29 @@ TEST_F(TurnTest, CompleteHandWithoutYakuGoesOnToAFallbackDiscard) {
   scene_turn();
   EXPECT_EQ(scene_code, SCENE_DISCARD);
   EXPECT_EQ(seat_player[1].hint_tsumo, 0);
-  EXPECT_EQ(seat_player[1].ai_reason, AI_REASON_FALLBACK_EDGE);
+  // The acceptance chooser keeps the tenpai with the widest wait: the 9s goes (7 8 waits on 6 9).
+  EXPECT_EQ(seat_player[1].ai_reason / 10, 80);
   const int slot = seat_tehai[1].discard_slot;
   ASSERT_GE(slot, 0);
   ASSERT_LT(slot, 14);
-  EXPECT_EQ(seat_player[1].ai_reason_sub, slot);
-  const int t = seat_tehai[1].hai[slot];
-  EXPECT_TRUE(t % 10 == 1 || t % 10 == 9 || t > 30) << t;
-  EXPECT_TRUE(log_has(1, "字牌か端の方から捨てる [暫定処理]"));
+  EXPECT_EQ(seat_tehai[1].hai[slot], 29);
+  EXPECT_TRUE(log_has(1, "テンパイまでの牌効率が最も良い牌を捨てる"));
 }
 
-TEST_F(TurnTest, EveryComDiscardFallsBackWhileNoRuleIsBuilt) {
+TEST_F(TurnTest, ComDiscardsComeFromTheAcceptanceChooserOrTheFallbacks) {
   quiet_hands();
-  // No terminal or honour: the edge fallback still takes the tile nearest an edge.
+  // No terminal or honour: the acceptance chooser decides.
   hand(2, "234m456p678s345s2p", 23);
+  // A lone honour: the chooser leaves it to rules not built yet, and the edge fallback throws it.
   hand(3, "246m468p246s3568s", 37);
   for (int seat : {2, 3}) {
     current_seat = seat;
     scene_code = SCENE_TURN;
     scene_turn();
     EXPECT_EQ(scene_code, SCENE_DISCARD) << seat;
-    EXPECT_EQ(seat_player[seat].ai_reason, AI_REASON_FALLBACK_EDGE) << seat;
   }
-  // Band 1 (2 or 8) before band 2: slot 0 holds the 2m.
-  EXPECT_EQ(seat_tehai[2].discard_slot, 0);
-  // The honour comes first in slot order among band 0.
+  EXPECT_EQ(seat_player[2].ai_reason / 10, 80);
+  EXPECT_EQ(seat_player[3].ai_reason, AI_REASON_FALLBACK_EDGE);
   EXPECT_EQ(seat_tehai[3].hai[seat_tehai[3].discard_slot], 37);
 }
 

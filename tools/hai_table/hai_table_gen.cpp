@@ -1,4 +1,4 @@
-// Writes data/hai.dat with the fast builder.
+// Writes data/hai.dat with the fast builder, once its digest is the one the program expects.
 #include <cstdio>
 
 #include "core/suit_pattern.h"
@@ -9,6 +9,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   suit_pattern_table_build_fast();
+  // The program refuses any table whose digest differs, so a builder that no longer makes the
+  // one table stops the build here instead of every start of the game.
+  const uint64_t digest = suit_pattern_digest(suit_pattern_table, SUIT_PATTERN_FILE_BYTES);
+  if (digest != SUIT_PATTERN_DIGEST) {
+    std::fprintf(stderr, "the built table's digest is %#018llx, not %#018llx\n",
+                 static_cast<unsigned long long>(digest), static_cast<unsigned long long>(SUIT_PATTERN_DIGEST));
+    return 1;
+  }
   if (!suit_pattern_table_write(argv[1])) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;

@@ -1,5 +1,7 @@
 #include "tools/painter/sheet_layout.h"
 
+#include "core/score.h"
+
 #include <cstdio>
 #include <sstream>
 
@@ -534,22 +536,17 @@ std::string chara_label(int chara_id) {
   return "未設定";
 }
 
-int round_up_100(int v) { return (v + 99) / 100 * 100; }
-
-int base_points(int fu, int han) { return fu << (2 + han); }
-
 int ten_table_cell(int kind, int fu, int han) {
-  int b = base_points(fu, han);
-  // A base above 2000 reaches the mangan cap of every payment.
-  if (b > 2000) return 0;
   // A 20-fu hand is a tsumo pinfu: it needs a second han.
   if (fu == 20 && han == 1) return -1;
+  // The figures are the game's own payments.
+  const int dealer = kind == 1 || kind == 4, tsumo = kind >= 2;
+  const win_payments pay = payments_from_base(fu, han, dealer, tsumo);
+  if (pay.capped) return 0;
   switch (kind) {
-    case 0: return round_up_100(4 * b);
-    case 1: return round_up_100(6 * b);
-    case 2: return round_up_100(b);
-    case 3: return round_up_100(2 * b);
-    case 4: return round_up_100(2 * b);
+    case 0: case 1: return static_cast<int>(pay.ron);
+    case 2: return static_cast<int>(pay.from_other);
+    case 3: case 4: return static_cast<int>(pay.from_dealer);
     default: return -1;
   }
 }

@@ -101,12 +101,8 @@ std::string chara_label(int chara_id);
 
 // --- Figures ----------------------------------------------------------------------------
 
-// Each payment rounded up to a multiple of 100.
-int round_up_100(int v);
-// Base points fu x 2^(2 + han).
-int base_points(int fu, int han);
-// A point-table cell: the payment, or 0 for a limit hand (満貫) and -1 for a cell that
-// cannot occur (なし). `kind`: 0 non-dealer ron, 1 dealer ron, 2 non-dealer tsumo paid by a
+// A point-table cell, from the game's scoring: the payment, or 0 for a limit hand (満貫)
+// and -1 for a cell that cannot occur (なし). `kind`: 0 non-dealer ron, 1 dealer ron, 2 non-dealer tsumo paid by a
 // non-dealer, 3 non-dealer tsumo paid by the dealer, 4 dealer tsumo paid by each seat.
 int ten_table_cell(int kind, int fu, int han);
 // Limit payments for the non-dealer (dealer = 0) or the dealer (1) by limit row 0-4

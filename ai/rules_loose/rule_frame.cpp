@@ -1,0 +1,142 @@
+// The shared frame of the shape discard rules.
+#include "ai/rules_loose/rule_frame.h"
+
+#include "ai/base/ai_analysis.h"
+#include "ai/base/explain.h"
+#include "state/match_state.h"
+
+int32_t frame_band(int32_t edge_band) { return (edge_band >= 1 && edge_band <= 5) ? edge_band : 5; }
+
+bool frame_in_band(int32_t t, int32_t edge_band) {
+  const int32_t band = frame_band(edge_band);
+  const int32_t r = t % 10;
+  return r <= band || r >= 10 - band;
+}
+
+bool frame_candidate(int32_t seat, int32_t slot, int32_t shanten_mode, int32_t dora_guard,
+                     int32_t edge_band, int32_t flags) {
+  if (seat < 0 || seat >= SEATS || slot < 0 || slot >= TEHAI_SLOTS) return false;
+  const tehai& h = seat_tehai[seat];
+  const int32_t t = h.hai[slot];
+  if (!is_tile_code(t)) return false;
+  if (t > 30 && (flags & FRAME_HONOURS) == 0) return false;
+  if ((flags & FRAME_ANY_MARK) == 0 && ai_analysis.may_discard[t] != 1) return false;
+  if ((flags & FRAME_NO_SHANTEN) == 0 &&
+      ai_analysis.shanten_after[slot] != ai_analysis.shanten_best)
+    return false;
+  const bool ukeire = (flags & FRAME_UKEIRE_NEVER) == 0 &&
+                      ((flags & FRAME_UKEIRE_ALWAYS) != 0 || shanten_mode != 0);
+  if (ukeire && ai_analysis.ukeire_after[slot] != ai_analysis.ukeire_best) return false;
+  if (dora_guard != 0 || (flags & FRAME_GUARD_ALWAYS) != 0) {
+    if (ai_analysis.dora_value[t] != 0) return false;
+    if ((flags & FRAME_GUARD_DORA_ONLY) == 0 && h.aka[slot] != 0) return false;
+  }
+  return frame_in_band(t, edge_band);
+}
+
+int32_t frame_order(int32_t seat, int32_t order, int32_t depth, int32_t out_slot[FRAME_ORDER_MAX]) {
+  if (seat < 0 || seat >= SEATS) return 0;
+  const tehai& h = seat_tehai[seat];
+  int32_t n = 0;
+  if (order == SCAN_SLOTS) {
+    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++)
+      if (is_tile_code(h.hai[slot])) out_slot[n++] = slot;
+    return n;
+  }
+  const int32_t d_max = frame_band(depth) - 1;
+  for (int32_t step = 0; step <= d_max; step++) {
+    const int32_t d = order == SCAN_CENTRE_FIRST ? d_max - step : step;
+    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
+      const int32_t t = h.hai[slot];
+      if (!is_tile_code(t) || t > 30) continue;
+      const int32_t r = t % 10;
+      if (r == d + 1 || r == 9 - d) out_slot[n++] = slot;
+    }
+  }
+  return n;
+}
+
+bool frame_case_holds(int32_t t, const frame_case& c) {
+  const int32_t r = t % 10;
+  if (!is_tile_code(t) || t > 30 || r < c.rank_lo || r > c.rank_hi) return false;
+  if (!window_holds(ai_analysis.tehai_count, t, c.window)) return false;
+  const int32_t* n = ai_analysis.tehai_count;
+  switch (c.veto) {
+    case FRAME_VETO_BELOW: return hai_near(n, t, -2) == 0;
+    case FRAME_VETO_ABOVE: return hai_near(n, t, 2) == 0;
+    case FRAME_VETO_BELOW_NOT_TRIPLET: return hai_near(n, t, -2) % 3 == 0;
+    case FRAME_VETO_ABOVE_NOT_TRIPLET: return hai_near(n, t, 2) % 3 == 0;
+    default: return true;
+  }
+}
+
+bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
+                     int32_t dora_guard, int32_t edge_band, frame_found& found,
+                     frame_veto_fn veto) {
+  found = frame_found{};
+  const int32_t depth = scan.depth == FRAME_BAND_ARG ? frame_band(edge_band) : scan.depth;
+  int32_t order[FRAME_ORDER_MAX];
+  const int32_t n = frame_order(seat, scan.order, depth, order);
+  // The distance orders are the band themselves; the slot order applies it as a filter.
+  const int32_t band = scan.order == SCAN_SLOTS ? depth : 5;
+  for (int32_t i = 0; i < n; i++) {
+    const int32_t slot = order[i];
+    if (!frame_candidate(seat, slot, shanten_mode, dora_guard, band, scan.flags)) continue;
+    const int32_t t = seat_tehai[seat].hai[slot];
+    for (int32_t which = 0; which <= 1; which++) {
+      if (!frame_case_holds(t, which == 0 ? scan.a : scan.b)) continue;
+      if (veto != nullptr && veto(seat, slot, t, which)) continue;
+      found.slot = slot;
+      found.which = which;
+      return true;
+    }
+  }
+  return false;
+}
+
+void frame_decide(int32_t seat, int32_t slot, int32_t reason, int32_t sub) {
+  if (seat < 0 || seat >= SEATS) return;
+  seat_tehai[seat].discard_slot = slot;
+  ai_reason = reason;
+  ai_reason_sub = sub;
+}
+
+void frame_explain(int32_t seat, const char* l1, const char* l2, const char* l3) {
+  const char* lines[] = {l1, l2, l3};
+  for (const char* l : lines) {
+    if (l == nullptr) return;
+    ai_explain_add(seat, l);
+  }
+}
+
+bool frame_live_dora_near(int32_t t, int32_t k) {
+  if (!is_tile_code(t)) return false;
+  // A rank outside the suit reads dora value 0, so it is never a live dora.
+  return hai_near(ai_analysis.dora_value, t, k) > 0 && hai_near(ai_analysis.seen_self, t, k) < 4;
+}
+
+bool frame_pair_plan(int32_t seat) {
+  const int32_t y = seat_player[seat].ai_yaku;
+  return y == AI_YAKU_CHIITOI || y == AI_YAKU_TOITOI || y == AI_YAKU_SUUANKOU ||
+         y == AI_YAKU_ROUTOU;
+}
+
+int32_t fukugou_count() {
+  const ai_analysis_record& a = ai_analysis;
+  return a.shape_112 + a.shape_211111 + a.shape_112111 + a.shape_1111_far +
+         a.shape_1111111_far + a.shape_103_open + a.shape_13_open - a.shape_1301_far;
+}
+
+int32_t shuntsu_taatsu_count() {
+  const ai_analysis_record& a = ai_analysis;
+  return a.shape_212 + a.shape_122 + a.shape_1211 + a.shape_11111;
+}
+
+void own_discard_flags(int32_t seat, int32_t flags[HAI_CODES]) {
+  for (int32_t t = 0; t < HAI_CODES; t++) flags[t] = 0;
+  if (seat < 0 || seat >= SEATS) return;
+  const kawa& k = seat_kawa[seat];
+  const int32_t n = k.count < 0 ? 0 : (k.count > 32 ? 32 : k.count);
+  for (int32_t i = 0; i < n; i++)
+    if (is_tile_code(k.furiten_hai[i])) flags[k.furiten_hai[i]] = 1;
+}

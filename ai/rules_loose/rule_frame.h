@@ -1,0 +1,151 @@
+// The frame every shape discard rule shares: the candidate filter with its usual departures,
+// the scan orders, rows of window cases interpreted by one loop, the common vetoes, the
+// decision write, the explanation lines and the derived counts several rules compute.
+//
+// A rule is a function of current_seat; the schedule calls it only while no choice stands (or
+// when its registry line lets it replace one) and never for a seat in riichi, so a rule starts
+// with its own gates. Its shapes are count windows (ai/base/count_window.h) in tables:
+//
+//   // Rule 9xx, scan 3: a lone edge tile beside a ryanmen (case B is the mirror of case A).
+//   static constexpr frame_case A = {window("from t-1: 0, 1|4, 0, 1, 1, 0, 0"), 1, 5,
+//                                    FRAME_VETO_BELOW_NOT_TRIPLET, 0};
+//   static constexpr frame_scan S3 = {SCAN_EDGE_FIRST, FRAME_BAND_ARG, 0, A, mirror_case(A, 10)};
+//   frame_found f;
+//   if (frame_scan_find(seat, S3, shanten_mode, dora_guard, edge_band, f)) {
+//     const frame_case& c = f.which == 0 ? S3.a : S3.b;
+//     frame_decide(seat, f.slot, 900 + shanten_mode, situation_mode * 1000 + c.sub + dora_guard);
+//     frame_explain(seat, "・...", "　...");
+//     return;
+//   }
+//
+// Cases whose mirror is not the plain reflection are written out by hand as case B. Shapes
+// given as nine-rank vectors go through ai_shape_match (ai/rules_loose/shape_match.h).
+#pragma once
+#include <cstdint>
+
+#include "ai/base/count_window.h"
+#include "ai/rules_loose/shape_match.h"
+
+// ---- The candidate filter ----
+
+// Departures from the usual filter (number tile, may_discard, best shanten, best acceptance
+// with shanten_mode 1, no dora or red five with dora_guard non-zero, inside edge_band).
+enum : int32_t {
+  FRAME_UKEIRE_ALWAYS = 1,    // best acceptance whatever shanten_mode is
+  FRAME_UKEIRE_NEVER = 2,     // no acceptance test
+  FRAME_GUARD_DORA_ONLY = 4,  // the guard tests dora_value only: a red five that is no dora passes
+  FRAME_GUARD_ALWAYS = 8,     // dora and the red five refused whatever dora_guard is
+  FRAME_NO_SHANTEN = 16,      // no shanten test
+  FRAME_HONOURS = 32,         // honours are candidates too (the band reads their last digit)
+  FRAME_ANY_MARK = 64,        // the plan's may_discard marks are not looked at
+};
+
+// edge_band 1-5; any other value is taken as 5 (every rank).
+int32_t frame_band(int32_t edge_band);
+// Rank (for an honour its last digit) at most edge_band or at least 10 - edge_band.
+bool frame_in_band(int32_t t, int32_t edge_band);
+// The slot of the seat is a candidate of a rule called with these arguments.
+bool frame_candidate(int32_t seat, int32_t slot, int32_t shanten_mode, int32_t dora_guard,
+                     int32_t edge_band, int32_t flags);
+
+// ---- Scan orders ----
+
+enum : int32_t {
+  SCAN_SLOTS = 0,         // slots 0-13 once
+  SCAN_EDGE_FIRST = 1,    // distance d = 0.. depth-1 outer (ranks d+1 and 9-d), slots inner
+  SCAN_CENTRE_FIRST = 2,  // distance d = depth-1 .. 0: the 5s first, the 1s and 9s last
+};
+constexpr int32_t FRAME_ORDER_MAX = TEHAI_SLOTS;
+// The occupied slots of the seat in the order of the scan (depth 1-5 for the distance orders;
+// a tile whose distance is beyond the depth is left out; honours only in SCAN_SLOTS). Returns
+// how many were written.
+int32_t frame_order(int32_t seat, int32_t order, int32_t depth, int32_t out_slot[FRAME_ORDER_MAX]);
+
+// ---- Window cases ----
+
+// Vetoes that recur: the tile two ranks below (above) the candidate is held, at any count or
+// only 1, 2 or 4 times ("not a triplet"). Ranks outside the suit count as not held.
+enum : int8_t {
+  FRAME_VETO_NONE = 0,
+  FRAME_VETO_BELOW = 1,
+  FRAME_VETO_ABOVE = 2,
+  FRAME_VETO_BELOW_NOT_TRIPLET = 3,
+  FRAME_VETO_ABOVE_NOT_TRIPLET = 4,
+};
+
+struct frame_case {
+  count_window window;  // counts around t, placed "from t..."
+  int8_t rank_lo;       // ranks of t the case takes
+  int8_t rank_hi;
+  int8_t veto;          // FRAME_VETO_*
+  int16_t sub;          // the case's variant, as its table gives it
+  constexpr bool operator==(const frame_case&) const = default;
+};
+
+// The case read from the other end of the suit, with its own variant.
+constexpr frame_case mirror_case(const frame_case& c, int16_t sub) {
+  frame_case m = c;
+  m.window = mirror(c.window);
+  m.rank_lo = static_cast<int8_t>(10 - c.rank_hi);
+  m.rank_hi = static_cast<int8_t>(10 - c.rank_lo);
+  switch (c.veto) {
+    case FRAME_VETO_BELOW: m.veto = FRAME_VETO_ABOVE; break;
+    case FRAME_VETO_ABOVE: m.veto = FRAME_VETO_BELOW; break;
+    case FRAME_VETO_BELOW_NOT_TRIPLET: m.veto = FRAME_VETO_ABOVE_NOT_TRIPLET; break;
+    case FRAME_VETO_ABOVE_NOT_TRIPLET: m.veto = FRAME_VETO_BELOW_NOT_TRIPLET; break;
+    default: break;
+  }
+  m.sub = sub;
+  return m;
+}
+
+// The tile t fits the case: its rank, its window and no common veto.
+bool frame_case_holds(int32_t t, const frame_case& c);
+
+// A scan: its order, its depth (FRAME_BAND_ARG: the rule's edge_band), the filter departures,
+// and case A tried before case B for every candidate.
+constexpr int8_t FRAME_BAND_ARG = 0;
+struct frame_scan {
+  int8_t order;
+  int8_t depth;
+  int32_t flags;
+  frame_case a;
+  frame_case b;
+};
+
+// A rule's own further veto of a candidate that fits case `which` (0 = A, 1 = B): true refuses.
+using frame_veto_fn = bool (*)(int32_t seat, int32_t slot, int32_t t, int32_t which);
+
+struct frame_found {
+  int32_t slot = -1;
+  int32_t which = -1;  // 0 = case A, 1 = case B
+};
+
+// The first candidate in the scan's order that fits case A, else case B, and that `veto` (when
+// given) does not refuse. In SCAN_SLOTS order a band other than 5 (FRAME_BAND_ARG: edge_band)
+// also applies. Writes nothing but `found`.
+bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
+                     int32_t dora_guard, int32_t edge_band, frame_found& found,
+                     frame_veto_fn veto = nullptr);
+
+// ---- The decision ----
+
+// tehai.discard_slot of the seat, ai_reason and ai_reason_sub, in that order.
+void frame_decide(int32_t seat, int32_t slot, int32_t reason, int32_t sub);
+// The decision's lines, in order (nullptr ends the list early); a headline begins with "・",
+// a continuation with the full-width space.
+void frame_explain(int32_t seat, const char* l1, const char* l2 = nullptr,
+                   const char* l3 = nullptr);
+
+// ---- Shared checks and counts ----
+
+// A dora (dora_value above 0) k ranks from t in its suit whose copies are not all known.
+bool frame_live_dora_near(int32_t t, int32_t k);
+// The pair-plan gate: the plan is seven pairs, toitoi, suuankou or chinroutou.
+bool frame_pair_plan(int32_t seat);
+// Compound many-wait shapes of the concealed hand (from the shape counters).
+int32_t fukugou_count();
+// Five-tile shapes that read as a run joined with a partial set.
+int32_t shuntsu_taatsu_count();
+// 1 for every tile among the seat's own discards (those called away included).
+void own_discard_flags(int32_t seat, int32_t flags[HAI_CODES]);

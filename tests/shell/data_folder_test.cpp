@@ -1,0 +1,122 @@
+// The program with a data folder that is not as it left it: files that cannot be read, a
+// damaged statistics file and a pattern table with one wrong value.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "records/data_file.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
+#include "core/suit_pattern.h"
+#include "state/match_state.h"
+#include "game/result_scenes.h"
+#include "platform/headless.h"
+#include "records/seiseki.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/seiseki_history.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<unsigned char> statistics_image() {
+  std::vector<unsigned char> image(SEISEKI_FILE_BYTES);
+  std::memcpy(image.data(), seiseki, sizeof seiseki);
+  std::memcpy(image.data() + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi);
+  return image;
+}
+
+class DataFolder : public ShellTest {
+ protected:
+  // The click on the final standings of a match the human finished first against beginners.
+  void finish_a_match() {
+    scene_code = SCENE_MATCH_END;
+    scene_step = MATCH_END_LAST_STEP;
+    seiseki_add(seiseki[CHARA_HUMAN_VS_BEGINNER].match_count, 1);
+    seiseki_add(seiseki[CHARA_HUMAN_VS_BEGINNER].rank_count[0], 1);
+    click(360, 300);
+    ASSERT_EQ(SCENE_SEISEKI_MATCH, scene_code);
+  }
+};
+
+TEST_F(DataFolder, AnUnreadableStatisticsFileIsToldOnceAndKeptIntactAfterAMatchEnd) {
+  std::mt19937 gen(1);
+  seiseki_history::fill(gen);
+  const std::vector<unsigned char> history = statistics_image();
+  write_data("seiseki.dat", history.data(), history.size());
+  reset_program_globals();
+  data_file_fail_reads("seiseki.dat", EACCES);
+
+  open();
+  ASSERT_EQ(1u, pf_headless_messages().size());
+  EXPECT_EQ("データを読み込めませんでした", pf_headless_messages()[0].caption);
+  EXPECT_NE(std::string::npos,
+            pf_headless_messages()[0].text.find((root_ / "data" / "seiseki.dat").lexically_normal().string() +
+                                                "\n（読み取りの許可がありません）"));
+  EXPECT_EQ(0, seiseki[CHARA_HUMAN_VS_BEGINNER].match_count) << "the session starts as from no file";
+
+  finish_a_match();
+  EXPECT_EQ(history, read_data("seiseki.dat"));
+  EXPECT_EQ(1, seiseki[CHARA_HUMAN_ALL].match_count);
+
+  // Back to the menu and into the statistics: the session's finished match is still there.
+  click(360, 360, PF_BUTTON_RIGHT);
+  ASSERT_EQ(SCENE_MENU, scene_code);
+  click(185, 355);
+  ASSERT_EQ(SCENE_SEISEKI_MATCH, scene_code);
+  EXPECT_EQ(1, seiseki[CHARA_HUMAN_ALL].match_count);
+
+  close();
+  EXPECT_EQ(history, read_data("seiseki.dat"));
+  EXPECT_EQ(1u, pf_headless_messages().size());
+  EXPECT_EQ(4u, window_file().size()) << "the other files are saved as ever";
+}
+
+TEST_F(DataFolder, EveryFileStartUpCannotReadIsNamedInOneMessage) {
+  fs::create_directories(root_ / "data" / "option.dat");
+  data_file_fail_reads("seiseki.dat", EIO);
+  open();
+  ASSERT_EQ(1u, pf_headless_messages().size());
+  const std::string& text = pf_headless_messages()[0].text;
+  EXPECT_NE(std::string::npos, text.find("seiseki.dat\n（読み込み中にエラーが起きました）"));
+  EXPECT_NE(std::string::npos, text.find("option.dat\n（同じ名前のフォルダがあります）"));
+  EXPECT_EQ(3, option.discard_speed) << "the defaults, as for missing files";
+}
+
+TEST_F(DataFolder, ADamagedStatisticsFileIsRepairedAndKeptAsItWasAtTheFirstSave) {
+  std::mt19937 gen(2);
+  seiseki_history::fill(gen);
+  seiseki[CHARA_HUMAN_VS_BEGINNER].rating = -2000000000;
+  std::vector<unsigned char> damaged = statistics_image();
+  write_data("seiseki.dat", damaged.data(), damaged.size());
+  reset_program_globals();
+
+  open();
+  EXPECT_TRUE(pf_headless_messages().empty());
+  EXPECT_EQ(1500, seiseki[CHARA_HUMAN_VS_BEGINNER].rating);
+  EXPECT_TRUE(read_data("seiseki.dat.damaged").empty());
+
+  finish_a_match();
+  EXPECT_EQ(damaged, read_data("seiseki.dat.damaged"));
+  EXPECT_EQ(statistics_image(), read_data("seiseki.dat"));
+}
+
+TEST_F(DataFolder, APatternTableWithOneWrongValueIsBuiltAgain) {
+  ASSERT_EQ(1, suit_pattern_table_read((fs::path(MJ_RUNTIME_DIR) / "data" / "hai.dat").c_str()));
+  std::vector<suit_pattern> table(suit_pattern_table, suit_pattern_table + SUIT_PATTERN_ENTRIES);
+  // 1-2 of one suit as a gapped partial instead of an adjacent one: a value that fits its tiles.
+  for (suit_pattern& e : table) {
+    if (e.key == 110000000) e.value = 1;
+  }
+  leave_out("data/hai.dat");
+  write_data("hai.dat", table.data(), table.size() * sizeof(suit_pattern));
+  open();
+  EXPECT_EQ(SCENE_DATA_BUILD, scene_code);
+}
+
+}  // namespace
