@@ -154,8 +154,8 @@ void early_discards(int32_t s) {
     for (int32_t i = 0; i < n; i++)
       if (k.tsumogiri[i] == 0) set_flag(thrown, k.furiten_hai[i]);
     for (int32_t u = 0; u < 3; u++) {
-      low12[u] = rank_at(thrown, u, 1) && rank_at(thrown, u, 2);
-      high98[u] = rank_at(thrown, u, 9) && rank_at(thrown, u, 8);
+      low12[u] = suit_rank(thrown, u, 1) && suit_rank(thrown, u, 2);
+      high98[u] = suit_rank(thrown, u, 9) && suit_rank(thrown, u, 8);
     }
   }
   for (int32_t i = 0; i < first_slots(k, 4); i++) {
@@ -212,17 +212,17 @@ void riichi_red_fives(int32_t s) {
     const int32_t t = k.furiten_hai[i];
     if (!red_five(t, k.aka[i])) continue;
     const int32_t u = t / 10;
-    if (rank_at(y.anpai, u, 1) == 1 && sp_at(u, 4) == 3) mark_rank(s, u, 4, ALWAYS);
-    if (rank_at(y.anpai, u, 9) == 1 && sp_at(u, 6) == 3) mark_rank(s, u, 6, ALWAYS);
+    if (suit_rank(y.anpai, u, 1) == 1 && sp_at(u, 4) == 3) mark_rank(s, u, 4, ALWAYS);
+    if (suit_rank(y.anpai, u, 9) == 1 && sp_at(u, 6) == 3) mark_rank(s, u, 6, ALWAYS);
   }
   if (rs < 0) return;
   const int32_t t = k.furiten_hai[rs];
   if (!red_five(t, k.aka[rs])) return;
   const int32_t u = t / 10;
-  if (rank_at(y.anpai, u, 1) == 1) mark_rank(s, u, 4, DORA_FREE);
-  if (rank_at(y.anpai, u, 4) == 1) mark_rank(s, u, 1, DORA_FREE);
-  if (rank_at(y.anpai, u, 9) == 1) mark_rank(s, u, 6, DORA_FREE);
-  if (rank_at(y.anpai, u, 6) == 1) mark_rank(s, u, 9, DORA_FREE);
+  if (suit_rank(y.anpai, u, 1) == 1) mark_rank(s, u, 4, DORA_FREE);
+  if (suit_rank(y.anpai, u, 4) == 1) mark_rank(s, u, 1, DORA_FREE);
+  if (suit_rank(y.anpai, u, 9) == 1) mark_rank(s, u, 6, DORA_FREE);
+  if (suit_rank(y.anpai, u, 6) == 1) mark_rank(s, u, 9, DORA_FREE);
   if (seat_player[s].naki_count < 4) {
     mark_rank(s, u, 3, PLAIN);
     mark_rank(s, u, 7, PLAIN);
@@ -276,8 +276,8 @@ void outside_tiles(int32_t s) {
         mark_rank(s, u, r - 3, PLAIN);
         mark_rank(s, u, r + 3, PLAIN);
       }
-      if (r <= 3 && rank_at(y.anpai, u, r + 6) == 1) mark_rank(s, u, r + 3, PLAIN);
-      if (r >= 7 && rank_at(y.anpai, u, r - 6) == 1) mark_rank(s, u, r - 3, PLAIN);
+      if (r <= 3 && suit_rank(y.anpai, u, r + 6) == 1) mark_rank(s, u, r + 3, PLAIN);
+      if (r >= 7 && suit_rank(y.anpai, u, r - 6) == 1) mark_rank(s, u, r - 3, PLAIN);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ai/base/ai_analysis.h"
+#include "ai/base/count_window.h"
 #include "ai/base/yomi_record.h"
 #include "core/tile.h"
 #include "state/match_state.h"
@@ -42,13 +43,9 @@ inline int32_t rank_of(int32_t t) { return t % 10; }
 // Copies visible of tile t; codes that are no tile read 0.
 inline int32_t sp(int32_t t) { return is_tile_code(t) ? seen_public[t] : 0; }
 
-// A rank window of one suit: a rank outside 1-9 (or a suit outside 0-2) is no tile and reads
-// "not held", so a 9 is never next to the next suit's 1.
-inline int32_t rank_at(const int32_t* counts, int32_t suit, int32_t rank) {
-  if (suit < 0 || suit > 2 || rank < 1 || rank > 9) return 0;
-  return counts[10 * suit + rank];
-}
-inline int32_t sp_at(int32_t suit, int32_t rank) { return rank_at(seen_public, suit, rank); }
+// Copies visible of rank r of number suit u, through the guarded rank accessor: a rank outside
+// 1-9 reads 0, so a 9 is never next to the next suit's 1.
+inline int32_t sp_at(int32_t suit, int32_t rank) { return suit_rank(seen_public, suit, rank); }
 
 inline int32_t dora_at(int32_t t) { return is_tile_code(t) ? ai_analysis.dora_value[t] : 0; }
 
