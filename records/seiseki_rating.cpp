@@ -24,11 +24,7 @@ const int32_t dan_point_arrival[SEISEKI_DAN_COUNT] = {
     0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 200, 400, 600, 800, 1000, 1200, 1400, 1600, 1800, 2000,
 };
 
-int32_t seiseki_dan_index(int32_t dan) {
-  if (dan < 0) return 0;
-  if (dan > SEISEKI_DAN_MAX) return SEISEKI_DAN_MAX;
-  return dan;
-}
+int32_t seiseki_dan_index(int32_t dan) { return dan >= 0 && dan <= SEISEKI_DAN_MAX ? dan : 0; }
 
 double seiseki_rating_factor(int32_t match_count) {
   if (match_count <= 100) return 1.0;

@@ -18,7 +18,7 @@ extern const int32_t dan_point_table[SEISEKI_DAN_COUNT];
 extern const int32_t dan_point_arrival[SEISEKI_DAN_COUNT];
 
 // The rank as an index of the tables above: a value outside 0-19 (only a damaged record holds
-// one) is taken as the nearest rank.
+// one) is taken as 新人, as loading repairs it.
 int32_t seiseki_dan_index(int32_t dan);
 
 // The weight of a match by the matches already played, this one included: 1.0 up to 100,

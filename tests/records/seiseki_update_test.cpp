@@ -477,7 +477,7 @@ TEST_F(Recording, RankStepsAtTheirBoundaries) {
       {"十段 vs beginner", 19, 5000, 1, 0, 19, 5030},
       {"十段 with 100, 4th: -80 drops to 九段 with 1800", 19, 100, 4, 0, 18, 1800},
       {"新人 below zero (damaged) stays", 0, -40, 3, 0, 0, -40},
-      {"a rank above the table is taken as 十段", 25, 100, 4, 0, 18, 1800},
+      {"a rank above the table is taken as 新人", 25, 100, 4, 0, 1, 0},
       {"a rank below the table is taken as 新人", -3, 0, 1, 0, 1, 0},
   };
   for (const Case& c : cases) {
