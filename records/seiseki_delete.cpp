@@ -23,5 +23,8 @@ int32_t seiseki_delete_all() {
   // until the next load brings them back.
   std::copy(std::begin(kept_general), std::end(kept_general), seiseki);
   std::copy(std::begin(kept_riichi), std::end(kept_riichi), seiseki_riichi);
+  // A file that could not be read keeps its records in the session, which the failed save
+  // replaced with the cleared ones: they go back there too.
+  if (data_file_in_session(DATA_FILE_SEISEKI) == 1) save_data_file(DATA_FILE_SEISEKI);
   return 0;
 }
