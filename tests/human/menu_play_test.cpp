@@ -116,7 +116,13 @@ TEST_F(MenuPlay, AMatchFromAFreshDataFolderIsPlayedToItsFinalStandings) {
     }
   }
   ASSERT_EQ(SCENE_SEISEKI_MATCH, scene_code) << "after " << frames << " frames and " << hands << " hands";
-  EXPECT_GE(hands, 8) << "the east and south rounds at least";
+  // The east and south rounds at least, unless a seat went below zero (the match is seeded
+  // from the clock, so now and then a bust ends it early).
+  bool bust = false;
+  for (const standing& row : final_standings) bust = bust || row.ten < 0;
+  if (!bust) {
+    EXPECT_GE(hands, 8) << "the east and south rounds at least";
+  }
   int32_t points = 0;
   for (const standing& row : final_standings) points += row.points;
   EXPECT_EQ(0, points);
