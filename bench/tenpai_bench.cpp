@@ -4,7 +4,7 @@
 
 #include "ai/base/ai_analysis.h"
 #include "ai/plan/analyze.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "ai/tenpai/tenpai.h"
 #include "bench/bench_support.h"
 #include "core/tile.h"

@@ -8,7 +8,7 @@
 
 #include "ai/base/ai_analysis.h"
 #include "ai/plan/analyze.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "core/tile.h"
 #include "state/match_state.h"
 #include "state/settings.h"

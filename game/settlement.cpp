@@ -1,6 +1,6 @@
 #include "game/settlement.h"
 
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "records/data_file.h"
 #include "state/settings.h"
 #include "state/sound_requests.h"

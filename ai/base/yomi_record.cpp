@@ -3,4 +3,3 @@
 yomi seat_yomi[SEATS];
 int32_t seen_public[HAI_CODES];
 int32_t seen_public_aka[HAI_CODES];
-void (*yomi_refresh)() = nullptr;

@@ -27,10 +27,3 @@ extern yomi seat_yomi[SEATS];
 extern int32_t seen_public[HAI_CODES];
 // Red fives visible to every seat, counted the same way (only 5, 15, 25 and 0 can be set).
 extern int32_t seen_public_aka[HAI_CODES];
-
-// The reading's refresh (the visible count, then the rebuild of every seat's reading), for
-// the tenpai chooser: it refreshes the reading itself, yet sits below the library that holds
-// the reading's passes, because the policies built on that library call the chooser. The
-// reading's library sets it when the program starts; empty, the chooser reads the reading as
-// it stands.
-extern void (*yomi_refresh)();

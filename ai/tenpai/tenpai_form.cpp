@@ -7,6 +7,7 @@
 #include "ai/base/count_window.h"
 #include "ai/base/explain.h"
 #include "ai/base/yomi_record.h"
+#include "ai/reading/yomi.h"
 #include "ai/tenpai/tenpai.h"
 #include "ai/tenpai/tenpai_tiles.h"
 #include "core/agari.h"
@@ -285,7 +286,8 @@ void ai_tenpai_form_decide(int32_t code_thousands, int32_t silent) {
     return;
   if (silent == 0 && !any_discard_tenpai(seat)) return;
 
-  if (yomi_refresh != nullptr) yomi_refresh();
+  yomi_count_visible();
+  yomi_update();
   int32_t open_meld_held = 0;
   const naki& m = seat_naki[seat];
   for (int32_t j = 0; j < 4; j++)

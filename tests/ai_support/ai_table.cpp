@@ -7,7 +7,7 @@
 #include "ai/base/ai_analysis.h"
 #include "ai/base/explain.h"
 #include "ai/plan/analyze.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "app/reset_all.h"
 #include "core/tile.h"
 #include "state/settings.h"

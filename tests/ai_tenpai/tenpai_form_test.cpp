@@ -645,27 +645,20 @@ TEST_F(Passes, SaferDiscardUnlessBesideADora) {
 
 // ---- Entry and early returns ----
 
-int refreshes = 0;
-void count_refresh() { refreshes++; }
+// A mark the reading's refresh would overwrite: a visible count no table can show.
+constexpr int32_t UNREFRESHED = 77;
+bool refreshed() { return seen_public[HAI_CHUN] != UNREFRESHED; }
 
 class Entry : public AiTest {
  protected:
-  void SetUp() override {
-    AiTest::SetUp();
-    saved_ = yomi_refresh;
-    yomi_refresh = count_refresh;
-    refreshes = 0;
-  }
-  void TearDown() override { yomi_refresh = saved_; }
   // Leaves a full table behind, as an earlier call would.
   static void fill_table() {
     hand(1, "234m456p678s345s2p+3s");
     analyze(1);
     decide(1, [] { ai_tenpai_form_decide(0, 0); });
     ASSERT_FALSE(table_is_empty());
-    refreshes = 0;
+    seen_public[HAI_CHUN] = UNREFRESHED;
   }
-  void (*saved_)() = nullptr;
 };
 
 TEST_F(Entry, AChoiceAlreadyMadeRiichiOrNoTenpaiLeaveAnEmptyTable) {
@@ -687,7 +680,7 @@ TEST_F(Entry, AChoiceAlreadyMadeRiichiOrNoTenpaiLeaveAnEmptyTable) {
     EXPECT_TRUE(table_is_empty()) << r.name;
     EXPECT_EQ(reason, ai_reason) << r.name;
     EXPECT_EQ(DISCARD_NONE, seat_tehai[1].discard_slot) << r.name;
-    EXPECT_EQ(0, refreshes) << r.name << ": returned before the reading";
+    EXPECT_FALSE(refreshed()) << r.name << ": returned before the reading";
     seat(1).riichi = seat(1).riichi_pending = 0;
   }
 }
@@ -698,8 +691,9 @@ TEST_F(Entry, TheSilentProbeIgnoresAChoiceAndRiichi) {
   begin_decision(1);
   ai_reason = 120;
   seat(1).riichi = 1;
+  seen_public[HAI_CHUN] = UNREFRESHED;
   ai_tenpai_form_decide(0, 1);
-  EXPECT_EQ(1, refreshes);
+  EXPECT_TRUE(refreshed());
   EXPECT_EQ((decision{10, 2, 3, 12}), last_decision(1));
   EXPECT_EQ(strings{}, lines(1));
 }
@@ -710,9 +704,10 @@ TEST_F(Entry, TenpaiByCountWithoutAnyWaitDecidesNothing) {
   hand(1, "111m33m55m77p99p111s");
   river(1, "1z 1z 1z 2z 2z 2z 3z 3z 3z");
   analyze(1);
+  seen_public[HAI_CHUN] = UNREFRESHED;
   EXPECT_EQ((decision{0, 0, 14, 0}), decide(1, [] { ai_tenpai_form_decide(0, 0); }));
   EXPECT_EQ(strings{}, lines(1));
-  EXPECT_EQ(1, refreshes);
+  EXPECT_TRUE(refreshed());
   for (const ai_tenpai_cand& c : ai_tenpai_table) EXPECT_EQ(0, c.value);
 }
 

@@ -2,7 +2,7 @@
 // yaku need, and the yakuman its melds threaten.
 #include "tests/ai_support/ai_table.h"
 
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 
 namespace {
 

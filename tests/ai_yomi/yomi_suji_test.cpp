@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/settings.h"
 
 namespace {

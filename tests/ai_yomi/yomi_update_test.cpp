@@ -2,7 +2,7 @@
 // holding codes that are no tile are read as "no tile" without reaching past a suit.
 #include "tests/ai_support/ai_table.h"
 
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The visible-copy count and the rebuild of the opponent reading, with its safe-tile pass.
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Danger marks: the tiles a suspected flush or thirteen orphans needs, the tiles a four-meld
 // hand may wait on, and dora against melded hands.
-#include "ai/policy/yomi.h"
-#include "ai/policy/yomi_terms.h"
+#include "ai/reading/yomi.h"
+#include "ai/reading/yomi_terms.h"
 
 using namespace yomi_terms;
 

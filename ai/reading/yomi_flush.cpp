@@ -3,8 +3,8 @@
 // its discards contradict one.
 #include <cstring>
 
-#include "ai/policy/yomi.h"
-#include "ai/policy/yomi_terms.h"
+#include "ai/reading/yomi.h"
+#include "ai/reading/yomi_terms.h"
 #include "state/settings.h"
 
 using namespace yomi_terms;

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "ai/policy/yomi.h"
-#include "ai/policy/yomi_terms.h"
+#include "ai/reading/yomi.h"
+#include "ai/reading/yomi_terms.h"
 #include "state/settings.h"
 
 using namespace yomi_terms;
