@@ -146,6 +146,13 @@ TEST_F(AiTest, Rule210Pass90) {
   ai_analysis.block_count_raw = 6;
   ai_analysis.shape_single = 0;
   EXPECT_EQ((decision{}), run(1, 0, 90));
+  reset_table();
+  dora("2m");
+  river(2, "2m");
+  open_table("13m456p345s678s567p");
+  ai_analysis.block_count_raw = 6;
+  ai_analysis.shape_single = 0;
+  EXPECT_EQ((decision{}), run(1, 0, 90));
   // Three 2s known: the kanchan goes. One terminal with open tanyao on: shanten mode 0, lines Y.
   reset_table();
   dora("2m");
