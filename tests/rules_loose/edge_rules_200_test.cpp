@@ -106,6 +106,92 @@ TEST_F(AiTest, Rule200CommonListRows) {
   for (const row_case& c : cases) check(c);
 }
 
+// The best shanten, and every occupied slot keeping it.
+void best_shanten(int32_t n) {
+  ai_analysis.shanten_best = n;
+  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
+    if (seat_tehai[1].hai[i] != 0) ai_analysis.shanten_after[i] = n;
+}
+
+TEST_F(AiTest, Rule200SituationGates) {
+  // One hand (row 3 takes its 1) under the gates of situations 3, 5, 6 and 7; each case sets
+  // the counters its situation reads.
+  const char* h = "1224m456p345s777z+5s";
+  auto five_blocks = [] {
+    ai_analysis.block_count = 5;
+    ai_analysis.yakuhai_sets = 0;
+    ai_analysis.yakuhai_toitsu_live = 0;
+  };
+  const row_case cases[] = {
+      {"3: iishanten, five raw blocks, no pair", h, "",
+       [] {
+         best_shanten(1);
+         ai_analysis.block_count_raw = 5;
+         ai_analysis.toitsu_count = 0;
+       },
+       1, 1, 3, 201, 3101, 1, {K1, K2}},
+      {"3: a pair", h, "",
+       [] {
+         best_shanten(1);
+         ai_analysis.block_count_raw = 5;
+         ai_analysis.toitsu_count = 1;
+       },
+       1, 1, 3, 0, 0, 0, {}},
+      {"5: two penchans, shanten mode 0", h, "",
+       [=] {
+         five_blocks();
+         ai_analysis.shape_penchan = 2;
+       },
+       1, 2, 5, 200, 5102, 1, {K1, K2}},
+      {"5: one penchan", h, "",
+       [=] {
+         five_blocks();
+         ai_analysis.shape_penchan = 1;
+       },
+       1, 2, 5, 0, 0, 0, {}},
+      {"6: a run-and-pair, the shanten mode kept", h, "",
+       [=] {
+         five_blocks();
+         ai_analysis.shape_single_far = 0;
+         ai_analysis.shape_121_far = 1;
+       },
+       0, 0, 6, 200, 6100, 1, {K1, K2}},
+      {"6: one terminal left, closed: the shanten is ignored", h, "",
+       [=] {
+         five_blocks();
+         ai_analysis.shape_single_far = 0;
+         ai_analysis.shape_121_far = 0;
+         ai_analysis.shape_1111_inner_far = 0;
+         ai_analysis.yaochuu_count = 1;
+         ai_analysis.yaochuu_naki = 0;
+         ai_analysis.shape_single = 0;
+         ai_analysis.toitsu_count = 1;
+         ai_analysis.shanten_after[slot_of(1)] += 1;
+       },
+       0, 0, 6, 202, 6100, 1, {K1, K2}},
+      {"6: a far single", h, "",
+       [=] {
+         five_blocks();
+         ai_analysis.shape_single_far = 1;
+         ai_analysis.shape_121_far = 1;
+       },
+       0, 0, 6, 0, 0, 0, {}},
+      {"7: two from tenpai", h, "",
+       [] {
+         best_shanten(2);
+         ai_analysis.block_count = 5;
+       },
+       0, 3, 7, 200, 7102, 1, {K1, K2}},
+      {"7: iishanten", h, "",
+       [] {
+         best_shanten(1);
+         ai_analysis.block_count = 5;
+       },
+       0, 3, 7, 0, 0, 0, {}},
+  };
+  for (const row_case& c : cases) check(c);
+}
+
 TEST_F(AiTest, Rule200SecondCallsRunWithGuardOneOnly) {
   const row_case cases[] = {
       // Row 49, 1 2 2 3 4: the 1 is a dora. Guard 0 takes it; guard 1 refuses it and its second
