@@ -18,11 +18,11 @@ namespace {
 // Further conditions some scans add to the window and the vetoes.
 enum : int8_t {
   EX_NONE,
-  EX_DORA_FIVE,        // the pair of 5s is a dora
-  EX_BOTH_BEST,        // outside situation 0: the tile and its 3 (7) both keep the best acceptance
-  EX_RUN_GOES_ON,      // the window may not go on as 5 _ _ or 5 _ 7 8; five blocks after the discard
-  EX_DORA_EDGE_LATE,   // in the passes with 2 or fewer known copies, no dora among the 1, 2, 3
-  EX_NEAR_BEST,        // acceptance at most 4 below the best, or 18 and more
+  EX_DORA_FIVE,       // the pair of 5s is a dora
+  EX_BOTH_BEST,       // outside situation 0: the tile and its 3 (7) both keep the best acceptance
+  EX_RUN_GOES_ON,     // the window may not go on as 5 _ _ or 5 _ 7 8; five blocks after the discard
+  EX_DORA_EDGE_LATE,  // in the passes with 2 or fewer known copies, no dora among the 1, 2, 3
+  EX_NEAR_BEST,       // acceptance at most 4 below the best, or 18 and more
 };
 
 // A window at ranks from 1 (the candidate is the 1; the mirrored reading takes the 9), the
@@ -36,7 +36,8 @@ struct kanchan_scan {
   int16_t variant_mirrored;
 };
 
-constexpr count_window RUN_GOES_ON[] = {window("ranks 5-7: 1, 0, 0"), window("ranks 5-8: 1, 0, 1, 1")};
+constexpr count_window RUN_GOES_ON[] = {window("ranks 5-7: 1, 0, 0"),
+                                        window("ranks 5-8: 1, 0, 1, 1")};
 
 // Dora vetoes of one level for the candidate t read in direction `in` (+1 as written).
 bool vetoed_at(int32_t t, int32_t in, int32_t level) {
@@ -109,8 +110,8 @@ enum : int8_t { SM_RULE = -9 };  // shanten_mode: the rule's, or a literal
 enum : int8_t { G_RULE = -9 };   // guard: the rule's, or a literal
 enum : int8_t {
   GATE_NONE,
-  GATE_A_PAIR,     // toitsu_count >= 1
-  GATE_ONE_PAIR,   // toitsu_count = 1
+  GATE_A_PAIR,    // toitsu_count >= 1
+  GATE_ONE_PAIR,  // toitsu_count = 1
   GATE_NOT_ONE_PAIR,
   GATE_FIVE_BLOCKS_AT_MOST,
 };
@@ -128,15 +129,17 @@ struct kanchan_row {
 };
 
 constexpr kanchan_scan ROW_1 = {window("ranks 1-7: 1|4, 0, 1, 0, 1, 1, 0"), 4, EX_NONE, 0, 0, 10};
-constexpr kanchan_scan ROW_10 = {window("ranks 1-8: 1|4, 0, 2, 0, 2, 1, 0, 0"), 4, EX_DORA_FIVE,
-                                 FRAME_UKEIRE_NEVER, 180, 190};
+constexpr kanchan_scan ROW_10 = {
+    window("ranks 1-8: 1|4, 0, 2, 0, 2, 1, 0, 0"), 4, EX_DORA_FIVE, FRAME_UKEIRE_NEVER, 180, 190};
 constexpr kanchan_scan ROW_28 = {window("ranks 1-5: 1|4, 0, 1, 0, 0"), 5, EX_NONE, 0, 310, 320};
-constexpr kanchan_scan ROW_32 = {window("ranks 1-6: 1|4, 0, 2, 1, 1, 0"), 5, EX_BOTH_BEST, 0, 200, 210};
-constexpr kanchan_scan ROW_39 = {window("ranks 1-4: 1|4, 0, 1, 0"), 4, EX_RUN_GOES_ON,
-                                 FRAME_UKEIRE_ALWAYS, 100, 110};
+constexpr kanchan_scan ROW_32 = {
+    window("ranks 1-6: 1|4, 0, 2, 1, 1, 0"), 5, EX_BOTH_BEST, 0, 200, 210};
+constexpr kanchan_scan ROW_39 = {
+    window("ranks 1-4: 1|4, 0, 1, 0"), 4, EX_RUN_GOES_ON, FRAME_UKEIRE_ALWAYS, 100, 110};
 
 // The common list of situations 0, 1 and 2, one entry per row; situation 2 stops after row 16.
 constexpr int32_t ROWS_OF_SITUATION_2 = 16;
+// clang-format off
 constexpr kanchan_row COMMON[] = {
     /*  1 */ {.kind = KANCHAN_SCAN, .scan = &ROW_1},
     /*  2 */ {.variant = 20, .v = shape("1,0,1,0,1,1,1,0,0")},
@@ -156,14 +159,17 @@ constexpr kanchan_row COMMON[] = {
     /* 16 */ {.variant = 340, .v = shape("1,0,2,1,1,0,1,1,0")},
     /* 17 */ {.variant = 400, .v = shape("1,0,2,3,1,0,then any")},
     /* 18 */ {.variant = 420, .v = shape("1,0,1,3,2,0,0,any,any")},
-    /* 19 */ {.variant = 520, .gate = GATE_A_PAIR, .pos = 3, .guard = 1, .v = shape("2,1,2,0,1,1,0,0,any")},
-    /* 20 */ {.variant = 520, .gate = GATE_A_PAIR, .pos = 1, .guard = 1, .v = shape("2,1,2,0,1,1,0,0,any")},
+    /* 19 */ {.variant = 520, .gate = GATE_A_PAIR, .pos = 3, .guard = 1,
+              .v = shape("2,1,2,0,1,1,0,0,any")},
+    /* 20 */ {.variant = 520, .gate = GATE_A_PAIR, .pos = 1, .guard = 1,
+              .v = shape("2,1,2,0,1,1,0,0,any")},
     /* 21 */ {.variant = 540, .guard = 1, .v = shape("2,1,2,0,2,0,then any")},
     /* 22 */ {.variant = 600, .v = shape("1,0,1,1,2,2,0,0,any")},
     /* 23 */ {.variant = 640, .v = shape("1,0,1,0,1,0,1,0,0")},
     /* 24 */ {.variant = 660, .v = shape("1,0,2,0,2,0,1,0,0")},
     /* 25 */ {.variant = 300, .v = shape("1,0,1,1,1,1,0,2,0")},
-    /* 26 */ {.variant = 300, .gate = GATE_ONE_PAIR, .pos = 3, .v = shape("2,0,2,0,1,0,1,0,0"), .then_pos = 7},
+    /* 26 */ {.variant = 300, .gate = GATE_ONE_PAIR, .pos = 3, .v = shape("2,0,2,0,1,0,1,0,0"),
+              .then_pos = 7},
     /* 27 */ {.variant = 300, .gate = GATE_NOT_ONE_PAIR, .v = shape("2,0,2,0,1,0,1,0,0")},
     /* 28 */ {.kind = KANCHAN_SCAN, .scan = &ROW_28},
     /* 29 */ {.variant = 800, .sm = 0, .v = shape("1,3,0,1,0,0,any,any,any")},
@@ -178,11 +184,13 @@ constexpr kanchan_row COMMON[] = {
     /* 38 */ {.kind = ALTERNATE_SCAN},
     /* 39 */ {.kind = KANCHAN_SCAN, .scan = &ROW_39},
 };
+// clang-format on
 static_assert(sizeof(COMMON) / sizeof(COMMON[0]) == 39);
 
 // Row 38: 1 _ 3 _ 5 _ 7 _ 9 with a dora among the 6, 7, 8 (4, 3, 2 mirrored) and the gaps
 // still live; one pass over the slots, the guard not added.
-constexpr frame_case ALT_A = {window("from t: [1|4], 0, 1, 0, 1, 0, 1, 0, 1"), 1, 1, FRAME_VETO_NONE, 120};
+constexpr frame_case ALT_A = {window("from t: [1|4], 0, 1, 0, 1, 0, 1, 0, 1"), 1, 1,
+                              FRAME_VETO_NONE, 120};
 constexpr frame_scan ALT = {SCAN_SLOTS, 5, FRAME_UKEIRE_NEVER | FRAME_GUARD_DORA_ONLY, ALT_A,
                             mirror_case(ALT_A, 130)};
 bool alt_veto(int32_t, int32_t, int32_t t, int32_t which) {
@@ -197,19 +205,22 @@ bool alt_veto(int32_t, int32_t, int32_t t, int32_t which) {
 // Situation 6: the bare 1 3 (9 7) goes whatever the shanten when neither tile of the kanchan
 // beside it is a dora.
 constexpr frame_case EARLY_A = {window("from t: [1], 0, 1, 0, 0"), 1, 1, FRAME_VETO_NONE, 998};
-constexpr frame_scan EARLY = {SCAN_SLOTS, 5, FRAME_NO_SHANTEN | FRAME_UKEIRE_NEVER | FRAME_GUARD_DORA_ONLY,
+constexpr frame_scan EARLY = {SCAN_SLOTS, 5,
+                              FRAME_NO_SHANTEN | FRAME_UKEIRE_NEVER | FRAME_GUARD_DORA_ONLY,
                               EARLY_A, mirror_case(EARLY_A, 999)};
 bool early_veto(int32_t, int32_t, int32_t t, int32_t which) {
   const int32_t in = which == 0 ? 1 : -1;
-  return hai_near(ai_analysis.dora_value, t, in) > 0 || hai_near(ai_analysis.dora_value, t, 2 * in) > 0;
+  return hai_near(ai_analysis.dora_value, t, in) > 0 ||
+         hai_near(ai_analysis.dora_value, t, 2 * in) > 0;
 }
 
 // Situation 5 and pass 90.
-constexpr kanchan_scan BARE_NEAR_BEST = {window("ranks 1-5: 1|4, 0, 1, 0, 0"), 5, EX_NEAR_BEST,
-                                         FRAME_UKEIRE_NEVER, 310, 320};
-constexpr kanchan_scan PASS_90_BARE = {window("ranks 1-5: 1|4, 0, 1, 0, 0"), 5, EX_DORA_EDGE_LATE, 0, 0, 10};
-constexpr kanchan_scan PASS_90_BESIDE_RUN = {window("ranks 1-9: 1|4, 0, 1, 0, 1, 1, 1, 0, 0"), 5,
-                                             EX_DORA_EDGE_LATE, 0, 100, 110};
+constexpr kanchan_scan BARE_NEAR_BEST = {
+    window("ranks 1-5: 1|4, 0, 1, 0, 0"), 5, EX_NEAR_BEST, FRAME_UKEIRE_NEVER, 310, 320};
+constexpr kanchan_scan PASS_90_BARE = {
+    window("ranks 1-5: 1|4, 0, 1, 0, 0"), 5, EX_DORA_EDGE_LATE, 0, 0, 10};
+constexpr kanchan_scan PASS_90_BESIDE_RUN = {
+    window("ranks 1-9: 1|4, 0, 1, 0, 1, 1, 1, 0, 0"), 5, EX_DORA_EDGE_LATE, 0, 100, 110};
 constexpr shape_vector PASS_90_SPREAD = shape("1,0,1,0,2,1,0,1,0");
 
 constexpr count_window TERMINAL = window("1+ at 1-1, or mirrored");
@@ -233,7 +244,8 @@ struct kanchan_call {
 };
 
 bool run_kanchan_scan(const kanchan_call& c, const kanchan_scan& ks, frame_found& f) {
-  if (!kanchan_scan_find(c.seat, ks, c.shanten_mode, c.dora_guard, c.situation_mode, f)) return false;
+  if (!kanchan_scan_find(c.seat, ks, c.shanten_mode, c.dora_guard, c.situation_mode, f))
+    return false;
   frame_decide(c.seat, f.slot, 210 + c.shanten_mode,
                c.situation_mode * 1000 + (f.which == 0 ? ks.variant_written : ks.variant_mirrored) +
                    c.dora_guard);
@@ -255,7 +267,8 @@ bool run_row(const kanchan_call& c, const kanchan_row& r) {
       const int32_t guard = r.guard == G_RULE ? c.dora_guard : r.guard;
       const int32_t sub = c.situation_mode * 1000 + r.variant;
       if (ai_shape_match(c.seat, sm, guard, r.pos, 210, sub, r.v, 1) == 1) return true;
-      return r.then_pos != 0 && ai_shape_match(c.seat, sm, guard, r.then_pos, 210, sub, r.v, 1) == 1;
+      return r.then_pos != 0 &&
+             ai_shape_match(c.seat, sm, guard, r.then_pos, 210, sub, r.v, 1) == 1;
     }
   }
 }
@@ -280,12 +293,14 @@ void pass_90(kanchan_call c) {
     }
     return;
   }
-  ai_shape_match(c.seat, c.shanten_mode, 1, 1, 210, c.situation_mode * 1000 + 200, PASS_90_SPREAD, 1);
+  ai_shape_match(c.seat, c.shanten_mode, 1, 1, 210, c.situation_mode * 1000 + 200, PASS_90_SPREAD,
+                 1);
 }
 
 }  // namespace
 
-void ai_rule_210_drop_edge_kanchan(int32_t shanten_mode, int32_t dora_guard, int32_t situation_mode) {
+void ai_rule_210_drop_edge_kanchan(int32_t shanten_mode, int32_t dora_guard,
+                                   int32_t situation_mode) {
   const int32_t seat = current_seat;
   if (seat < 0 || seat >= SEATS) return;
   const ai_analysis_record& a = ai_analysis;
@@ -315,7 +330,8 @@ void ai_rule_210_drop_edge_kanchan(int32_t shanten_mode, int32_t dora_guard, int
         return;
       frame_found f;
       if (!frame_scan_find(seat, EARLY, 0, 1, 5, f, early_veto)) return;
-      frame_decide(seat, f.slot, 210, situation_mode * 1000 + (f.which == 0 ? EARLY.a : EARLY.b).sub);
+      frame_decide(seat, f.slot, 210,
+                   situation_mode * 1000 + (f.which == 0 ? EARLY.a : EARLY.b).sub);
       if (f.which == 0)
         frame_explain(seat, "・1,3のカンチャン待ち、5ブロック、6巡以内、断ヤオが狙える",
                       "　良形へ変化を期待し、シャンテン数関係なく、落としてしまう");
@@ -328,8 +344,7 @@ void ai_rule_210_drop_edge_kanchan(int32_t shanten_mode, int32_t dora_guard, int
       if (a.block_count_raw <= 5) return;
       pass_90(c);
       return;
-    default:
-      return;  // no other situation is scheduled
+    default: return;  // no other situation is scheduled
   }
   int32_t row = 0;
   for (const kanchan_row& r : COMMON) {

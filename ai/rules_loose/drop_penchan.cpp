@@ -92,23 +92,27 @@ enum : int8_t {
   M_1,    // ai_shape_match_1: gives up the 1 (9)
   M_2,    // ai_shape_match_2: gives up the 2 (8)
   M_POS,  // ai_shape_match at `pos`
-  WIN_S1, WIN_S2, WIN_S3, WIN_S4,  // the inline windows beside a dora 4 (6)
-  SCAN_F1, SCAN_F2,                // the last scans: a run whose outer wait is all visible
+  WIN_S1,
+  WIN_S2,
+  WIN_S3,
+  WIN_S4,  // the inline windows beside a dora 4 (6)
+  SCAN_F1,
+  SCAN_F2,  // the last scans: a run whose outer wait is all visible
 };
-enum : int8_t { SM_RULE = -9 };             // sm: the rule's shanten_mode, or a literal 0 / 1
-enum : int8_t { G_CAPPED, G_RULE };         // guard: the capped guard or the rule's own
+enum : int8_t { SM_RULE = -9 };      // sm: the rule's shanten_mode, or a literal 0 / 1
+enum : int8_t { G_CAPPED, G_RULE };  // guard: the capped guard or the rule's own
 enum : int8_t {
   GATE_NONE,
-  GATE_LONE_PENCHAN,    // row 39
-  GATE_SANSHOKU_EDGE,   // row 40
-  GATE_HEADLESS_FIVE,   // block_count >= 5, no pair
-  GATE_FIVE_RAW,        // block_count_raw >= 5
-  GATE_NO_PAIR_PLAN,    // the plan is neither seven pairs nor toitoi
+  GATE_LONE_PENCHAN,   // row 39
+  GATE_SANSHOKU_EDGE,  // row 40
+  GATE_HEADLESS_FIVE,  // block_count >= 5, no pair
+  GATE_FIVE_RAW,       // block_count_raw >= 5
+  GATE_NO_PAIR_PLAN,   // the plan is neither seven pairs nor toitoi
 };
 enum : int8_t {
   THEN_NONE,
-  THEN_ON_MISS,   // the second call whenever the first misses
-  THEN_GUARD_1,   // the second call only when the rule runs with dora_guard 1
+  THEN_ON_MISS,  // the second call whenever the first misses
+  THEN_GUARD_1,  // the second call only when the rule runs with dora_guard 1
 };
 
 struct penchan_row {
@@ -129,6 +133,7 @@ struct penchan_row {
 // The common list, one entry per row in order (entry i is row i + 1). Situation 2 stops after
 // row 38. Rows 1-38 use the capped guard, the later ones the rule's own.
 constexpr int32_t ROWS_OF_SITUATION_2 = 38;
+// clang-format off
 constexpr penchan_row COMMON[] = {
     /*  1 */ {.variant = 180, .v = shape("1,1,0,1,1,2,0,0,any"), .lines = L_A_B9},
     /*  2 */ {.variant = 180, .v = shape("1,1,0,1,1,0,0,any,any"), .lines = L_A_B9},
@@ -139,8 +144,10 @@ constexpr penchan_row COMMON[] = {
     /*  7 */ {.variant = 120, .v = shape("1,2,0,1,0,3,0,0,any"), .lines = L_K},
     /*  8 */ {.variant = 200, .v = shape("1,1,0,1,2,0,0,any,any")},
     /*  9 */ {.variant = 200, .v = shape("1,1,0,2,1,0,0,any,any")},
-    /* 10 */ {.variant = 200, .kind = M_POS, .pos = 1, .sm = 1, .v = shape("1,2,0,2,0,0,any,any,any")},
-    /* 11 */ {.variant = 200, .kind = M_POS, .pos = 2, .sm = 1, .v = shape("1,2,0,2,0,0,any,any,any")},
+    /* 10 */ {.variant = 200, .kind = M_POS, .pos = 1, .sm = 1,
+              .v = shape("1,2,0,2,0,0,any,any,any")},
+    /* 11 */ {.variant = 200, .kind = M_POS, .pos = 2, .sm = 1,
+              .v = shape("1,2,0,2,0,0,any,any,any")},
     /* 12 */ {.variant = 100, .v = shape("1,2,0,1,0,1,1,any,any"), .lines = L_K},
     /* 13 */ {.variant = 160, .v = shape("1,2,0,2,1,1,0,0,any"), .lines = L_D},
     /* 14 */ {.variant = 180, .v = shape("1,1,0,1,1,0,1,1,0"), .lines = L_A},
@@ -199,7 +206,8 @@ constexpr penchan_row COMMON[] = {
     /* 55 */ {.variant = 840, .guard = G_RULE, .v = shape("1,2,1,2,1,0,0,any,any")},
     /* 56 */ {.variant = 860, .guard = G_RULE, .v = shape("1,2,1,2,1,1,0,0,any"),
               .then = THEN_GUARD_1, .then_kind = M_POS, .then_pos = 2, .then_variant = 860},
-    /* 57 */ {.variant = 900, .kind = M_POS, .pos = 2, .guard = G_RULE, .v = shape("1,4,0,then any")},
+    /* 57 */ {.variant = 900, .kind = M_POS, .pos = 2, .guard = G_RULE,
+              .v = shape("1,4,0,then any")},
     /* 58 */ {.variant = 920, .gate = GATE_NO_PAIR_PLAN, .kind = M_POS, .pos = 2, .guard = G_RULE,
               .v = shape("2,2,1,0,0,any,any,any,any")},
     /* 59 */ {.variant = 920, .gate = GATE_NO_PAIR_PLAN, .kind = M_POS, .pos = 2, .guard = G_RULE,
@@ -211,21 +219,29 @@ constexpr penchan_row COMMON[] = {
     /* 62 */ {.variant = 960, .gate = GATE_NO_PAIR_PLAN, .kind = M_POS, .pos = 4, .guard = G_RULE,
               .v = shape("2,2,1,2,0,0,then any"), .then = THEN_GUARD_1, .then_kind = M_POS,
               .then_pos = 1, .then_variant = 960},
-    /* 63 */ {.variant = 980, .kind = M_POS, .pos = 2, .guard = G_RULE, .v = shape("2,3,2,1,0,0,then any")},
-    /* 64 */ {.variant = 980, .kind = M_POS, .pos = 4, .guard = G_RULE, .v = shape("2,3,2,1,0,0,then any")},
+    /* 63 */ {.variant = 980, .kind = M_POS, .pos = 2, .guard = G_RULE,
+              .v = shape("2,3,2,1,0,0,then any")},
+    /* 64 */ {.variant = 980, .kind = M_POS, .pos = 4, .guard = G_RULE,
+              .v = shape("2,3,2,1,0,0,then any")},
     /* 65 */ {.kind = SCAN_F1, .lines = L_I},
     /* 66 */ {.kind = SCAN_F2, .lines = L_I},
 };
+// clang-format on
 static_assert(sizeof(COMMON) / sizeof(COMMON[0]) == 66);
 
 // Pass 90 (six blocks or more), with its fixed subs; the rule ends after the last row.
+// clang-format off
 constexpr penchan_row PASS_90[] = {
-    {.variant = 90100, .kind = M_POS, .pos = 1, .guard = G_RULE, .v = shape("1,1,0,1,0,0,any,any,any")},
-    {.variant = 90000, .kind = M_1, .guard = G_RULE, .v = shape("1,1,0,0,0,0,any,any,any"), .lines = L_Q},
-    {.variant = 90010, .kind = M_2, .guard = G_RULE, .v = shape("1,1,0,0,0,0,any,any,any"), .lines = L_P},
+    {.variant = 90100, .kind = M_POS, .pos = 1, .guard = G_RULE,
+     .v = shape("1,1,0,1,0,0,any,any,any")},
+    {.variant = 90000, .kind = M_1, .guard = G_RULE, .v = shape("1,1,0,0,0,0,any,any,any"),
+     .lines = L_Q},
+    {.variant = 90010, .kind = M_2, .guard = G_RULE, .v = shape("1,1,0,0,0,0,any,any,any"),
+     .lines = L_P},
     {.variant = 90000, .kind = M_1, .guard = G_RULE, .v = shape("1,1,0,0,then any"), .lines = L_Q},
     {.variant = 90010, .kind = M_2, .guard = G_RULE, .v = shape("1,1,0,0,then any"), .lines = L_P},
 };
+// clang-format on
 // Pass 91: one penchan of 1 2 5 8 9 goes, the 5 stays.
 constexpr shape_vector PENCHANS_AROUND_FIVE = shape("1,1,0,0,1,0,0,1,1");
 
@@ -329,8 +345,7 @@ bool loose_edge_tile(bool six_blocks) {
       if (suit_shows(n, suit, one) &&
           (!six_blocks || (ai_analysis.dora_value[t1] == 0 && seen_public[t1] == 0)))
         return true;
-      if (suit_shows(n, suit, two) && (!six_blocks || ai_analysis.dora_value[t2] == 0))
-        return true;
+      if (suit_shows(n, suit, two) && (!six_blocks || ai_analysis.dora_value[t2] == 0)) return true;
     }
   return false;
 }
@@ -447,8 +462,8 @@ struct penchan_call {
 
 int32_t reason_of(int32_t shanten_mode) { return 200 + (shanten_mode == -1 ? 2 : shanten_mode); }
 
-bool match(const penchan_call& c, int32_t kind, int32_t pos, int32_t sm, int32_t guard,
-           int32_t sub, const shape_vector& v) {
+bool match(const penchan_call& c, int32_t kind, int32_t pos, int32_t sm, int32_t guard, int32_t sub,
+           const shape_vector& v) {
   switch (kind) {
     case M_1: return ai_shape_match_1(c.seat, sm, guard, 200, sub, v) == 1;
     case M_2: return ai_shape_match_2(c.seat, sm, guard, 200, sub, v) == 1;
@@ -569,8 +584,8 @@ void ai_rule_200_drop_penchan(int32_t shanten_mode, int32_t dora_guard, int32_t 
       break;
     }
     case 9:
-      if (a.block_count != 5 || a.shanten_best != 1 || rule.kuitan != 1 ||
-          a.yaochuu_count != 1 || a.yaochuu_naki != 0 || turn > 6 || a.shape_penchan_far == 0)
+      if (a.block_count != 5 || a.shanten_best != 1 || rule.kuitan != 1 || a.yaochuu_count != 1 ||
+          a.yaochuu_naki != 0 || turn > 6 || a.shape_penchan_far == 0)
         return;
       c.shanten_mode = -1;
       break;
@@ -582,12 +597,13 @@ void ai_rule_200_drop_penchan(int32_t shanten_mode, int32_t dora_guard, int32_t 
       c.shanten_mode = -1;
       break;
     case 12: {
-      if (a.shanten_best != 0 || !closed || turn >= 6 || a.yaochuu_count != 1 ||
-          !no_yaku_tenpai || !quiet_table)
+      if (a.shanten_best != 0 || !closed || turn >= 6 || a.yaochuu_count != 1 || !no_yaku_tenpai ||
+          !quiet_table)
         return;
       if (rule.kuitan != 1) {
         int32_t twos_eights = 0;
-        for (int32_t s = 0; s < 3; s++) twos_eights += a.tehai_count[s * 10 + 2] + a.tehai_count[s * 10 + 8];
+        for (int32_t s = 0; s < 3; s++)
+          twos_eights += a.tehai_count[s * 10 + 2] + a.tehai_count[s * 10 + 8];
         if (twos_eights >= 2) return;
       }
       c.shanten_mode = -1;

@@ -19,13 +19,13 @@ enum : int8_t { SM_RULE = -9 };  // shanten_mode: the rule's, or a literal 0 / 1
 enum : int8_t { G_RULE = -9 };   // guard: the rule's, or a literal 1
 enum : int8_t {
   GATE_NONE,
-  GATE_HEAD_OR_NO_FAR_SINGLE,   // a pair, or none and no far single
-  GATE_YAKUHAI_SIX_BLOCKS,      // a value-tile plan with six blocks or more
-  GATE_FIVE_BLOCKS,             // block_count >= 5
-  GATE_FIVE_BLOCKS_TWO_PAIRS,   // block_count >= 5, toitsu_count >= 2
+  GATE_HEAD_OR_NO_FAR_SINGLE,  // a pair, or none and no far single
+  GATE_YAKUHAI_SIX_BLOCKS,     // a value-tile plan with six blocks or more
+  GATE_FIVE_BLOCKS,            // block_count >= 5
+  GATE_FIVE_BLOCKS_TWO_PAIRS,  // block_count >= 5, toitsu_count >= 2
   GATE_FIVE_BLOCKS_TWO_PAIRS_NO_FAR_SINGLE,
-  GATE_NO_LONE_HONOUR,          // no honour held once that is no dora
-  GATE_NO_LONE_SPARE_HONOUR,    // ... no dora and may be discarded
+  GATE_NO_LONE_HONOUR,        // no honour held once that is no dora
+  GATE_NO_LONE_SPARE_HONOUR,  // ... no dora and may be discarded
 };
 
 struct edge_row {
@@ -116,9 +116,12 @@ const char* const A1 = "・牌効率を重視し、端にある牌を捨てる";
 const char* const A2 = "　捨て牌の隣にカンチャンがあるため、受け入れは変わらない";
 const char* const KANCHAN_BESIDE = "・ペンチャンを落とす。隣にカンチャンがあるので受け入れは同じ";
 
+// clang-format off
 constexpr edge_row RULE_240[] = {
-    /*  1 */ {0, GATE_HEAD_OR_NO_FAR_SINGLE, SM_RULE, G_RULE, 1, shape("1,1,0,1,0,0,any,any,any"), A1, A2},
-    /*  2 */ {0, GATE_YAKUHAI_SIX_BLOCKS, SM_RULE, G_RULE, 4, shape("1,1,0,1,0,0,any,any,any"), A1, A2,
+    /*  1 */ {0, GATE_HEAD_OR_NO_FAR_SINGLE, SM_RULE, G_RULE, 1, shape("1,1,0,1,0,0,any,any,any"),
+              A1, A2},
+    /*  2 */ {0, GATE_YAKUHAI_SIX_BLOCKS, SM_RULE, G_RULE, 4, shape("1,1,0,1,0,0,any,any,any"),
+              A1, A2,
               "　役牌での副露も考え、両面への変化を期待よりドラに拘る"},
     /*  3 */ {0, GATE_NONE, 0, G_RULE, 1, shape("1,1,0,4,0,0,any,any,any"), A1, A2},
     /*  4 */ {20, GATE_NONE, SM_RULE, G_RULE, 1, shape("1,1,0,1,0,3,0,0,any"), A1, A2},
@@ -155,10 +158,12 @@ constexpr edge_row RULE_240[] = {
               "・1,2,4,4,4,5,5,6 (4,5,5,6,6,6,8,9)、頭が2つ以上、対象牌がドラでない",
               "　ペンチャン部分を捨ててカンチャン待ちにしてしまう"},
 };
+// clang-format on
 
 // Row 23: the 4 of 1 2 _ 4 (the 6 of 6 _ 8 9).
 constexpr frame_case RUN_124 = {window("from t-3: 1, 1, 0, [1], 0, 0"), 4, 4, FRAME_VETO_NONE, 900};
-constexpr frame_scan TRIPLE_RUN_240 = {SCAN_SLOTS, 5, FRAME_UKEIRE_NEVER, RUN_124, mirror_case(RUN_124, 910)};
+constexpr frame_scan TRIPLE_RUN_240 = {SCAN_SLOTS, 5, FRAME_UKEIRE_NEVER, RUN_124,
+                                       mirror_case(RUN_124, 910)};
 
 // ---- Rule 250 ----
 
@@ -167,6 +172,7 @@ const char* const B2 = "　隣に両面待ちがあるため、受け入れ牌�
 const char* const LINE_N = "　カンチャン2つの2ブロックではなく、両面の1ブロックで考える";
 
 // Rows 1-6 (before the inline row 7) and rows 8-29.
+// clang-format off
 constexpr edge_row RULE_250_HEAD[] = {
     /*  1 */ {0, GATE_NONE, 0, G_RULE, 1, shape("1,0,1,1,0,0,any,any,any"), B1, B2},
     /*  2 */ {0, GATE_NONE, 0, G_RULE, 1, shape("1,0,4,1,0,0,any,any,any"), B1, B2},
@@ -175,9 +181,12 @@ constexpr edge_row RULE_250_HEAD[] = {
     /*  5 */ {20, GATE_NONE, 0, G_RULE, 1, shape("1,0,3,1,0,0,any,any,any")},
     /*  6 */ {20, GATE_NONE, 0, G_RULE, 1, shape("1,0,3,4,0,0,any,any,any")},
 };
+// clang-format on
+// clang-format off
 constexpr edge_row RULE_250_TAIL[] = {
     /*  8 */ {300, GATE_NONE, 0, G_RULE, 1, shape("1,0,1,2,1,1,0,0,any")},
-    /*  9 */ {320, GATE_FIVE_BLOCKS_TWO_PAIRS_NO_FAR_SINGLE, 1, G_RULE, 1, shape("1,0,1,2,0,1,0,0,any")},
+    /*  9 */ {320, GATE_FIVE_BLOCKS_TWO_PAIRS_NO_FAR_SINGLE, 1, G_RULE, 1,
+              shape("1,0,1,2,0,1,0,0,any")},
     /* 10 */ {320, GATE_FIVE_BLOCKS_TWO_PAIRS, 0, G_RULE, 1, shape("1,0,1,2,0,1,0,0,any")},
     /* 11 */ {400, GATE_NONE, 0, G_RULE, 1, shape("1,0,1,1,1,1,1,0,0")},
     /* 12 */ {400, GATE_NONE, 0, G_RULE, 1, shape("1,0,4,1,1,1,1,0,0")},
@@ -200,6 +209,7 @@ constexpr edge_row RULE_250_TAIL[] = {
     /* 28 */ {920, GATE_NO_LONE_SPARE_HONOUR, 1, G_RULE, 1, shape("1,0,1,1,0,1,1,1,1"), B1, B2},
     /* 29 */ {940, GATE_NONE, 1, G_RULE, 1, shape("1,0,1,1,0,2,1,0,1")},
 };
+// clang-format on
 
 // Row 7: a 1 beside a ryanmen and a pair, 1 _ 3 4 5 5 (9 _ 7 6 5 5).
 constexpr frame_case BESIDE_RYANMEN_AND_PAIR = {window("from t: [1|4], 0, 1, 1, 2+, 0"), 1, 1,
@@ -209,7 +219,8 @@ constexpr frame_scan ROW_7 = {SCAN_SLOTS, 5, FRAME_UKEIRE_NEVER | FRAME_GUARD_DO
 
 // Row 30: the 4 of 1 _ 3 4 (the 6 of 6 7 _ 9).
 constexpr frame_case RUN_134 = {window("from t-3: 1, 0, 1, [1], 0, 0"), 4, 4, FRAME_VETO_NONE, 700};
-constexpr frame_scan TRIPLE_RUN_250 = {SCAN_SLOTS, 5, FRAME_UKEIRE_NEVER, RUN_134, mirror_case(RUN_134, 710)};
+constexpr frame_scan TRIPLE_RUN_250 = {SCAN_SLOTS, 5, FRAME_UKEIRE_NEVER, RUN_134,
+                                       mirror_case(RUN_134, 710)};
 
 }  // namespace
 

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr frame_case EDGE_BY_PAIRS = {window("from t: [1|4], 2, 0, 2, 0"), 1, 1, FRAME_VETO_NONE, 10};
+constexpr frame_case EDGE_BY_PAIRS = {window("from t: [1|4], 2, 0, 2, 0"), 1, 1, FRAME_VETO_NONE,
+                                      10};
 constexpr frame_scan RULE_220 = {SCAN_SLOTS, 5, FRAME_GUARD_DORA_ONLY, EDGE_BY_PAIRS,
                                  mirror_case(EDGE_BY_PAIRS, 20)};
 
@@ -24,7 +25,8 @@ void ai_rule_220_counts_12020(int32_t shanten_mode, int32_t dora_guard, int32_t 
   frame_found f;
   if (!frame_scan_find(seat, RULE_220, shanten_mode, dora_guard, 5, f)) return;
   // The situation does not enter the detail code.
-  frame_decide(seat, f.slot, 220 + shanten_mode, (f.which == 0 ? RULE_220.a : RULE_220.b).sub + dora_guard);
+  frame_decide(seat, f.slot, 220 + shanten_mode,
+               (f.which == 0 ? RULE_220.a : RULE_220.b).sub + dora_guard);
 }
 
 namespace {
@@ -34,7 +36,8 @@ const char* const L9 = "・牌効率を重視し、7,8,9,9 から端の9を落�
 const char* const L2 = "　頭がない場合は、頭候補としてできるだけ残しておく";
 
 constexpr frame_case PAIR_RUN = {window("from t: [2], 1, 1, 0"), 1, 1, FRAME_VETO_NONE, 0};
-constexpr frame_scan ROW_1 = {SCAN_SLOTS, 5, FRAME_GUARD_DORA_ONLY, PAIR_RUN, mirror_case(PAIR_RUN, 10)};
+constexpr frame_scan ROW_1 = {SCAN_SLOTS, 5, FRAME_GUARD_DORA_ONLY, PAIR_RUN,
+                              mirror_case(PAIR_RUN, 10)};
 // At guard 2 a dora anywhere in the 2 3 4 (8 7 6) keeps the shape.
 bool dora_in_run(int32_t, int32_t, int32_t t, int32_t which) {
   const int32_t in = which == 0 ? 1 : -1;
@@ -65,7 +68,8 @@ constexpr pair_run_row ROWS[] = {
 
 }  // namespace
 
-void ai_rule_230_drop_edge_from_1123(int32_t shanten_mode, int32_t dora_guard, int32_t situation_mode) {
+void ai_rule_230_drop_edge_from_1123(int32_t shanten_mode, int32_t dora_guard,
+                                     int32_t situation_mode) {
   const int32_t seat = current_seat;
   if (seat < 0 || seat >= SEATS) return;
   const ai_analysis_record& a = ai_analysis;
@@ -96,8 +100,9 @@ void ai_rule_230_drop_edge_from_1123(int32_t shanten_mode, int32_t dora_guard, i
   }
   for (const pair_run_row& r : ROWS) {
     const int32_t sub = situation_mode * 1000 + r.variant;
-    const int32_t chosen = r.general != 0 ? ai_shape_match(seat, sm, dora_guard, 1, 230, sub, r.v, 1)
-                                          : ai_shape_match_1(seat, sm, dora_guard, 230, sub, r.v);
+    const int32_t chosen = r.general != 0
+                               ? ai_shape_match(seat, sm, dora_guard, 1, 230, sub, r.v, 1)
+                               : ai_shape_match_1(seat, sm, dora_guard, 230, sub, r.v);
     if (chosen == 1) return;
   }
 }

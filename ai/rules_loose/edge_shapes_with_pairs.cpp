@@ -15,8 +15,15 @@ namespace {
 // ---- Rows ----
 
 enum : int8_t { SM_RULE = -9 };  // shanten_mode: the rule's, or a literal
-enum : int8_t { GATE_NONE, GATE_TWO_PAIRS, GATE_NOT_TWO_PAIRS, GATE_A_PAIR, GATE_FAR_FROM_TENPAI,
-                GATE_SIX_BLOCKS, GATE_FOUR_BLOCKS_OR_HEADLESS };
+enum : int8_t {
+  GATE_NONE,
+  GATE_TWO_PAIRS,
+  GATE_NOT_TWO_PAIRS,
+  GATE_A_PAIR,
+  GATE_FAR_FROM_TENPAI,
+  GATE_SIX_BLOCKS,
+  GATE_FOUR_BLOCKS_OR_HEADLESS
+};
 
 bool gate_holds(int32_t gate) {
   const ai_analysis_record& a = ai_analysis;
@@ -31,13 +38,13 @@ bool gate_holds(int32_t gate) {
   }
 }
 
-// An inline row: its windows around the discarded tile (placed "from t..."; the bracket marks it), tried
-// in turn: a row written "k = 0..2" runs its whole walk for each k before the next.
+// An inline row: its windows around the discarded tile (placed "from t..."; the bracket marks it),
+// tried in turn: a row written "k = 0..2" runs its whole walk for each k before the next.
 struct inline_row {
   int16_t sub;
   int8_t count;  // windows in use
   count_window window[3];
-  int8_t rank;   // the discarded rank as written
+  int8_t rank;  // the discarded rank as written
 };
 
 // A matcher row, or an inline row among them.
@@ -52,6 +59,7 @@ struct pair_edge_row {
 
 // ---- Rule 260: every row guards against giving up a dora or a red five ----
 
+// clang-format off
 constexpr pair_edge_row RULE_260[] = {
     /* 1 */ {0, GATE_NONE, SM_RULE, 1, shape("2,2,0,2,0,any,any,any,any")},
     /* 2 */ {100, GATE_TWO_PAIRS, SM_RULE, 2, shape("2,2,0,1,0,any,any,any,any")},
@@ -59,6 +67,7 @@ constexpr pair_edge_row RULE_260[] = {
     /* 4 */ {200, GATE_TWO_PAIRS, SM_RULE, 2, shape("2,2,0,1,1,1,1,0,1")},
     /* 5 */ {210, GATE_NOT_TWO_PAIRS, 0, 1, shape("2,2,0,1,1,1,1,0,1")},
 };
+// clang-format on
 
 // ---- The inline walk of rules 270 and 280 ----
 
@@ -77,7 +86,8 @@ bool run_inline(int32_t seat, const inline_row& r, int32_t base, int32_t shanten
                              mirror_case(a, static_cast<int16_t>(r.sub + SUB_MIRRORED))};
     frame_found f;
     if (!frame_scan_find(seat, scan, shanten_mode, dora_guard, 5, f, veto)) continue;
-    frame_decide(seat, f.slot, base + shanten_mode, (f.which == 0 ? scan.a : scan.b).sub + dora_guard);
+    frame_decide(seat, f.slot, base + shanten_mode,
+                 (f.which == 0 ? scan.a : scan.b).sub + dora_guard);
     return true;
   }
   return false;
@@ -88,13 +98,16 @@ bool run_inline(int32_t seat, const inline_row& r, int32_t base, int32_t shanten
 const char* const E = "・牌効率を重視し、数牌の端の方から捨てていく";
 const char* const CLOSED_1223446 = "・門前、1,2,2,3,4,4,6 (4,6,6,7,8,8,9) の形";
 
-constexpr inline_row ROW_2 = {0, 3,
-                              {window("from t-1: 1, [2], 1, 0, 0"), window("from t-1: 2, [3], 2, 0, 0"),
-                               window("from t-1: 3, [4], 3, 0, 0")},
-                              2};
+constexpr inline_row ROW_2 = {
+    0,
+    3,
+    {window("from t-1: 1, [2], 1, 0, 0"), window("from t-1: 2, [3], 2, 0, 0"),
+     window("from t-1: 3, [4], 3, 0, 0")},
+    2};
 constexpr inline_row ROW_3 = {100, 1, {window("from t-1: 1, [2], 1, 0, 2+")}, 2};
 // k + 4 copies of the 1 can be held only for k = 0.
-constexpr inline_row ROW_4 = {20, 3,
+constexpr inline_row ROW_4 = {20,
+                              3,
                               {window("from t-1: 1|4, [2], 1, 0"), window("from t-1: 2, [3], 2, 0"),
                                window("from t-1: 3, [4], 3, 0")},
                               2};
@@ -110,6 +123,7 @@ bool lone_five_beyond(int32_t, int32_t, int32_t t, int32_t which) {
          hai_near(a.tehai_count, t, 4 * in) == 0;
 }
 
+// clang-format off
 constexpr pair_edge_row RULE_270_TAIL[] = {
     /*  8 */ {500, GATE_NONE, SM_RULE, 2, shape("1,2,1,1,2,0,0,any,any")},
     /*  9 */ {520, GATE_NONE, SM_RULE, 5, shape("1,2,1,1,2,0,0,any,any")},
@@ -124,13 +138,16 @@ constexpr pair_edge_row RULE_270_TAIL[] = {
     /* 18 */ {800, GATE_NONE, SM_RULE, 2, shape("1,2,1,3,0,then any")},
     /* 19 */ {820, GATE_NONE, 1, 2, shape("1,2,1,2,0,0,any,any,any")},
 };
+// clang-format on
 
 constexpr shape_vector CLOSED_SHAPE = shape("1,2,1,2,0,1,0,0,any");
 
 // Row 20: an open all-simples hand gives up a 3 of 2 3 3 4 (a 7 of 6 7 7 8) when neither that
 // tile nor the one outside it is a dora.
-constexpr frame_case TANYAO_A = {window("from t-2: 0, 1, [2], 1, 0, 0"), 3, 3, FRAME_VETO_NONE, 900};
-constexpr frame_scan TANYAO = {SCAN_SLOTS, 5, FRAME_UKEIRE_NEVER, TANYAO_A, mirror_case(TANYAO_A, 910)};
+constexpr frame_case TANYAO_A = {window("from t-2: 0, 1, [2], 1, 0, 0"), 3, 3, FRAME_VETO_NONE,
+                                 900};
+constexpr frame_scan TANYAO = {SCAN_SLOTS, 5, FRAME_UKEIRE_NEVER, TANYAO_A,
+                               mirror_case(TANYAO_A, 910)};
 bool dora_outside(int32_t, int32_t, int32_t t, int32_t which) {
   return hai_near(ai_analysis.dora_value, t, 0) > 0 ||
          hai_near(ai_analysis.dora_value, t, which == 0 ? -1 : 1) > 0;
@@ -182,7 +199,8 @@ void ai_rule_270_edge_from_1223(int32_t shanten_mode, int32_t dora_guard, int32_
 
   if (run_inline(seat, ROW_2, 270, shanten_mode, dora_guard) ||
       run_inline(seat, ROW_3, 270, shanten_mode, dora_guard) ||
-      (shanten_mode == 1 && run_inline(seat, ROW_4, 270, shanten_mode, dora_guard, lone_five_beyond))) {
+      (shanten_mode == 1 &&
+       run_inline(seat, ROW_4, 270, shanten_mode, dora_guard, lone_five_beyond))) {
     frame_explain(seat, E);
     return;
   }

@@ -15,7 +15,8 @@ const char* const P2 = "　1ブロックとした時、不要となる端牌を�
 constexpr count_window TERMINAL = window("1+ at 1-1, or mirrored");
 
 // Step 5: the 1 of 1 2 _ 4 whose 2 is a dora (the 2 may be held more than once).
-constexpr frame_case DORA_PARTNER_A = {window("from t: [1|4], 1+, 0, 1, 0, 0"), 1, 1, FRAME_VETO_NONE, 0};
+constexpr frame_case DORA_PARTNER_A = {window("from t: [1|4], 1+, 0, 1, 0, 0"), 1, 1,
+                                       FRAME_VETO_NONE, 0};
 constexpr frame_scan DORA_PARTNER = {SCAN_SLOTS, 5, FRAME_UKEIRE_NEVER | FRAME_GUARD_DORA_ONLY,
                                      DORA_PARTNER_A, mirror_case(DORA_PARTNER_A, SUB_MIRRORED)};
 bool partner_not_dora(int32_t, int32_t, int32_t t, int32_t which) {
@@ -62,16 +63,19 @@ void ai_rule_290_penchan_kanchan_block(int32_t, int32_t dora_guard, int32_t situ
 
   frame_found f;
   if (frame_scan_find(seat, DORA_PARTNER, 0, dora_guard, 5, f, partner_not_dora)) {
-    frame_decide(seat, f.slot, 290, sub_base + dora_guard + (f.which == 0 ? DORA_PARTNER.a : DORA_PARTNER.b).sub);
+    frame_decide(seat, f.slot, 290,
+                 sub_base + dora_guard + (f.which == 0 ? DORA_PARTNER.a : DORA_PARTNER.b).sub);
     frame_explain(seat, P1, P2);
     return;
   }
   for (const family& fam : FAMILIES) {
-    if ((fam.used == ONLY_0 && situation_mode != 0) || (fam.used == ONLY_NOT_0 && situation_mode == 0))
+    if ((fam.used == ONLY_0 && situation_mode != 0) ||
+        (fam.used == ONLY_NOT_0 && situation_mode == 0))
       continue;
     for (int32_t i = 0; i < 4; i++) {
       const int32_t x = TWO_COUNTS[i];
-      if (ai_shape_match(seat, 0, dora_guard, 1, 290, sub_base + fam.base + 20 * i, with_two(fam.v, x), 1) != 1)
+      if (ai_shape_match(seat, 0, dora_guard, 1, 290, sub_base + fam.base + 20 * i,
+                         with_two(fam.v, x), 1) != 1)
         continue;
       if (x == 2) frame_explain(seat, P1, P2);
       return;

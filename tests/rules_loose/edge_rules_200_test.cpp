@@ -72,13 +72,13 @@ TEST_F(AiTest, Rule200CommonListRows) {
       {"row 3 mirrored", "6889m456p345s777z+5s", "", none, 0, 1, 0, 200, 111, 9, {K1, K2}},
       {"row 3 at guard 4 adds the capped 2", "1224m456p345s777z+5s", "", none, 1, 4, 0, 201, 102, 1,
        {K1, K2}},
-      {"row 3 at guard 4 refuses a 1 whose 2 is a dora", "1224m456p345s777z+5s", "1m", none, 0, 4, 0,
-       0, 0, 0, {}},
+      {"row 3 at guard 4 refuses a 1 whose 2 is a dora", "1224m456p345s777z+5s", "1m", none, 0, 4,
+       0, 0, 0, 0, {}},
       {"... which guard 1 still takes", "1224m456p345s777z+5s", "1m", none, 0, 1, 0, 200, 101, 1,
        {K1, K2}},
       // Rows 10 and 11 ask for the best acceptance whatever the call says, and write 201.
-      {"row 10 writes 201 when called with 0", "12244m456p345s77z+5s", "", none, 0, 0, 0, 201, 200, 1,
-       {}},
+      {"row 10 writes 201 when called with 0", "12244m456p345s77z+5s", "", none, 0, 0, 0, 201, 200,
+       1, {}},
       {"row 11 takes the 2 when the 1 loses acceptance", "12244m456p345s77z+5s", "",
        [] { ai_analysis.ukeire_after[slot_of(1)] -= 1; }, 0, 0, 0, 201, 200, 2, {}},
       // Rows 15-18 ignore the acceptance and write 200 when called with 1.

@@ -179,7 +179,8 @@ TEST_F(AiTest, Rule250EdgeBesideARyanmen) {
   reset_table();
   open_table("1346m456p345s678s+5s");
   EXPECT_EQ(chose(251, 600, 1), run(0, 0));
-  EXPECT_EQ((lines_t{"・1,3,4,6 (4,6,7,9) の形。牌効率を重視し、端にある牌を捨てる", B2, N}), lines(1));
+  EXPECT_EQ((lines_t{"・1,3,4,6 (4,6,7,9) の形。牌効率を重視し、端にある牌を捨てる", B2, N}),
+            lines(1));
   // The guard keeps a dora 1.
   reset_table();
   dora("9m");
