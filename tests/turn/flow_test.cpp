@@ -1,6 +1,7 @@
 // Whole hands through the turn controller and the discard scene, with a stand-in for the
-// deal and draw scenes and a human who always throws the drawn tile. The COMs discard by the rules
-// built so far (keeping tenpai when they can) or by the fallbacks; they win by tsumo and by ron
+// deal and draw scenes and a human who always throws the drawn tile and passes every claim. The
+// COMs discard by the rules built so far (keeping tenpai when they can) or by the fallbacks; they
+// win by tsumo and by ron
 // through the flow.
 #include <cstring>
 #include <string>
@@ -64,6 +65,11 @@ hand_outcome play() {
         seat_tehai[0].discard_slot = 13;
         scene_code = SCENE_DISCARD;
         scene_step = 0;
+        break;
+      case SCENE_HUMAN_CLAIM:
+        // The human passes every claim, as the pass button does.
+        scene_code = scene_return;
+        ai_hint_claim = CLAIM_NONE;
         break;
       case SCENE_DISCARD:
         scene_discard();
