@@ -2,7 +2,7 @@
 
 #include "ai/naki/naki.h"
 #include "ai/plan/analyze.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "ai/base/tenpai_table.h"
 #include "ai/schedule/com_schedule.h"
 #include "app/screen_clicks.h"

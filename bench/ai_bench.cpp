@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ai/plan/analyze.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/settings.h"
 #include "core/suit_pattern.h"
 #include "bench/bench_support.h"

@@ -7,7 +7,7 @@
 
 #include "ai/plan/analyze.h"
 #include "ai/base/explain.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "draw/graphics.h"
 #include "state/settings.h"
 #include "state/shell_state.h"

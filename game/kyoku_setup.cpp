@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ai/base/explain.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
 #include "state/sound_requests.h"

@@ -7,7 +7,7 @@
 
 #include "ai/naki/naki.h"
 #include "ai/base/ai_analysis.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "ai/tenpai/tenpai.h"
 #include "state/settings.h"
 #include "state/sound_requests.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/settings.h"
 #include "state/sound_requests.h"
 #include "platform/platform.h"

@@ -7,7 +7,7 @@
 #include "ai/plan/analyze.h"
 #include "ai/base/explain.h"
 #include "ai/policy/policy.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "ai/rules_block/rules_block.h"
 #include "state/settings.h"
 #include "state/sound_requests.h"

@@ -7,6 +7,7 @@
 #include "ai/base/registry.h"
 
 // Every folder that owns entries; an entry naming any other folder does not compile.
+#define MJ_IN_FOLDER_reading MJ_REGISTRY_DROP_
 #define MJ_IN_FOLDER_tenpai MJ_REGISTRY_DROP_
 #define MJ_IN_FOLDER_policy MJ_REGISTRY_DROP_
 #define MJ_IN_FOLDER_plan MJ_REGISTRY_DROP_
@@ -20,7 +21,10 @@
 #define MJ_IN_FOLDER_records MJ_REGISTRY_DROP_
 #define MJ_IN_FOLDER_probe MJ_REGISTRY_DROP_
 
-#if defined(MJ_REGISTRY_FOLDER_tenpai)
+#if defined(MJ_REGISTRY_FOLDER_reading)
+#undef MJ_IN_FOLDER_reading
+#define MJ_IN_FOLDER_reading MJ_REGISTRY_KEEP_
+#elif defined(MJ_REGISTRY_FOLDER_tenpai)
 #undef MJ_IN_FOLDER_tenpai
 #define MJ_IN_FOLDER_tenpai MJ_REGISTRY_KEEP_
 #elif defined(MJ_REGISTRY_FOLDER_policy)

@@ -4,7 +4,7 @@
 
 #include "ai/plan/analyze.h"
 #include "ai/policy/policy.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/match_state.h"
 
 namespace {

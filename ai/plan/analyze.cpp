@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "ai/plan/analyze.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/settings.h"
 #include "core/shanten.h"
 #include "state/match_state.h"

@@ -5,7 +5,7 @@
 #include "ai/base/explain.h"
 #include "ai/plan/plans.h"
 #include "ai/policy/policy.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/match_state.h"
 
 namespace {

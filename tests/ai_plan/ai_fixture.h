@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "ai/plan/analyze.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/settings.h"
 #include "core/tile.h"
 #include "state/match_state.h"

@@ -2,7 +2,7 @@
 
 #include "ai/plan/analyze.h"
 #include "ai/plan/plan_contract.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "tests/ai_plan/ai_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/base/explain.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/shell_state.h"
 #include "state/sound_requests.h"
 

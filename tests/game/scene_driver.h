@@ -7,7 +7,7 @@
 
 #include "ai/plan/analyze.h"
 #include "ai/base/explain.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/settings.h"
 #include "core/agari.h"
 #include "core/score.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "records/data_file.h"
 #include "draw/graphics.h"
 #include "state/settings.h"

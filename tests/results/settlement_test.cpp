@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "records/data_file.h"
 #include "state/settings.h"
 #include "state/sound_requests.h"

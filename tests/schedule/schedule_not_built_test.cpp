@@ -1,6 +1,7 @@
 // The stand-ins of the registry's NOT_BUILT discard rules choose nothing: every entry still
 // NOT_BUILT, called directly, stands aside. A whole walk over an empty hand leaves the decision
-// record and the log as they were; over a real hand the rules built so far choose.
+// record and the log as they were; over a real hand the rules built so far choose, the tenpai
+// chooser first when a discard keeps the hand tenpai.
 #include <gtest/gtest.h>
 
 #include "ai/plan/analyze.h"
@@ -10,6 +11,7 @@
 #include "core/tile.h"
 #include "state/match_state.h"
 #include "state/checker_state.h"
+#include "tests/core/table_fixture.h"
 
 TEST(ScheduleNotBuilt, NoRuleChoosesFromAnEmptyHand) {
   match_state_reset();
@@ -63,5 +65,25 @@ TEST(ScheduleNotBuilt, TheAcceptanceChooserEndsTheWalkOverARealHand) {
   com_schedule_p1();
   com_schedule_rest();
   EXPECT_EQ(80, ai_reason / 10);
+  EXPECT_EQ(COM_RUN_P4, com_schedule_site.run);
+}
+
+TEST(ScheduleNotBuilt, TheTenpaiChooserDecidesATenpaiHand) {
+  load_pattern_table();
+  match_state_reset();
+  ai_plan_reset();
+  agari_checker_reset();
+  com_schedule_reset();
+  current_seat = 3;
+  seat_player[3].chara_id = 12;
+  // 123m 456p 789s and the east and south pairs, west drawn: only the west keeps tenpai.
+  set_hand_text(3, "123m456p789s1122z");
+  seat_tehai[3].hai[13] = 33;
+  ai_analyze(3, 0);
+  com_schedule_p1();
+  com_schedule_rest();
+  EXPECT_EQ(AI_REASON_TENPAI, ai_reason);
+  EXPECT_EQ(0, ai_reason_sub);
+  EXPECT_EQ(13, seat_tehai[3].discard_slot);
   EXPECT_EQ(COM_RUN_P4, com_schedule_site.run);
 }

@@ -3,7 +3,7 @@
 
 #include "ai/base/ai_analysis.h"
 #include "ai/base/explain.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
 #include "draw/table.h"

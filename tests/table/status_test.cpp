@@ -1,5 +1,5 @@
 // The tile-status panel, the time-limit display and the example hands of the help pages.
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/settings.h"
 #include "draw/table_status.h"
 #include "core/tile.h"

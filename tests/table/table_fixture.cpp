@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ai/plan/analyze.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
 #include "state/sound_requests.h"

@@ -1,6 +1,8 @@
 // Whole hands through the turn controller and the discard scene, with a stand-in for the
-// deal and draw scenes and a human who always throws the drawn tile. The COMs discard by the rules
-// built so far or by the fallbacks; they win by tsumo and by ron through the flow.
+// deal and draw scenes and a human who always throws the drawn tile and passes every claim. The
+// COMs discard by the rules built so far (keeping tenpai when they can) or by the fallbacks; they
+// win by tsumo and by ron
+// through the flow.
 #include <cstring>
 #include <string>
 
@@ -64,6 +66,11 @@ hand_outcome play() {
         scene_code = SCENE_DISCARD;
         scene_step = 0;
         break;
+      case SCENE_HUMAN_CLAIM:
+        // The human passes every claim, as the pass button does.
+        scene_code = scene_return;
+        ai_hint_claim = CLAIM_NONE;
+        break;
       case SCENE_DISCARD:
         scene_discard();
         if (scene_code == SCENE_AGARI) out.ron = 1;
@@ -91,7 +98,7 @@ bool from_a_built_rule_or_a_fallback(int32_t r) {
 
 TEST_F(FlowTest, RandomHandsEndAndKeepEveryTile) {
   option.discard_speed = 5;
-  int draws = 0;
+  int draws = 0, tenpai_kept = 0;
   for (int seed = 1; seed <= 30; seed++) {
     mj_srand(static_cast<uint32_t>(seed));
     kyoku_setup(KYOKU_SETUP_NEW_MATCH);
@@ -110,6 +117,7 @@ TEST_F(FlowTest, RandomHandsEndAndKeepEveryTile) {
     for (int s = 1; s < SEATS; s++) {
       const int r = seat_player[s].ai_reason;
       EXPECT_TRUE(from_a_built_rule_or_a_fallback(r)) << r;
+      if (r == AI_REASON_TENPAI) tenpai_kept++;
     }
     // No tile appeared or vanished: every drawn tile is in a hand or a river.
     int held = 0, thrown = 0;
@@ -120,6 +128,7 @@ TEST_F(FlowTest, RandomHandsEndAndKeepEveryTile) {
     EXPECT_EQ(held + thrown, yama_pos) << "seed " << seed;
   }
   EXPECT_GT(draws, 0);
+  EXPECT_GT(tenpai_kept, 0) << "no COM ever kept tenpai";
 }
 
 class StackedHand : public FlowTest {
@@ -150,8 +159,22 @@ TEST_F(StackedHand, ComWinsByTsumo) {
   EXPECT_EQ(agari.tsumo, 1);
 }
 
+TEST_F(StackedHand, ComWinsByRonOnATenpaiDiscard) {
+  hand(1, "234m456p678s2345s");   // draws the 6p and keeps tenpai by throwing the 2s
+  hand(2, "234m345p678p34s66s");  // waits on 2s and 5s, all simples
+  yama[53].hai = 16;
+  const hand_outcome o = play();
+  EXPECT_EQ(o.end_scene, SCENE_AGARI);
+  EXPECT_EQ(o.ron, 1);
+  EXPECT_EQ(agari.winner, 2);
+  EXPECT_EQ(agari.houjuu_seat, 1);
+  EXPECT_EQ(agari.hai, 22);
+  EXPECT_EQ(seat_player[1].ai_reason, AI_REASON_TENPAI);
+}
+
 TEST_F(StackedHand, ComWinsByRonOnAFallbackDiscard) {
-  hand(1, "234m456p678s234s1z");  // a lone honour: the acceptance chooser stands aside
+  // Two from tenpai, and with a lone honour the acceptance choosers stand aside.
+  hand(1, "2345m4556p2468s1z");
   hand(2, "345m345p678p11z55s");  // waits on the east (the round wind) and the 5s
   yama[53].hai = 26;              // seat 1 draws a 6s and throws the east by the edge fallback
   const hand_outcome o = play();
@@ -163,7 +186,7 @@ TEST_F(StackedHand, ComWinsByRonOnAFallbackDiscard) {
 }
 
 TEST_F(StackedHand, ComWinsByRonOnARuleDiscard) {
-  // Draws a 9s: of the two lone tiles the 2m goes by a rule, and 3-9s waits on 3s, 6s and 9s.
+  // Draws a 9s: of the two lone tiles the 2m goes, keeping tenpai on 3s, 6s and 9s.
   hand(1, "2m456p789p345s678s");
   hand(2, "34m345p678p345s55p");  // pinfu and tanyao, waits on the 2m and the 5m
   yama[53].hai = 29;

@@ -10,7 +10,7 @@
 #include "ai/naki/naki.h"
 #include "ai/plan/analyze.h"
 #include "ai/base/explain.h"
-#include "ai/policy/yomi.h"
+#include "ai/reading/yomi.h"
 #include "state/settings.h"
 #include "state/sound_requests.h"
 #include "core/agari.h"

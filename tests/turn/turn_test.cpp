@@ -54,18 +54,23 @@ TEST_F(TurnTest, CompleteHandWithoutYakuGoesOnToADiscard) {
   EXPECT_TRUE(log_has(1, "テンパイまでの牌効率が最も良い牌を捨てる"));
 }
 
-TEST_F(TurnTest, ComDiscardsComeFromTheAcceptanceChooserOrTheFallbacks) {
+TEST_F(TurnTest, ComDiscardsComeFromTheTenpaiChooserTheAcceptanceChooserOrTheFallbacks) {
   quiet_hands();
-  // No terminal or honour: the acceptance chooser decides.
-  hand(2, "234m456p678s345s2p", 23);
+  // Throwing the 2p keeps tenpai: the tenpai chooser decides.
+  hand(1, "234m456p678s345s2p", 23);
+  // No tenpai and no terminal or honour: the acceptance chooser decides.
+  hand(2, "246m468p246s3568s", 22);
   // A lone honour: the chooser leaves it to rules not built yet, and the edge fallback throws it.
   hand(3, "246m468p246s3568s", 37);
-  for (int seat : {2, 3}) {
+  for (int seat : {1, 2, 3}) {
     current_seat = seat;
     scene_code = SCENE_TURN;
     scene_turn();
     EXPECT_EQ(scene_code, SCENE_DISCARD) << seat;
   }
+  EXPECT_EQ(seat_player[1].ai_reason, AI_REASON_TENPAI);
+  EXPECT_EQ(seat_tehai[1].hai[seat_tehai[1].discard_slot], 12);
+  EXPECT_TRUE(log_has(1, "・テンパイ"));
   EXPECT_EQ(seat_player[2].ai_reason / 10, 80);
   EXPECT_EQ(seat_player[3].ai_reason, AI_REASON_FALLBACK_EDGE);
   EXPECT_EQ(seat_tehai[3].hai[seat_tehai[3].discard_slot], 37);
