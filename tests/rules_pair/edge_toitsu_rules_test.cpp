@@ -15,7 +15,8 @@ using namespace open_hand;
 using lines_t = std::vector<std::string>;
 
 decision rule_340(int32_t shanten_mode, int32_t situation_mode) {
-  return decide(SEAT, [=] { ai_rule_340_edge_toitsu_beside_shuntsu(shanten_mode, situation_mode); });
+  return decide(SEAT,
+                [=] { ai_rule_340_edge_toitsu_beside_shuntsu(shanten_mode, situation_mode); });
 }
 decision rule_350(int32_t shanten_mode, int32_t situation_mode) {
   return decide(SEAT, [=] { ai_rule_350_toitsu_at_shuntsu_ends(shanten_mode, situation_mode); });
@@ -96,7 +97,8 @@ TEST_F(AiTest, Rules340And350Gates) {
       ai_analysis.toitsu_count = c.toitsu_count;
       ai_analysis.toitsu_kinds = c.toitsu_kinds;
       ai_analysis.block_count = c.block_count;
-      const decision d = rule == 340 ? rule_340(1, c.situation_mode) : rule_350(1, c.situation_mode);
+      const decision d =
+          rule == 340 ? rule_340(1, c.situation_mode) : rule_350(1, c.situation_mode);
       EXPECT_EQ(c.decides, d.reason != 0) << rule << ": " << c.name;
     }
   }
