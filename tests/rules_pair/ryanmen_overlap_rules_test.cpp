@@ -179,6 +179,31 @@ TEST_F(AiTest, Rule380OpenTanyaoRows) {
   }
 }
 
+TEST_F(AiTest, Rule380RowsWithoutWaitsAndTheBlocksLeftAsWritten) {
+  // A dead-wait call takes only rows with a wait the seat can no longer win on by ron: rows
+  // 420/430 name none, so they never qualify there (the 2 of 2,3,5,6 goes without it).
+  open_table("2356m234p567p44s66s");
+  acceptance(2, 1);
+  EXPECT_EQ(chosen(2, 381, 420), rule_380(1, 0, 0, 0, 0));
+  EXPECT_EQ(decision{}, rule_380(1, 0, 1, 0, 0));
+
+  // Block 12's 3,4,5,5,6 with another pair: the 5 goes silently.
+  reset_table();
+  open_table("34556m234p567s11z2z");
+  ai_analysis.toitsu_count = 1;
+  ASSERT_GT(ai_analysis.shape_1211, 0);
+  EXPECT_EQ(chosen(5, 381, 822), rule_380(1, 2, 0, 0, 0));
+  EXPECT_EQ(lines_t{}, lines(SEAT));
+  // Block 11 takes the 5 of an open 2,3,4,4,5 under the all-simples plan too.
+  reset_table();
+  melds(SEAT, "chi 6p");
+  open_table("23445m567s22z6z");
+  ai_analysis.toitsu_count = 0;
+  seat_player[SEAT].ai_yaku = AI_YAKU_TANYAO;
+  ASSERT_GT(ai_analysis.shape_1211, 0);
+  EXPECT_EQ(chosen(5, 381, 820), rule_380(1, 0, 0, 0, 0));
+}
+
 TEST_F(AiTest, Rule380MixedTripleRunCount) {
   // Row 400/410's bare 2,3 (8,7) is kept while six of the eight tiles of a mixed triple run are
   // held: the shape's two ranks read in characters (whatever the suit of the candidate), and
