@@ -204,6 +204,13 @@ TEST_F(AiTest, Rule380RowsWithoutWaitsAndTheBlocksLeftAsWritten) {
   EXPECT_EQ(chosen(5, 381, 820), rule_380(1, 0, 0, 0, 0));
 }
 
+TEST_F(AiTest, Rule380WindowsStayInTheirSuit) {
+  // The run 1,2,3,4,5 of circles beside a pair of 9s of characters (the code two below the 1 of
+  // circles): block 19's veto on the tile two below reads nothing there, so the 1 goes.
+  open_table("99m12345p567s11z22z");
+  EXPECT_EQ(chosen(11, 380, 860), rule_380(0, 0, 0, 0, 0));
+}
+
 TEST_F(AiTest, Rule380MixedTripleRunCount) {
   // Row 400/410's bare 2,3 (8,7) is kept while six of the eight tiles of a mixed triple run are
   // held: the shape's two ranks read in characters (whatever the suit of the candidate), and
