@@ -298,6 +298,7 @@ TEST_F(TurnTest, NineTerminalKindsAbortForACom) {
   quiet_hands();
   rule.kyuushu_kyuuhai = 1;
   kyoku_interrupted = 0;
+  bakaze = BAKAZE_NAN;  // in the East round a non-dealer plays nine kinds for thirteen orphans
   hand(1, "19m19p19s123z234m5p", 16);
   current_seat = 1;
   scene_turn();
@@ -305,6 +306,17 @@ TEST_F(TurnTest, NineTerminalKindsAbortForACom) {
   EXPECT_EQ(button_hover, TOCHUU_KYUUSHU);
   EXPECT_EQ(seat_player[1].tehai_shown, 1);
   EXPECT_EQ(se_request[SE_OPEN], 1);
+}
+
+TEST_F(TurnTest, NineTerminalKindsPlayedForThirteenOrphansInTheEastRound) {
+  quiet_hands();
+  rule.kyuushu_kyuuhai = 1;
+  kyoku_interrupted = 0;
+  hand(1, "19m19p19s123z234m5p", 16);
+  current_seat = 1;
+  scene_turn();
+  EXPECT_EQ(seat_player[1].ai_yaku, 70);
+  EXPECT_NE(scene_code, SCENE_TOCHUU_RYUUKYOKU);
 }
 
 TEST_F(TurnTest, KyuushuNeedsExactlyNineKindsAndFavoursAbortAgainstRiichi) {
