@@ -331,7 +331,8 @@ TEST_F(TurnTest, WinCheckerRunWritesNoLogAndDecidesNoKyuushu) {
   EXPECT_EQ(scene_code, SCENE_AGARI_CHECKER);
   EXPECT_EQ(ai_explain_count[1], 0);
   EXPECT_EQ(seat_player[1].hint_kyuushu, 0);
-  EXPECT_EQ(seat_player[1].ai_reason, AI_REASON_FALLBACK_EDGE);
+  // The discard is still decided (the loose number tile rule), only silently.
+  EXPECT_EQ(seat_player[1].ai_reason, 100);
 }
 
 }  // namespace
