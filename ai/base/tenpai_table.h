@@ -11,6 +11,8 @@ struct ai_tenpai_cand {
   int32_t machi_kinds;
   int32_t furiten;     // 1 = furiten
   int32_t machi_type;  // 0 other, 1 single, 2 edge, 3 closed, 4 seven pairs, 5 thirteen orphans
+  int32_t yaku_state;  // live waits with a yaku: 2 all, 1 some, 0 none
+  int32_t han_max;     // the LOWEST han among the waits (the cheapest wait's)
 };
 extern ai_tenpai_cand ai_tenpai_table[14];
 extern int32_t ai_tenpai_machi[14][13];  // waits with slot i discarded, 0-terminated
