@@ -1,5 +1,5 @@
 // Whole hands through the turn controller and the discard scene, with a stand-in for the
-// deal and draw scenes and a human who always throws the drawn tile. The COMs discard by the rules
+// deal and draw scenes and a human who always throws the drawn tile and passes every claim. The COMs discard by the rules
 // built so far or by the fallbacks; they win by tsumo and by ron through the flow.
 #include <cstring>
 #include <string>
@@ -63,6 +63,11 @@ hand_outcome play() {
         seat_tehai[0].discard_slot = 13;
         scene_code = SCENE_DISCARD;
         scene_step = 0;
+        break;
+      case SCENE_HUMAN_CLAIM:
+        // What the pass button does.
+        scene_code = scene_return;
+        ai_hint_claim = CLAIM_NONE;
         break;
       case SCENE_DISCARD:
         scene_discard();
@@ -150,16 +155,16 @@ TEST_F(StackedHand, ComWinsByTsumo) {
   EXPECT_EQ(agari.tsumo, 1);
 }
 
-TEST_F(StackedHand, ComWinsByRonOnAFallbackDiscard) {
-  hand(1, "234m456p678s234s1z");  // a lone honour: the acceptance chooser stands aside
+TEST_F(StackedHand, ComWinsByRonOnAnHonourDiscard) {
+  hand(1, "234m456p678s234s1z");  // a lone honour: the honour rule throws it
   hand(2, "345m345p678p11z55s");  // waits on the east (the round wind) and the 5s
-  yama[53].hai = 26;              // seat 1 draws a 6s and throws the east by the edge fallback
+  yama[53].hai = 26;              // seat 1 draws a 6s and throws the east
   const hand_outcome o = play();
   EXPECT_EQ(o.end_scene, SCENE_AGARI);
   EXPECT_EQ(o.ron, 1);
   EXPECT_EQ(agari.winner, 2);
   EXPECT_EQ(agari.houjuu_seat, 1);
-  EXPECT_EQ(seat_player[1].ai_reason, AI_REASON_FALLBACK_EDGE);
+  EXPECT_EQ(seat_player[1].ai_reason, 150);
 }
 
 TEST_F(StackedHand, ComWinsByRonOnARuleDiscard) {
