@@ -8,11 +8,17 @@ jobs=$(nproc)
 run=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then run=(xvfb-run -a -s "-screen 0 1600x900x24"); fi
 
+# The self-play soak is sized by the cores at hand, about a minute of each core in each build:
+# a match without pixel work takes about 0.2 s optimised and three times that under the
+# sanitizers. MJ_SOAK_MATCHES set by the caller wins.
+soak_release=${MJ_SOAK_MATCHES:-$((jobs * 250))}
+soak_asan=${MJ_SOAK_MATCHES:-$((jobs * 100))}
+
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release
-"${run[@]}" ctest --test-dir build/release --output-on-failure -j "$jobs"
+MJ_SOAK_MATCHES=$soak_release "${run[@]}" ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMJ_SANITIZE=ON
 cmake --build build/asan
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+MJ_SOAK_MATCHES=$soak_asan ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   "${run[@]}" ctest --test-dir build/asan --output-on-failure -j "$jobs"

@@ -10,6 +10,7 @@
 #include "game/scene_kan.h"
 #include "game/scene_turn.h"
 #include "learn/help_screens.h"
+#include "learn/checker.h"
 #include "draw/graphics.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
@@ -18,6 +19,7 @@
 #include "state/match_state.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
+#include "records/pages/seiseki_pages.h"
 
 namespace {
 
@@ -51,6 +53,18 @@ const scene_dispatch_row scene_dispatch[] = {
     {SCENE_AGARI, scene_agari},
     {SCENE_CHOMBO, scene_chombo},
     {SCENE_MATCH_END, scene_match_end},
+    {SCENE_AGARI_CHECKER, scene_agari_checker},
+    {SCENE_SEISEKI_MATCH, scene_seiseki_match},
+    {SCENE_SEISEKI_RIICHI, scene_seiseki_riichi},
+    {SCENE_SEISEKI_TENPAI, scene_seiseki_tenpai},
+    {SCENE_SEISEKI_HAIPAI, scene_seiseki_haipai},
+    {SCENE_SEISEKI_YAKU1, scene_seiseki_yaku1},
+    {SCENE_SEISEKI_YAKU2, scene_seiseki_yaku2},
+    {SCENE_SEISEKI_LOCAL_YAKU, scene_seiseki_local_yaku},
+    {SCENE_SEISEKI_HAN_OYA, scene_seiseki_han_oya},
+    {SCENE_SEISEKI_HAN_KO, scene_seiseki_han_ko},
+    {SCENE_SEISEKI_DORA, scene_seiseki_dora},
+    {SCENE_SEISEKI_DELETE, scene_seiseki_delete},
     {-1, nullptr},  // end of the table
 };
 

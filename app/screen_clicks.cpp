@@ -1,8 +1,8 @@
 #include "app/screen_clicks.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "records/data_file.h"
 #include "app/menu.h"
 #include "learn/help_screens.h"
 #include "state/settings.h"
@@ -12,14 +12,9 @@
 #include "state/checker_state.h"
 #include "records/seiseki.h"
 
-int32_t seiseki_view_chara = CHARA_HUMAN_ALL;
-int32_t seiseki_deleted;
-int32_t agari_checker_tehai[14];
-int32_t agari_checker_hai_used[38];
-
 void screen_clicks_reset() {
   seiseki_view_chara = CHARA_HUMAN_ALL;
-  seiseki_deleted = 0;
+  seiseki_deleted = SEISEKI_DELETE_OFFERED;
   help_page = 0;
   help_hover_yaku = HELP_HOVER_NONE;
   std::fill(std::begin(agari_checker_tehai), std::end(agari_checker_tehai), 0);
@@ -106,10 +101,8 @@ void seiseki_left_click() {
 }
 
 void seiseki_delete_left_click() {
-  if (seiseki_deleted == 1 || !pointer_in_box(230, 320, 320, 336)) return;
-  seiseki_clear();
-  save_data_file(DATA_FILE_SEISEKI);
-  seiseki_deleted = 1;
+  if (seiseki_deleted == SEISEKI_DELETE_DONE || !pointer_in_box(230, 320, 320, 336)) return;
+  seiseki_deleted = seiseki_delete_all() == 1 ? SEISEKI_DELETE_DONE : SEISEKI_DELETE_FAILED;
   selected();
 }
 
@@ -351,11 +344,11 @@ void checker_edit_click() {
     }
   }
   const int32_t t = palette_tile_at_pointer();
-  if (t == 0 || !checker_palette_enter(t)) return;
-  selected();
-  // With the last tile in place the hand is complete and ready for trials.
+  if (t != 0 && checker_palette_enter(t)) selected();
+  // Every palette click, taken or not, tests the hand: with its last tile in place it is
+  // complete and ready for trials.
   const int32_t h = 13 - 3 * agari_checker.naki_count;
-  if (h >= 1 && agari_checker_tehai[h - 1] != 0) {
+  if (h >= 1 && h <= 13 && agari_checker_tehai[h - 1] != 0) {
     checker_hand_sort();
     agari_checker.state = CHECKER_READY;
   }

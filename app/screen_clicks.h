@@ -4,19 +4,15 @@
 #pragma once
 #include <cstdint>
 
-#include "state/help_state.h"  // help_page, help_hover_yaku
+#include "records/pages/seiseki_pages.h"
+#include "state/checker_state.h"  // the checker's entered hand
+#include "state/help_state.h"     // help_page, help_hover_yaku
 
 // ---- Browsing state of the record, help and checker screens ----
 // (Not saved. The screens that draw from them read them as they are.)
 
-// The chara_id whose statistics the pages show; 4 (the human's total) at start-up.
-extern int32_t seiseki_view_chara;
-// 1 once the statistics were deleted on the current visit of the delete page.
-extern int32_t seiseki_deleted;
-// The win checker's entered hand: tile codes in slots 0-12, sorted with empties last once complete.
-extern int32_t agari_checker_tehai[14];
-// Copies of each tile code used by the entered hand and melds (at most 4).
-extern int32_t agari_checker_hai_used[38];
+// The set the statistics pages show (seiseki_view_chara) and the delete page's state on this
+// visit (seiseki_deleted) belong to the pages.
 
 // Back to the start-up state (for tests).
 void screen_clicks_reset();
@@ -31,7 +27,8 @@ int32_t seiseki_page_step(int32_t page, int32_t dir);
 void seiseki_view_step(int32_t dir);
 // The four arrow buttons.
 void seiseki_left_click();
-// The delete page (2900): its delete line clears every record once per visit and saves at once.
+// The delete page (2900): its delete line clears every record once per visit and saves at once;
+// when the file cannot be written nothing is deleted and the page says so.
 void seiseki_delete_left_click();
 // Back to the menu from any statistics page and the delete page.
 void seiseki_right_click();

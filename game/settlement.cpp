@@ -1,7 +1,5 @@
 #include "game/settlement.h"
 
-#include <cstring>
-
 #include "ai/policy/yomi.h"
 #include "records/data_file.h"
 #include "state/settings.h"
@@ -18,11 +16,6 @@
 #include "records/seiseki.h"
 
 namespace {
-
-// Ints of the general record that add up across records: all before rating, dan, dan_point.
-constexpr int32_t kSeisekiCounters = 388;
-constexpr int32_t kSeisekiInts = 391;
-constexpr int32_t kRiichiInts = 72;
 
 void next_hand_start() {
   scene_code = SCENE_YAMA_BUILD;
@@ -246,28 +239,6 @@ void final_standings_compute() {
   final_standings[0].points = -others;
   static const int32_t kPlaceBonus[SEATS] = {20, 10, -10, -20};
   for (int32_t i = 0; i < SEATS; i++) final_standings[i].points += kPlaceBonus[i];
-}
-
-void seiseki_human_merge() {
-  int32_t all[kSeisekiInts], part[kSeisekiInts];
-  std::memcpy(all, &seiseki[CHARA_HUMAN_VS_BEGINNER], sizeof all);
-  const seiseki_record& kept = seiseki[CHARA_HUMAN_ALL];
-  all[388] = kept.rating;
-  all[389] = kept.dan;
-  all[390] = kept.dan_point;
-  for (int32_t c : {CHARA_HUMAN_VS_INTERMEDIATE, CHARA_HUMAN_VS_ADVANCED}) {
-    std::memcpy(part, &seiseki[c], sizeof part);
-    for (int32_t i = 0; i < kSeisekiCounters; i++) seiseki_add(all[i], part[i]);
-  }
-  std::memcpy(&seiseki[CHARA_HUMAN_ALL], all, sizeof all);
-
-  int32_t riichi_all[kRiichiInts], riichi_part[kRiichiInts];
-  std::memcpy(riichi_all, &seiseki_riichi[CHARA_HUMAN_VS_BEGINNER], sizeof riichi_all);
-  for (int32_t c : {CHARA_HUMAN_VS_INTERMEDIATE, CHARA_HUMAN_VS_ADVANCED}) {
-    std::memcpy(riichi_part, &seiseki_riichi[c], sizeof riichi_part);
-    for (int32_t i = 0; i < kRiichiInts; i++) seiseki_add(riichi_all[i], riichi_part[i]);
-  }
-  std::memcpy(&seiseki_riichi[CHARA_HUMAN_ALL], riichi_all, sizeof riichi_all);
 }
 
 int32_t ron_furiten(int32_t seat) {

@@ -19,8 +19,5 @@ void oya_rotate();
 // Ranks the four seats by score into final_standings (equal scores in seat order from the
 // first dealer) with their result points, and switches to SCENE_MATCH_END.
 void final_standings_compute();
-// The human's total record (CHARA_HUMAN_ALL) becomes the sum of its per-level records, all
-// but its own rating and rank.
-void seiseki_human_merge();
 // 1 when one of the seat's waits is in its own river or marked as furiten for it.
 int32_t ron_furiten(int32_t seat);

@@ -38,6 +38,9 @@ pf_driver_impl* pf_make_headless_driver();
 pf_driver_impl* pf_current_driver();
 
 void pf_set_error(const char* text);
+// Whether the drawing primitives touch pixels (see pf_headless_set_pixels).
+void pf_set_pixel_work(bool on);
+bool pf_pixel_work();
 // Closes the default font and forgets the rendered texts (at pf_stop).
 void pf_text_shutdown();
 // Rendered text lines kept; past it the line drawn longest ago is dropped.

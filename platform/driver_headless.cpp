@@ -45,6 +45,7 @@ class headless_driver final : public pf_driver_impl {
   }
   void stop() override {
     if (active == this) active = nullptr;
+    pf_set_pixel_work(true);
   }
   int64_t clock_ms() override { return now; }
 
@@ -165,6 +166,10 @@ pf_driver_impl* pf_make_headless_driver() { return new headless_driver; }
 
 void pf_headless_advance(int64_t ms) {
   if (active && ms > 0) active->now += ms;
+}
+
+void pf_headless_set_pixels(bool on) {
+  if (active) pf_set_pixel_work(on);
 }
 
 void pf_headless_push(const pf_event& ev) {

@@ -15,6 +15,12 @@ struct pf_surface;
 // Moves the virtual clock forward by ms (ms <= 0 does nothing).
 void pf_headless_advance(int64_t ms);
 
+// Pixel work on or off (on at every start). Off, blits, fills, rounded rectangles, lines and
+// text leave every surface as it is, while text widths and everything the game computes
+// while drawing stay as they are: for self-play and soaks, which never look at the picture.
+// pf_stop turns it back on.
+void pf_headless_set_pixels(bool on);
+
 // Queues a scripted input event, due at ev.time_ms on the virtual clock. Events are
 // delivered in the order of their times, events with equal times in the order queued; an
 // event due now or earlier comes before the frame tick.

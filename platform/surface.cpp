@@ -13,6 +13,13 @@
 #include "platform/driver.h"
 #include "platform/platform.h"
 
+namespace {
+bool pixel_work = true;
+}  // namespace
+
+void pf_set_pixel_work(bool on) { pixel_work = on; }
+bool pf_pixel_work() { return pixel_work; }
+
 pf_surface* pf_surface_create(int32_t w, int32_t h) {
   if (w <= 0 || h <= 0) return nullptr;
   auto* s = new pf_surface;
@@ -113,7 +120,7 @@ bool pf_save_png(const pf_surface* s, const char* path) {
 
 void pf_blit(pf_surface* dst, int32_t dx_in, int32_t dy_in, const pf_surface* src,
              int32_t sx_in, int32_t sy_in, int32_t w_in, int32_t h_in, pf_rop rop) {
-  if (!dst || !src || w_in <= 0 || h_in <= 0) return;
+  if (!dst || !src || w_in <= 0 || h_in <= 0 || !pixel_work) return;
   // 64-bit arithmetic: far-off coordinates must clip, not overflow.
   int64_t dx = dx_in, dy = dy_in, sx = sx_in, sy = sy_in, w = w_in, h = h_in;
   int64_t shift;
@@ -163,7 +170,7 @@ void pf_blit(pf_surface* dst, int32_t dx_in, int32_t dy_in, const pf_surface* sr
 
 void pf_fill_rect(pf_surface* dst, int32_t x_in, int32_t y_in, int32_t w_in, int32_t h_in,
                   uint32_t color) {
-  if (!dst || w_in <= 0 || h_in <= 0) return;
+  if (!dst || w_in <= 0 || h_in <= 0 || !pixel_work) return;
   int64_t x0 = std::max<int64_t>(x_in, 0), y0 = std::max<int64_t>(y_in, 0);
   int64_t x1 = std::min<int64_t>(static_cast<int64_t>(x_in) + w_in, dst->w);
   int64_t y1 = std::min<int64_t>(static_cast<int64_t>(y_in) + h_in, dst->h);
@@ -184,7 +191,7 @@ void put_pixel(pf_surface* s, int64_t x, int64_t y, uint32_t color) {
 
 void pf_round_rect(pf_surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom,
                    int32_t ew, int32_t eh, uint32_t outline, uint32_t fill) {
-  if (!dst) return;
+  if (!dst || !pixel_work) return;
   int64_t w = static_cast<int64_t>(right) - left, h = static_cast<int64_t>(bottom) - top;
   if (w <= 0 || h <= 0) return;
   // A shape far larger than any surface is still drawn right, but its rows are only
@@ -232,7 +239,7 @@ void pf_round_rect(pf_surface* dst, int32_t left, int32_t top, int32_t right, in
 }
 
 void pf_line(pf_surface* dst, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t color) {
-  if (!dst) return;
+  if (!dst || !pixel_work) return;
   int64_t x = x0, y = y0;
   int64_t adx = std::llabs(static_cast<int64_t>(x1) - x0);
   int64_t ady = -std::llabs(static_cast<int64_t>(y1) - y0);

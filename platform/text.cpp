@@ -119,6 +119,8 @@ int32_t pf_text_width(const char* utf8) {
 
 int32_t pf_text(pf_surface* dst, int32_t x, int32_t y, const char* utf8) {
   if (!dst) return 0;
+  // Without pixel work only the width is needed: no glyphs are rendered.
+  if (!pf_pixel_work()) return pf_text_width(utf8);
   const rendered_text* r = render(utf8);
   if (!r || r->w <= 0) return 0;
   pf_surface view{r->w, r->h, const_cast<uint32_t*>(r->px.data())};

@@ -546,6 +546,11 @@ void data_file_messages_hold(int32_t hold) {
   if (!messages_held) tell_untold();
 }
 
+int32_t data_file_in_session(int32_t code) {
+  data_file_layout layout;
+  return layout_of(code, layout) && state_of(code).unreadable ? 1 : 0;
+}
+
 void data_file_fail_next_write_after(int64_t bytes) { fail_write_after = bytes; }
 
 void data_file_fail_reads(const char* name, int32_t error) {

@@ -69,6 +69,10 @@ int32_t yaku_table_sanitize();
 // waited in one message box. The shell holds it over start-up, so one box names every file.
 void data_file_messages_hold(int32_t hold);
 
+// 1 when the file of that code could not be read and its records live in this session instead
+// (saves only keep them there).
+int32_t data_file_in_session(int32_t data_file);
+
 // Test seam: the next save writes at most `bytes` bytes and then fails as a full disk would
 // (negative = no limit). Cleared after that save.
 void data_file_fail_next_write_after(int64_t bytes);

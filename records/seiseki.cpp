@@ -7,6 +7,7 @@
 
 #include "core/shanten.h"
 #include "core/tile.h"
+#include "records/seiseki_rating.h"
 #include "state/match_state.h"
 
 // The file is the records' memory image, field by field in the order of the tables.
@@ -53,10 +54,6 @@ void seiseki_clear() {
 }
 
 namespace {
-
-// Points needed to leave each rank upward; rank 19 is never left.
-constexpr int32_t kDanThreshold[SEISEKI_DAN_MAX + 1] = {20,  20,  20,   20,   40,   60,   80,   100,  200,  200,
-                                                        400, 800, 1200, 1600, 2000, 2400, 2800, 3200, 3600, 4000};
 
 // A sum of record fields. Once the recording has stopped any of them at the 32-bit limit they no
 // longer add up, so such a sum is not held against its whole.
@@ -198,7 +195,7 @@ bool repair_general(seiseki_record& r) {
     changed = true;
   }
   changed |= not_above(r.dan, r.match_count);
-  if (r.dan_point < 0 || (r.dan < SEISEKI_DAN_MAX && r.dan_point >= kDanThreshold[r.dan]) ||
+  if (r.dan_point < 0 || (r.dan < SEISEKI_DAN_MAX && r.dan_point >= dan_threshold[r.dan]) ||
       (r.match_count == 0 && r.dan_point != 0)) {
     r.dan_point = 0;
     changed = true;

@@ -163,5 +163,14 @@ enum : int32_t {
 };
 
 // Adds the hand just dismissed, or the finished match, to the statistics. The settlement calls
-// it at every result click.
+// it at every result click, before anything of the hand is cleared.
 void seiseki_update(int32_t seiseki_event);
+
+// The human's total record (CHARA_HUMAN_ALL) becomes the sum of its per-level records, all
+// but its own rating and rank; right after the match-end recording.
+void seiseki_human_merge();
+
+// Deletes every statistic: both arrays cleared, every rating RATING_INITIAL, and the file
+// written. When the file cannot be written the records in memory are left as they were (the
+// old file would bring them back at the next load anyway). 1 when deleted, 0 when not.
+int32_t seiseki_delete_all();

@@ -1,5 +1,6 @@
-// The win checker's state record (和了チェッカー). The hand set-up and the turn controller
-// read `running` and `discard_method`; the checker's screen and trials come later.
+// The win checker's state record (和了チェッカー) and its entered hand. The hand set-up and the
+// turn controller read `running` and `discard_method`; the screen's clicks write the hand, the
+// trials read it.
 #pragma once
 #include <cstdint>
 
@@ -32,5 +33,11 @@ static_assert(sizeof(agari_checker_state) == 21 * 4);
 // Not saved; every field is 0 at start-up.
 extern agari_checker_state agari_checker;
 
-// Back to the start-up state (for tests).
+// The entered hand: tile codes in slots 0-12, sorted with empties last once complete; slot 13
+// stays 0.
+extern int32_t agari_checker_tehai[14];
+// Copies of each tile code used by the entered hand and melds (at most 4).
+extern int32_t agari_checker_hai_used[38];
+
+// Back to the start-up state, the entered hand included (for tests).
 void agari_checker_reset();

@@ -15,6 +15,10 @@ void add_at(int32_t* counts, int32_t t, int32_t n) {
 
 int32_t kawa_slots(const kawa& k) { return k.count < 0 ? 0 : (k.count > 32 ? 32 : k.count); }
 
+// Tile d (0-2) of a chi starting at t; 0 where the run would leave its suit (a chi is never
+// called from an 8 or 9, but a record may hold anything).
+int32_t chi_tile(int32_t t, int32_t d) { return (t > 0 && t < 30 && t % 10 + d <= 9) ? t + d : 0; }
+
 bool is_kan(int32_t type) { return type == NAKI_MINKAN || type == NAKI_ANKAN; }
 bool is_robbed(int32_t type) { return type == NAKI_ANKAN_ROBBED || type == NAKI_KAKAN_ROBBED; }
 
@@ -54,7 +58,8 @@ void yomi_count_visible() {
       const int32_t t = m.hai[j];
       if (t == 0 || is_robbed(m.type[j])) continue;
       if (m.type[j] == NAKI_CHI) {
-        for (int32_t d = 0; d < 3; d++) add_at(seen_public, t + d, 1);
+        for (int32_t d = 0; d < 3; d++)
+          if (chi_tile(t, d) != 0) add_at(seen_public, chi_tile(t, d), 1);
       } else {
         add_at(seen_public, t, is_kan(m.type[j]) ? 4 : 3);
       }
@@ -73,7 +78,7 @@ void yomi_count_visible() {
       const int32_t t = m.hai[j];
       if (t <= 0) continue;
       if (m.type[j] == NAKI_CHI) {
-        for (int32_t d = 0; d < 3; d++) m.dora_count += hai_count_at(dora, t + d);
+        for (int32_t d = 0; d < 3; d++) m.dora_count += hai_count_at(dora, chi_tile(t, d));
       } else if (m.type[j] == NAKI_PON) {
         m.dora_count += 3 * hai_count_at(dora, t);
       } else if (is_kan(m.type[j])) {

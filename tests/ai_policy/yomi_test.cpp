@@ -186,7 +186,9 @@ TEST_F(Yomi, FourMeldsAndSafePartners) {
 }
 
 TEST_F(Yomi, TilesThatCannotWin) {
-  seat_yomi[2].no_agari[7] = 1;
+  // Seat 2's four melds leave it no yaku: it can win on nothing.
+  for (int t : {34, 3}) meld(2, t, NAKI_PON);
+  for (int t : {17, 24}) meld(2, t, NAKI_CHI);
   meld(3, 27, NAKI_ANKAN);
   seat_naki[3].riichi_ankan[0] = 1;
   meld(0, 29, NAKI_ANKAN);

@@ -7,6 +7,7 @@
 #include "ai/base/ai_analysis.h"
 #include "ai/base/explain.h"
 #include "ai/plan/analyze.h"
+#include "ai/policy/yomi.h"
 #include "app/reset_all.h"
 #include "core/tile.h"
 #include "state/settings.h"
@@ -218,6 +219,43 @@ void analyze(int32_t s) {
   ai_naki_eval = 0;
   ai_naki_hai = 0;
   ai_analyze(s, 0);
+}
+
+void read_table(int32_t s, const char* also_seen) {
+  ASSERT_TRUE(valid_seat(s));
+  ai_analyze_hand(s);
+  yomi_count_visible();
+  for (const tile_spec& t : tiles(also_seen)) {
+    seen_public[t.code]++;
+    EXPECT_LE(seen_public[t.code], 4) << "more than four copies of " << t.code << " visible";
+  }
+  // The red fives the seat cannot see, as an earlier analysis of this position left them.
+  ai_analyze_discards(s);
+  yomi_update();
+}
+
+void flags(int32_t s, yomi_array array, const char* text) {
+  ASSERT_TRUE(valid_seat(s));
+  for (const tile_spec& t : tiles(text)) (seat_yomi[s].*array)[t.code] = 1;
+}
+
+std::string marked(int32_t s, yomi_array array) {
+  std::string out;
+  if (!valid_seat(s)) return out;
+  const int32_t* f = seat_yomi[s].*array;
+  for (int32_t suit = 0; suit < 4; suit++) {
+    std::string digits;
+    for (int32_t n = 1; n <= 9 && 10 * suit + n < HAI_CODES; n++)
+      if (f[10 * suit + n] != 0) digits += static_cast<char>('0' + n);
+    if (!digits.empty()) out += digits + "mpsz"[suit];
+  }
+  // Entries that are no tile carry no meaning; a flag there is a fault worth seeing.
+  for (int32_t t : {0, 10, 20, 30})
+    if (f[t] != 0) {
+      out += '!';
+      out += std::to_string(t);
+    }
+  return out;
 }
 
 std::ostream& operator<<(std::ostream& os, const decision& d) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/base/yomi_record.h"
 #include "state/match_state.h"
 
 namespace ai_test {
@@ -66,6 +67,21 @@ player& seat(int32_t s);
 
 // The hand analysis of the seat on its turn: current_seat = seat, then ai_analyze.
 void analyze(int32_t seat);
+
+// The opponent reading as an analysis of `seat` (the deciding seat) on this position leaves
+// it: that seat's dora values and its view of the unseen red fives, the visible count, then
+// yomi_update. `also_seen` adds copies visible beyond what the table shows ("5555p": every
+// 5p out), before the update.
+void read_table(int32_t seat = 1, const char* also_seen = "");
+// One of a seat's reading arrays, by member: &yomi::passed, &yomi::riichi_furiten, ...
+using yomi_array = int32_t (yomi::*)[HAI_CODES];
+// Sets the array's flag for each tile listed, as the match flow would have ("3m4p 1z"); the
+// flow-kept arrays (riichi_furiten, doujun_furiten, passed, naki_passed, naki_passed_live)
+// survive read_table.
+void flags(int32_t seat, yomi_array array, const char* tiles);
+// The tiles whose flag is set in the seat's array, written as the tile strings are
+// ("19m5p1234567z"; "" when none), for comparison with a literal.
+std::string marked(int32_t seat, yomi_array array);
 
 // The decision record: reason, detail, chosen slot and the tile in it (0 when none).
 struct decision {

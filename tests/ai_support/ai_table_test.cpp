@@ -110,4 +110,30 @@ TEST_F(AiTable, AnalyzeBuildsTheAnalysisOfTheSeatOnTurn) {
   EXPECT_EQ(1, ai_analysis.dora_value[25]);
 }
 
+TEST_F(AiTable, FlagsAndMarkedWriteAndReadAReadingArray) {
+  flags(2, &yomi::passed, "19m0p 7z");
+  EXPECT_EQ(1, seat_yomi[2].passed[15]);
+  EXPECT_EQ("19m5p7z", marked(2, &yomi::passed));
+  EXPECT_EQ("", marked(1, &yomi::passed));
+  seat_yomi[2].passed[20] = 1;  // no tile: shown so that a test sees it
+  EXPECT_EQ("19m5p7z!20", marked(2, &yomi::passed));
+}
+
+TEST_F(AiTable, ReadTableCountsTheTableAddsTheExtraCopiesAndKeepsTheFlowArrays) {
+  dora("3m");
+  river(2, "4m 5p 5p");
+  flags(3, &yomi::doujun_furiten, "8s");
+  flags(3, &yomi::naki_passed_live, "6s");
+  read_table(1, "55p 1z");
+  EXPECT_EQ(4, seen_public[15]);
+  EXPECT_EQ(1, seen_public[31]);
+  EXPECT_EQ(1, seen_public[3]) << "the indicator";
+  EXPECT_EQ(1, ai_analysis.dora_value[4]) << "the dora values of the deciding seat's analysis";
+  EXPECT_EQ("4m5p", marked(2, &yomi::anpai)) << "the update ran";
+  EXPECT_EQ("8s", marked(3, &yomi::anpai));
+  EXPECT_EQ("8s", marked(3, &yomi::doujun_furiten));
+  EXPECT_EQ("6s", marked(3, &yomi::naki_passed_live));
+  EXPECT_NONFATAL_FAILURE(read_table(1, "555p"), "more than four copies");
+}
+
 }  // namespace

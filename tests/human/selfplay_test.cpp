@@ -1,5 +1,6 @@
-// Whole matches headless: the real frame, every scene, the COMs as they are and a scripted
-// human who clicks (or lets the time run out). Every frame is checked by the harness.
+// Whole matches headless: the real frame, every scene, the COMs as they are and in seat 0
+// either a scripted human who clicks (or lets the time run out) or the COM's own suggestion.
+// Every frame is checked by the harness.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,17 +11,17 @@
 
 namespace {
 
-// 200 matches in all, in both builds, cut into shards that ctest runs side by side: under
-// AddressSanitizer a match costs about ten times as much (the table is drawn every frame), about
-// 40 s, so a shard of four stays well inside the test timeout. MJ_SOAK_MATCHES_PER_SHARD asks for
-// any other number.
-constexpr int SHARDS = 50;
-constexpr int DEFAULT_MATCHES_PER_SHARD = 4;
+// The soak: MJ_SOAK_MATCHES matches in all (test.sh sizes it by the cores it has and the
+// build), dealt round-robin to shards that ctest runs side by side. Even matches have the
+// scripted human, odd ones four COMs; none draws pixels (SelfPlayPixels does). Seeds run from
+// 1000 upwards, so a larger soak plays the smaller one's matches and more.
+constexpr int SHARDS = 16;
+constexpr int DEFAULT_MATCHES = 32;
 
-int matches_per_shard() {
-  const char* env = std::getenv("MJ_SOAK_MATCHES_PER_SHARD");
+int soak_matches() {
+  const char* env = std::getenv("MJ_SOAK_MATCHES");
   const int n = env ? std::atoi(env) : 0;
-  return n > 0 ? n : DEFAULT_MATCHES_PER_SHARD;
+  return n > 0 ? n : DEFAULT_MATCHES;
 }
 
 class SelfPlay : public ::testing::TestWithParam<int> {
@@ -34,18 +35,23 @@ class SelfPlay : public ::testing::TestWithParam<int> {
 
 TEST_P(SelfPlay, WholeMatchesKeepEveryInvariant) {
   selfplay_stats st;
-  const int matches = matches_per_shard();
-  for (int m = 0; m < matches; m++) {
-    // Two shards share a block of a thousand seeds: 1000 + 1000 * (shard / 2) + 4 * (shard % 2) + m.
-    const uint32_t seed = static_cast<uint32_t>(1000 + (GetParam() / 2) * 1000 + (GetParam() % 2) * 4 + m);
+  int matches = 0;
+  for (int m = GetParam(); m < soak_matches(); m += SHARDS) {
+    const uint32_t seed = static_cast<uint32_t>(1000 + m);
+    selfplay_options opt;
+    opt.all_com = m % 2 == 1;
     std::string error;
-    ASSERT_TRUE(selfplay_match(seed, &st, &error)) << "seed " << seed << ": " << error;
+    ASSERT_TRUE(selfplay_match(seed, &st, &error, opt)) << "seed " << seed << (opt.all_com ? " (four COMs)" : "")
+                                                        << ": " << error;
     EXPECT_EQ(SCENE_MATCH_END, scene_code);
+    matches++;
   }
   EXPECT_EQ(matches, st.matches);
   EXPECT_GE(st.hands, 8 * matches);  // at least the east and south rounds
   EXPECT_EQ(st.hands, st.wins + st.draws + st.chombo);
-  EXPECT_GT(st.human_clicks, 0);
+  if (matches > 0) {
+    EXPECT_GT(st.human_clicks, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SelfPlay, ::testing::Range(0, SHARDS));
@@ -61,6 +67,7 @@ TEST(SelfPlayRepeat, TheSameSeedPlaysTheSameMatch) {
   EXPECT_EQ(a.hands, b.hands);
   EXPECT_EQ(a.wins, b.wins);
   EXPECT_EQ(a.human_clicks, b.human_clicks);
+  EXPECT_EQ(a.last_fingerprint, b.last_fingerprint);
 }
 
 }  // namespace

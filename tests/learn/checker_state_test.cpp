@@ -29,8 +29,12 @@ TEST(CheckerState, StartsAndResetsAllZero) {
   agari_checker.discard_method = CHECKER_DISCARD_AI;
   agari_checker.turns = 18;
   agari_checker.naki[3] = 105;
+  agari_checker_tehai[12] = 37;
+  agari_checker_hai_used[37] = 4;
   agari_checker_reset();
   for (int i = 0; i < 21; i++) EXPECT_EQ(0, ints[i]) << "field " << i;
+  for (int32_t t : agari_checker_tehai) EXPECT_EQ(0, t);
+  for (int32_t n : agari_checker_hai_used) EXPECT_EQ(0, n);
   EXPECT_EQ(CHECKER_EDIT, agari_checker.state);
   EXPECT_EQ(CHECKER_DISCARD_MAX_MACHI, agari_checker.discard_method);
 }

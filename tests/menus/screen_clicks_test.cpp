@@ -403,6 +403,22 @@ TEST_F(Checker, MeldsAreRefusedOnceElevenHandTilesAreIn) {
   EXPECT_EQ(CHECKER_EDIT, agari_checker.state);
 }
 
+// The completion test follows every click that reaches the palette, whether it entered a tile
+// or not (here the hand was filled without one).
+TEST_F(Checker, EveryPaletteClickTestsTheHand) {
+  const int32_t tiles[13] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 11, 13, 12, 0};
+  for (int32_t s = 0; s < 13; s++) agari_checker_tehai[s] = tiles[s];
+  click(agari_checker_left_click, 600, 650);  // on no palette cell
+  EXPECT_EQ(CHECKER_EDIT, agari_checker.state);
+  agari_checker_tehai[12] = 14;
+  clear_sounds();
+  click(agari_checker_left_click, 600, 650);
+  EXPECT_EQ(CHECKER_READY, agari_checker.state);
+  EXPECT_FALSE(any_sound()) << "nothing was entered";
+  const int32_t sorted[13] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};
+  for (int32_t s = 0; s < 13; s++) EXPECT_EQ(sorted[s], agari_checker_tehai[s]) << s;
+}
+
 TEST_F(Checker, ModeBoxSelectsOnlyAnotherMode) {
   clear_sounds();
   mode(CHECKER_INPUT_TEHAI);

@@ -357,6 +357,51 @@ TEST_F(Headless, LoadedSoundsPlayAsTheirImagesAndStopWhenUnloaded) {
   EXPECT_EQ(2u, pf_headless_sounds().size());
 }
 
+// Without pixel work every primitive leaves the surface alone, yet text still has its width;
+// with it back on (and after a restart) they draw again.
+TEST_F(Headless, WithoutPixelsNothingIsDrawnButTextKeepsItsWidth) {
+  pf_surface* dst = pf_surface_create(64, 32);
+  pf_surface* src = pf_surface_create(8, 8);
+  pf_fill_rect(src, 0, 0, 8, 8, 0x123456);
+  const char* text = "\xe6\x9d\xb1 East";  // a kanji and latin letters
+  const int32_t width = pf_text_width(text);
+  ASSERT_GT(width, 0);
+  auto untouched = [&] {
+    for (int32_t y = 0; y < dst->h; y++)
+      for (int32_t x = 0; x < dst->w; x++)
+        if (pf_pixel(dst, x, y) != PF_BLACK) return false;
+    return true;
+  };
+  auto draw_all = [&] {
+    pf_blit(dst, 0, 0, src, 0, 0, 8, 8);
+    pf_blit(dst, 10, 0, src, 0, 0, 8, 8, PF_ROP_OR);
+    pf_fill_rect(dst, 20, 0, 4, 4, PF_WHITE);
+    pf_round_rect(dst, 30, 0, 40, 10, 4, 4);
+    pf_line(dst, 0, 31, 63, 31, PF_WHITE);
+    return pf_text(dst, 0, 12, text);
+  };
+
+  pf_headless_set_pixels(false);
+  EXPECT_EQ(draw_all(), width);
+  EXPECT_TRUE(untouched());
+  EXPECT_EQ(pf_pixel(src, 3, 3), 0x123456u) << "surfaces drawn before keep their pixels";
+
+  pf_headless_set_pixels(true);
+  EXPECT_EQ(draw_all(), width);
+  EXPECT_EQ(pf_pixel(dst, 3, 3), 0x123456u);
+  EXPECT_EQ(pf_pixel(dst, 21, 1), PF_WHITE);
+  EXPECT_EQ(pf_pixel(dst, 5, 31), PF_WHITE);
+
+  // A restart draws again, whatever the last run left.
+  pf_headless_set_pixels(false);
+  pf_stop();
+  ASSERT_TRUE(pf_start(PF_DRIVER_HEADLESS));
+  pf_fill_rect(dst, 0, 0, 64, 32, 0x00FF00);
+  EXPECT_EQ(pf_pixel(dst, 63, 31), 0x00FF00u);
+  pf_surface_destroy(src);
+  pf_surface_destroy(dst);
+}
+
 TEST(Platform, CallsBeforeStartAreHarmless) {
   ASSERT_FALSE(pf_started());
   pf_event ev;

@@ -99,7 +99,9 @@ TEST_F(AiTest, Rule800OrderOfItsKeys) {
     table(LONE_TILES);
     c.setup();
     EXPECT_EQ(c.want, decide(1, [&] { ai_rule_800_best_ukeire(c.shanten_mode, 0, 5); })) << c.name;
-    if (c.want.reason != 0) EXPECT_EQ((std::vector<std::string>{HEAD, LONE}), lines(1)) << c.name;
+    if (c.want.reason != 0) {
+      EXPECT_EQ((std::vector<std::string>{HEAD, LONE}), lines(1)) << c.name;
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include "game/scene_deal.h"
 #include "game/scene_discard.h"
 #include "game/scene_turn.h"
+#include "learn/checker.h"
 #include "records/data_file.h"
 #include "draw/draw.h"
 #include "app/frame.h"
@@ -256,11 +257,11 @@ TEST_F(Frame, TheTableHoldsTheScenesThatExist) {
       {SCENE_DEAL, scene_deal},             {SCENE_TURN, scene_turn},   {SCENE_DISCARD, scene_discard},
       {SCENE_AGARI, scene_agari},           {SCENE_MATCH_END, scene_match_end},
       {SCENE_HUMAN_TURN, scene_human_turn}, {SCENE_HUMAN_CLAIM, scene_human_claim},
-      {SCENE_HUMAN_PON_SELECT, scene_human_pon_select},
+      {SCENE_HUMAN_PON_SELECT, scene_human_pon_select}, {SCENE_AGARI_CHECKER, scene_agari_checker},
   };
   for (const auto& row : rows) EXPECT_EQ(row.handler, scene_handler_of(row.code)) << row.code;
   // The title is never current at a frame; a code whose scene is not built draws nothing.
-  for (int32_t code : {int32_t(SCENE_TITLE), int32_t(SCENE_AGARI_CHECKER), int32_t(1234)}) {
+  for (int32_t code : {int32_t(SCENE_TITLE), int32_t(1234)}) {
     EXPECT_EQ(nullptr, scene_handler_of(code)) << code;
   }
 }

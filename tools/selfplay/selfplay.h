@@ -1,12 +1,43 @@
 // Self-play harness (test tooling): whole matches run headless, frame by frame through the
 // real frame and scenes, from a new match to the final standings. The human's seat is played
-// by a scripted chooser that moves the pointer and clicks like a player (now and then it lets
-// the time limit decide); the COMs play as they are. After every frame the harness checks
-// that every tile is accounted for, that points and riichi sticks are conserved, and that the
-// match records hold values in range. A seed makes a run repeatable.
+// either by a scripted chooser that moves the pointer and clicks like a player (now and then
+// it lets the time limit decide), or, in the four-COM mode, by the COM's own suggestion: the
+// hints the game computes for the human, carried out with the same clicks, so all four seats
+// play the same AI. After every frame the harness checks that every tile is accounted for,
+// that points and riichi sticks are conserved, and that the match records hold values in
+// range. A seed makes a run repeatable.
+//
+// The harness also watches what every seat does (discards with their reasons, calls, riichi,
+// wins, deal-ins, placements) for per-seat statistics, and hashes the sequence of decisions
+// and the final scores of each match into a behaviour fingerprint.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
+
+struct selfplay_options {
+  bool all_com = false;  // seat 0 plays the COM's suggestion instead of the scripted chooser
+  bool pixels = false;   // draw the pictures too (slower; for exercising the drawing code)
+};
+
+struct selfplay_seat_stats {
+  int64_t hands = 0;
+  int64_t wins = 0;       // hands this seat won (each winner of a multiple ron)
+  int64_t tsumo_wins = 0;
+  int64_t deal_ins = 0;   // hands this seat dealt into (a multiple ron counts once)
+  int64_t riichi = 0;     // hands this seat declared riichi in
+  int64_t calls = 0;      // hands with at least one open call (chi, pon, open kan)
+  int64_t draws = 0;      // exhaustive draws (nagashi mangan included) while seated
+  int64_t nagashi = 0;    // of them, nagashi mangan paid to this seat
+  int64_t win_points = 0; // points of the wins, before honba and sticks
+  int64_t matches = 0;
+  int64_t place_sum = 0;  // 1 = first .. 4 = last
+  int64_t places[4] = {};
+  int64_t discards = 0;   // discards chosen outside riichi, each with a reason
+  int64_t fallback = 0;   // of them, the fallback discards (no rule chose)
+  std::map<int32_t, int64_t> reasons;  // reason code -> discards
+};
 
 struct selfplay_stats {
   int64_t matches = 0;
@@ -20,6 +51,10 @@ struct selfplay_stats {
   int64_t human_wins = 0;
   int64_t human_calls = 0;
   int64_t human_riichi = 0;
+  int64_t hint_missing = 0;    // four-COM mode: seat 0 had no usable suggestion and took the fallback
+  int64_t hint_off = 0;        // four-COM mode: seat 0 discards outside riichi other than the suggested tile
+  selfplay_seat_stats seat[4];
+  uint64_t last_fingerprint = 0;  // the fingerprint of the last match played
 };
 
 // Starts the program headless in the build's run-time folder (nothing is ever saved). False
@@ -30,7 +65,19 @@ void selfplay_close();
 
 // One whole match with the generators seeded from `seed`. Adds to *stats. Returns false at
 // the first broken invariant or a stall, with *error describing the frame.
-bool selfplay_match(uint32_t seed, selfplay_stats* stats, std::string* error);
+bool selfplay_match(uint32_t seed, selfplay_stats* stats, std::string* error,
+                    const selfplay_options& options = {});
 
 // The invariants of the current frame, open for tests: empty when they hold.
 std::string selfplay_check_frame();
+
+// The behaviour fingerprint: the four-COM matches of these seeds, each hashed over its
+// decisions (discards with their reason codes, riichi, calls, wins) and final scores.
+std::vector<uint32_t> selfplay_fingerprint_seeds();
+// One line per seed, "seed hash" with the hash in 16 hex digits, then "all hash" over them.
+// Empty with *error set when a match fails.
+std::string selfplay_fingerprint(std::string* error);
+
+// The statistics as a table beside the figures of strong human play, and as one JSON line.
+std::string selfplay_stats_table(const selfplay_stats& stats);
+std::string selfplay_stats_json(const selfplay_stats& stats);
