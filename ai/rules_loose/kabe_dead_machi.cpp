@@ -3,6 +3,9 @@
 // wait is dead, and an edge penchan or edge kanchan whose wait has only one or two copies left.
 // Situation 1 may rework a tenpai choice that has no sure yaku; situation 2 acts with or
 // without an earlier choice when the hand has more than five blocks.
+#include <array>
+#include <iterator>
+
 #include "ai/base/ai_analysis.h"
 #include "ai/base/tenpai_table.h"
 #include "ai/base/yomi_record.h"
@@ -152,17 +155,37 @@ bool row_holds(const row& r, int32_t t, int32_t k) {
 const char* const DANGER_WIDE = "　単騎やシャンポンで待たれている可能性はある";
 const char* const DANGER_LOW = "　低いながらも単騎で待たれている可能性はある";
 
+// The rows of pass p are ROWS[PASS_FIRST[p]] up to ROWS[PASS_FIRST[p + 1]] (the table is in
+// pass order).
+constexpr int32_t PASSES = 9;
+static_assert([] {
+  for (size_t i = 1; i < std::size(ROWS); i++)
+    if (ROWS[i].pass < ROWS[i - 1].pass || ROWS[i].pass > PASSES) return false;
+  return true;
+}());
+constexpr std::array<int32_t, PASSES + 2> PASS_FIRST = [] {
+  std::array<int32_t, PASSES + 2> first{};
+  int32_t i = 0;
+  for (int32_t p = 1; p <= PASSES + 1; p++) {
+    while (i < static_cast<int32_t>(std::size(ROWS)) && ROWS[i].pass < p) i++;
+    first[p] = i;
+  }
+  return first;
+}();
+
 // One pass over the slots with the rows of pass `pass`, in table order for each slot.
 bool run_pass(int32_t seat, int32_t pass, int32_t k, int32_t dora_guard, int32_t situation_mode) {
   const tehai& h = seat_tehai[seat];
   for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-    for (const row& r : ROWS) {
-      if (r.pass != pass) continue;
+    const int32_t t = h.hai[slot];
+    if (!is_tile_code(t) || t > 30) continue;
+    const int32_t rank = t % 10;
+    for (int32_t i = PASS_FIRST[pass]; i < PASS_FIRST[pass + 1]; i++) {
+      const row& r = ROWS[i];
+      if (rank < r.c.rank_lo || rank > r.c.rank_hi) continue;
       const int32_t flags =
           FRAME_NO_SHANTEN | FRAME_UKEIRE_NEVER | (r.refuse_red != 0 ? 0 : FRAME_GUARD_DORA_ONLY);
-      if (!frame_candidate(seat, slot, 0, dora_guard, 5, flags)) continue;
-      const int32_t t = h.hai[slot];
-      if (!row_holds(r, t, k)) continue;
+      if (!frame_candidate(seat, slot, 0, dora_guard, 5, flags) || !row_holds(r, t, k)) continue;
       frame_decide(seat, slot, 120, situation_mode * 1000 + dora_guard + r.c.sub);
       if (pass >= 8) {
         frame_explain(seat, k == 3 ? r.line_k3 : (k == 2 ? r.line_k2 : nullptr));
