@@ -82,28 +82,38 @@ constexpr frame_case lone(int16_t code) { return {LONE, 1, 9, FRAME_VETO_NONE, c
 constexpr int8_t LONE_VETOES = VETO_FOUR_COPIES | VETO_DORA_L2 | VETO_DORA_L3;
 constexpr int8_t SIDE_VETOES = VETO_FOUR_COPIES | VETO_DORA_L2 | VETO_DORA_L3_OUT;
 
-// In the order they are tried; the first that chooses ends the rule.
+// In the order they are tried; the first that chooses ends the rule. The codes are the
+// variants' own (the mirrored case has its own).
 constexpr variant VARIANTS[] = {
+    // 1: a loose tile the seat has discarded itself.
     {SCAN_CONNECT, WHEN_NOT_FIVE_PAIR_KINDS, 0, RIVER_AT_T, 0, VETO_FOUR_COPIES, lone(920),
      NO_CASE, RIVER_SAME, nullptr, nullptr},
+    // 2: ... a neighbour of which it has discarded: the partial set it makes would be furiten.
     {SCAN_CONNECT, WHEN_NOT_FIVE_PAIR_KINDS, 0, RIVER_WITHIN_1, 0, VETO_FOUR_COPIES, lone(910),
      NO_CASE, RIVER_NEAR, nullptr, nullptr},
+    // 3: ... or a tile two ranks away.
     {SCAN_CONNECT, WHEN_NOT_FIVE_PAIR_KINDS, 0, RIVER_WITHIN_2, 0, VETO_FOUR_COPIES, lone(900),
      NO_CASE, RIVER_NEAR, nullptr, nullptr},
+    // 4: a lone 1 beside 4 5 6 7, through the shape matcher.
     {SCAN_MATCHER, WHEN_ALWAYS, 0, RIVER_ANY, 0, 0, NO_CASE, NO_CASE, nullptr, nullptr, nullptr},
+    // 5-7: a lone edge tile whose suji partner is held, with a run or a pair beyond it.
     {SCAN_EDGE, WHEN_ALWAYS, 2, RIVER_ANY, 0, 0, V5, mirror_case(V5, 810), SUJI, nullptr, nullptr},
     {SCAN_EDGE, WHEN_ALWAYS, 3, RIVER_ANY, 0, VETO_DORA_EDGE_SIDE, V6, mirror_case(V6, 710), SUJI,
      nullptr, nullptr},
     {SCAN_EDGE, WHEN_ALWAYS, 4, RIVER_ANY, 0, VETO_DORA_EDGE_SIDE, V7, mirror_case(V7, 730), SUJI,
      nullptr, nullptr},
+    // 8: nothing of the suit within four ranks.
     {SCAN_CONNECT, WHEN_NOT_SITUATION_3, 0, RIVER_ANY, 0, LONE_VETOES, V8, NO_CASE, FAR_1, FAR_2,
      nullptr},
+    // 9, 10: a lone 1 or 2 with a run, or a triplet, beyond an empty rank.
     {SCAN_CONNECT, WHEN_NOT_SITUATION_3, 0, RIVER_ANY, 0, SIDE_VETOES, V9, mirror_case(V9, 50),
      nullptr, nullptr, DORA_JIHAI_PAIR},
     {SCAN_CONNECT, WHEN_NOT_SITUATION_3, 0, RIVER_ANY, 0, SIDE_VETOES, V10, mirror_case(V10, 70),
      nullptr, nullptr, nullptr},
+    // 11: a loose tile whose suji partner is held.
     {SCAN_CONNECT, WHEN_NOT_SITUATION_3, 0, RIVER_ANY, 1, LONE_VETOES, lone(0), NO_CASE, SUJI,
      nullptr, nullptr},
+    // 12: any loose tile.
     {SCAN_CONNECT, WHEN_ALWAYS, 0, RIVER_ANY, 0, LONE_VETOES, lone(20), NO_CASE, nullptr, nullptr,
      nullptr},
 };
