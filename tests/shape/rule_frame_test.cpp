@@ -136,6 +136,37 @@ TEST_F(AiTest, FrameScanFindsCasesInOrder) {
   }
 }
 
+TEST_F(AiTest, FrameScanTakesAVetoWithTheRulesOwnValues) {
+  // Fitting candidates in scan order: the 9s (case B) before the 1m (case A) would be wrong;
+  // edge first at distance 0 gives 1m then 9s, both lone beside a ryanmen.
+  open_table("134m111p555p679s1z");
+  std::vector<int32_t> asked;
+  int32_t refuse_rank = 1;
+  auto veto = [&](int32_t seat, int32_t slot, int32_t t, int32_t which) {
+    EXPECT_EQ(1, seat);
+    EXPECT_EQ(t, seat_tehai[1].hai[slot]);
+    asked.push_back(t * 10 + which);
+    return t % 10 == refuse_rank;
+  };
+  frame_found f;
+  ASSERT_TRUE(frame_scan_find(1, SCAN, 1, 0, 5, f, veto));
+  EXPECT_EQ(29, seat_tehai[1].hai[f.slot]);
+  EXPECT_EQ(1, f.which);
+  // Only candidates that fit a case are asked, in order, and the scan stops at the first kept.
+  EXPECT_EQ((std::vector<int32_t>{10, 291}), asked);
+  asked.clear();
+  refuse_rank = 0;  // a changed value is seen by the next find
+  ASSERT_TRUE(frame_scan_find(1, SCAN, 1, 0, 5, f, veto));
+  EXPECT_EQ(1, seat_tehai[1].hai[f.slot]);
+  EXPECT_EQ((std::vector<int32_t>{10}), asked);
+  // A veto that refuses everything finds nothing and leaves `found` empty.
+  EXPECT_FALSE(frame_scan_find(1, SCAN, 1, 0, 5, f, [](int32_t, int32_t, int32_t, int32_t) {
+    return true;
+  }));
+  EXPECT_EQ(-1, f.slot);
+  EXPECT_EQ(-1, f.which);
+}
+
 TEST_F(AiTest, FrameDecisionAndLines) {
   open_table("134m111p555p999s11z");
   begin_decision(1);
