@@ -232,7 +232,7 @@ constexpr head_stage S22 = {STAGE_22, 2, RUN_OF_FOUR_SWAP, 0, 0, 1, 1,
 constexpr head_stage S23 = stage(STAGE_23, RUN_OF_FOUR_NEAR, 1);
 constexpr head_stage S24 = stage(STAGE_24, RUN_OF_FOUR_FAR, 1);
 constexpr head_stage S25 = stage(STAGE_25, RUN_OF_FOUR_NEAR, 1);
-// Stage 27's bands 5 to 7 come back to ranks 6/4, 7/3 and, last, 8/2.
+// Stage 27's bands 5 and 6 come back to ranks 6/4 and 7/3; band 7 takes ranks 8/2, last.
 constexpr head_stage S26 = {STAGE_26, 2,
                             {.band = BAND_ENDS, .band_lo = 1, .band_hi = 4, .flags = FRAME_UKEIRE_NEVER},
                             0, 1};
@@ -280,6 +280,8 @@ bool inline_stage(const fix_call& c, const head_stage& st, bool dora_not_all_sho
         if (!head_row_matches(r, t)) return false;
         if (st.adjusted != 0 && h.shanten_mode == 1) {
           // The single between the two pairs hardly seen: the two-pair form counts one more.
+          // A slot's acceptance never exceeds the best, so such a slot is never taken here;
+          // kept as the rule reads.
           const int32_t between = r.level.at[0];
           const int32_t adj = a.toitsu_count >= 2 && hai_near(seen_public, t, between) <= 1 ? 1 : 0;
           if (a.ukeire_after[slot] - adj != a.ukeire_best) return false;
