@@ -2,8 +2,6 @@
 // clinging to it goes (the 2 of 1-1-2, the 1 of 1-2-2, a tile of a larger edge cluster), so that
 // the middle tiles stay for better partial sets; in 1-1-2-3-4-5 at iishanten the head is fixed and
 // the 5 let go, and a dora 4 (6) beside the shape makes the 5 the better discard.
-#include <cstddef>
-
 #include "ai/base/ai_analysis.h"
 #include "ai/base/yomi_record.h"
 #include "ai/rules_pair/pair_rows.h"
