@@ -183,11 +183,13 @@ bool pair_scan_find(int32_t seat, const pair_scan& scan, int32_t rows, int32_t s
   for (int32_t s = s_hi; s >= s_lo; s--) {
     for (int32_t k = k_lo; k <= k_hi; k++) {
       for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-        if (!frame_candidate(seat, slot, shanten_mode, dora_guard, edge_band, scan.flags)) continue;
         const int32_t t = h.hai[slot];
+        if (!is_tile_code(t)) continue;
         const int32_t r = t % 10;
+        // The loop's own tests first: they are cheap and leave few slots to the filter.
         if (scan.known_first != 0 && ai_analysis.seen_self[t] != s) continue;
         if (scan.band == BAND_ENDS && r != k + 1 && r != 9 - k) continue;
+        if (!frame_candidate(seat, slot, shanten_mode, dora_guard, edge_band, scan.flags)) continue;
         for (int32_t row = 0; row < rows; row++) {
           if (scan.band == BAND_RANK) {
             const int32_t want = row % 2 == 0 ? k + scan.rank_base : 10 - (k + scan.rank_base);
