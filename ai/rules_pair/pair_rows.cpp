@@ -4,6 +4,60 @@
 #include "ai/base/yomi_record.h"
 #include "state/settings.h"
 
+int32_t pair_scan_order(int32_t seat, const pair_scan& scan, int32_t rows,
+                        pair_step out[PAIR_STEPS_MAX]) {
+  if (seat < 0 || seat >= SEATS || rows <= 0 || rows > 32) return 0;
+  const uint32_t all_rows = rows == 32 ? ~0u : (1u << rows) - 1u;
+  const tehai& h = seat_tehai[seat];
+  int32_t n = 0;
+  auto add = [&](int32_t known, int32_t band, int32_t slot, uint32_t r) {
+    if (n < PAIR_STEPS_MAX) out[n++] = {((4 - known) * 16 + band) * 16 + slot, slot, r};
+  };
+  for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
+    const int32_t t = h.hai[slot];
+    if (!is_tile_code(t)) continue;
+    const int32_t r = t % 10;
+    int32_t known = 4;
+    if (scan.known_first != 0) {
+      known = ai_analysis.seen_self[t];
+      if (known < 1 || known > 4) continue;
+    }
+    if (scan.band == BAND_NONE) {
+      add(known, 0, slot, all_rows);
+    } else if (scan.band == BAND_ENDS) {
+      for (int32_t k = scan.band_lo; k <= scan.band_hi; k++)
+        if (r == k + 1 || r == 9 - k) {
+          add(known, k, slot, all_rows);
+          break;
+        }
+    } else {
+      // Row a (even rows) takes rank k + rank_base, row b (odd rows) rank 10 - (k + rank_base).
+      const int32_t k_a = r - scan.rank_base;
+      const int32_t k_b = 10 - scan.rank_base - r;
+      const uint32_t even = all_rows & 0x55555555u, odd = all_rows & 0xAAAAAAAAu;
+      const bool a_in = k_a >= scan.band_lo && k_a <= scan.band_hi;
+      const bool b_in = k_b >= scan.band_lo && k_b <= scan.band_hi;
+      if (a_in && b_in && k_a == k_b) {
+        add(known, k_a, slot, all_rows);
+      } else {
+        if (a_in) add(known, k_a, slot, even);
+        if (b_in) add(known, k_b, slot, odd);
+      }
+    }
+  }
+  // Insertion sort: at most 28 entries.
+  for (int32_t i = 1; i < n; i++) {
+    const pair_step v = out[i];
+    int32_t j = i - 1;
+    while (j >= 0 && out[j].key > v.key) {
+      out[j + 1] = out[j];
+      j--;
+    }
+    out[j + 1] = v;
+  }
+  return n;
+}
+
 bool held_sum_holds(int32_t t, const held_sum& s) {
   if (s.lo > s.hi) return true;
   int32_t n = 0;

@@ -166,41 +166,53 @@ struct pair_found {
   int32_t row = -1;
 };
 
+// The order of a walk: one entry per slot (for BAND_RANK per slot and band), sorted by known
+// copies (4 first), band, slot; `rows` has bit i for each row the entry offers. A slot that a
+// later band would meet again offers nothing new there and appears once.
+struct pair_step {
+  int32_t key;
+  int32_t slot;
+  uint32_t rows;
+};
+constexpr int32_t PAIR_STEPS_MAX = 2 * TEHAI_SLOTS;
+int32_t pair_scan_order(int32_t seat, const pair_scan& scan, int32_t rows,
+                        pair_step out[PAIR_STEPS_MAX]);
+
 // Walks the seat's slots in the scan's order; every slot passing frame_candidate (with the given
-// shanten_mode, dora_guard and edge_band) is offered to the rows 0 .. rows - 1 in turn, row a
-// before row b. `try_row(slot, t, row)` says whether the row matches and is not refused; the
-// first that does is the find.
+// shanten_mode, dora_guard and edge_band) is offered to its rows in turn, row a before row b.
+// `try_row(slot, t, row)` says whether the row matches and is not refused (it may be asked more
+// than once for a slot); the first that does is the find.
 template <typename Try>
 bool pair_scan_find(int32_t seat, const pair_scan& scan, int32_t rows, int32_t shanten_mode,
                     int32_t dora_guard, int32_t edge_band, pair_found& found, Try&& try_row) {
   found = pair_found{};
   if (seat < 0 || seat >= SEATS) return false;
-  const tehai& h = seat_tehai[seat];
-  const int32_t s_hi = scan.known_first != 0 ? 4 : 0;
-  const int32_t s_lo = scan.known_first != 0 ? 1 : 0;
-  const int32_t k_lo = scan.band == BAND_NONE ? 0 : scan.band_lo;
-  const int32_t k_hi = scan.band == BAND_NONE ? 0 : scan.band_hi;
-  for (int32_t s = s_hi; s >= s_lo; s--) {
-    for (int32_t k = k_lo; k <= k_hi; k++) {
-      for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-        const int32_t t = h.hai[slot];
-        if (!is_tile_code(t)) continue;
-        const int32_t r = t % 10;
-        // The loop's own tests first: they are cheap and leave few slots to the filter.
-        if (scan.known_first != 0 && ai_analysis.seen_self[t] != s) continue;
-        if (scan.band == BAND_ENDS && r != k + 1 && r != 9 - k) continue;
-        if (!frame_candidate(seat, slot, shanten_mode, dora_guard, edge_band, scan.flags)) continue;
-        for (int32_t row = 0; row < rows; row++) {
-          if (scan.band == BAND_RANK) {
-            const int32_t want = row % 2 == 0 ? k + scan.rank_base : 10 - (k + scan.rank_base);
-            if (r != want) continue;
-          }
-          if (!try_row(slot, t, row)) continue;
-          found.slot = slot;
-          found.row = row;
-          return true;
-        }
-      }
+  // Most stages find their shape nowhere in the hand: asking every slot and row once, without
+  // order or filter, settles that before the walk is built.
+  bool any = false;
+  for (int32_t slot = 0; slot < TEHAI_SLOTS && !any; slot++) {
+    const int32_t t = seat_tehai[seat].hai[slot];
+    if (!is_tile_code(t) || t > 30) continue;
+    for (int32_t row = 0; row < rows && !any; row++) any = try_row(slot, t, row);
+  }
+  if (!any) return false;
+  pair_step steps[PAIR_STEPS_MAX];
+  const int32_t n = pair_scan_order(seat, scan, rows, steps);
+  int32_t candidate[TEHAI_SLOTS];  // -1 not yet asked, else 0 / 1
+  for (int32_t& c : candidate) c = -1;
+  for (int32_t i = 0; i < n; i++) {
+    const int32_t slot = steps[i].slot;
+    if (candidate[slot] < 0)
+      candidate[slot] =
+          frame_candidate(seat, slot, shanten_mode, dora_guard, edge_band, scan.flags) ? 1 : 0;
+    if (candidate[slot] == 0) continue;
+    const int32_t t = seat_tehai[seat].hai[slot];
+    for (int32_t row = 0; row < rows; row++) {
+      if (((steps[i].rows >> row) & 1u) == 0) continue;
+      if (!try_row(slot, t, row)) continue;
+      found.slot = slot;
+      found.row = row;
+      return true;
     }
   }
   return false;
