@@ -15,7 +15,7 @@ int32_t pair_scan_order(int32_t seat, const pair_scan& scan, int32_t rows,
   };
   for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
     const int32_t t = h.hai[slot];
-    if (!is_tile_code(t)) continue;
+    if (!is_tile_code(t) || (t > 30 && (scan.flags & FRAME_HONOURS) == 0)) continue;
     const int32_t r = t % 10;
     int32_t known = 4;
     if (scan.known_first != 0) {

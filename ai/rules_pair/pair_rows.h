@@ -192,7 +192,7 @@ bool pair_scan_find(int32_t seat, const pair_scan& scan, int32_t rows, int32_t s
   bool any = false;
   for (int32_t slot = 0; slot < TEHAI_SLOTS && !any; slot++) {
     const int32_t t = seat_tehai[seat].hai[slot];
-    if (!is_tile_code(t) || t > 30) continue;
+    if (!is_tile_code(t) || (t > 30 && (scan.flags & FRAME_HONOURS) == 0)) continue;
     for (int32_t row = 0; row < rows && !any; row++) any = try_row(slot, t, row);
   }
   if (!any) return false;
