@@ -56,7 +56,7 @@ void ai_rule_510_five_block_toitsu_kanchan(int32_t shanten_mode, int32_t dora_gu
     if (dora_guard == 3 && hai_near(ai_analysis.dora_value, t, d) > 0) return true;
     return false;
   };
-  if (frame_scan_find_with(seat, STEP_4, shanten_mode, dora_guard, 5, f, refused)) {
+  if (frame_scan_find(seat, STEP_4, shanten_mode, dora_guard, 5, f, refused)) {
     const frame_case& c = f.which == 0 ? STEP_4.a : STEP_4.b;
     frame_decide(seat, f.slot, 510 + shanten_mode, c.sub + dora_guard);
     return;

@@ -258,6 +258,32 @@ std::string marked(int32_t s, yomi_array array) {
   return out;
 }
 
+void analyze_for_plan(int32_t s) {
+  current_seat = s;
+  ai_risk_update(s);
+  ai_analyze_hand(s);
+  yomi_count_visible();
+  yomi_update();
+  ai_analyze_discards(s);
+  seat_player[s].ai_yaku = AI_YAKU_NONE;
+  seat_player[s].ai_yaku_sub = 0;
+  ai_may_discard_reset();
+  ai_explain_clear(s);
+}
+
+std::string kept() {
+  std::string out;
+  for (int32_t suit = 0; suit < 4; suit++) {
+    std::string digits;
+    for (int32_t n = 1; n <= 9; n++) {
+      const int32_t t = suit * 10 + n;
+      if (t < HAI_CODES && ai_analysis.may_discard[t] == 0) digits += static_cast<char>('0' + n);
+    }
+    if (!digits.empty()) out += digits + "mpsz"[suit];
+  }
+  return out;
+}
+
 std::ostream& operator<<(std::ostream& os, const decision& d) {
   return os << "{reason " << d.reason << ", sub " << d.sub << ", slot " << d.slot << ", tile " << d.tile
             << "}";

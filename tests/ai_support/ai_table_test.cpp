@@ -136,4 +136,32 @@ TEST_F(AiTable, ReadTableCountsTheTableAddsTheExtraCopiesAndKeepsTheFlowArrays) 
   EXPECT_NONFATAL_FAILURE(read_table(1, "555p"), "more than four copies");
 }
 
+TEST_F(AiTable, AnalyzeForPlanLeavesThePlanFieldsClearAndTheClaimContextAsSet) {
+  hand(2, "123m456p789s1122z+5z");
+  river(3, "9m");
+  seat(2).ai_yaku = 24;
+  seat(2).ai_yaku_sub = 3;
+  ai_analysis.may_discard[5] = 0;
+  ai_explain_add(2, "・前の判断");
+  ai_naki_eval = 1;
+  ai_naki_hai = 32;
+  analyze_for_plan(2);
+  EXPECT_EQ(2, current_seat);
+  EXPECT_EQ(0, seat(2).ai_yaku);
+  EXPECT_EQ(0, seat(2).ai_yaku_sub);
+  EXPECT_EQ("", kept());
+  EXPECT_TRUE(lines(2).empty());
+  EXPECT_EQ(1, ai_naki_eval);
+  EXPECT_EQ(32, ai_naki_hai);
+  EXPECT_EQ(1, ai_analysis.seen_self[9]) << "the reading counted the river";
+  EXPECT_EQ(0, ai_analysis.shanten_best) << "tenpai after the 5z";
+}
+
+TEST_F(AiTable, KeptNamesTheKindsThatMayNotBeDiscarded) {
+  for (int t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = t % 10 != 0;
+  EXPECT_EQ("", kept());
+  for (int t : {1, 9, 15, 29, 31, 37}) ai_analysis.may_discard[t] = 0;
+  EXPECT_EQ("19m5p9s17z", kept());
+}
+
 }  // namespace

@@ -154,30 +154,35 @@ TEST_F(AiTest, FrameScanFindsCasesInOrder) {
   }
 }
 
-TEST_F(AiTest, FrameScanVetoWithTheRulesOwnContext) {
-  open_table("134m679s111p555p11z");
-  frame_found f;
-  int32_t refused_rank = 1;  // the rule's own argument, read by its veto
-  int32_t asked = 0;
+TEST_F(AiTest, FrameScanTakesAVetoWithTheRulesOwnValues) {
+  // Fitting candidates in scan order: the 9s (case B) before the 1m (case A) would be wrong;
+  // edge first at distance 0 gives 1m then 9s, both lone beside a ryanmen.
+  open_table("134m111p555p679s1z");
+  std::vector<int32_t> asked;
+  int32_t refuse_rank = 1;
   auto veto = [&](int32_t seat, int32_t slot, int32_t t, int32_t which) {
-    asked++;
     EXPECT_EQ(1, seat);
     EXPECT_EQ(t, seat_tehai[1].hai[slot]);
-    EXPECT_EQ(t % 10 == 1 ? 0 : 1, which);
-    return t % 10 == refused_rank;
+    asked.push_back(t * 10 + which);
+    return t % 10 == refuse_rank;
   };
-  ASSERT_TRUE(frame_scan_find_with(1, SCAN, 1, 0, 5, f, veto));
-  EXPECT_EQ(29, seat_tehai[1].hai[f.slot]);  // the 1 refused, the 9 beside 6 7 next
-  EXPECT_EQ(2, asked);
-  refused_rank = 9;
-  ASSERT_TRUE(frame_scan_find_with(1, SCAN, 1, 0, 5, f, veto));
+  frame_found f;
+  ASSERT_TRUE(frame_scan_find(1, SCAN, 1, 0, 5, f, veto));
+  EXPECT_EQ(29, seat_tehai[1].hai[f.slot]);
+  EXPECT_EQ(1, f.which);
+  // Only candidates that fit a case are asked, in order, and the scan stops at the first kept.
+  EXPECT_EQ((std::vector<int32_t>{10, 291}), asked);
+  asked.clear();
+  refuse_rank = 0;  // a changed value is seen by the next find
+  ASSERT_TRUE(frame_scan_find(1, SCAN, 1, 0, 5, f, veto));
   EXPECT_EQ(1, seat_tehai[1].hai[f.slot]);
-  refused_rank = 0;
-  EXPECT_TRUE(frame_scan_find_with(1, SCAN, 1, 0, 5, f,
-                                   [](int32_t, int32_t, int32_t, int32_t) { return false; }));
-  EXPECT_FALSE(frame_scan_find_with(1, SCAN, 1, 0, 5, f,
-                                    [](int32_t, int32_t, int32_t, int32_t) { return true; }));
+  EXPECT_EQ((std::vector<int32_t>{10}), asked);
+  // A veto that refuses everything finds nothing and leaves `found` empty.
+  EXPECT_FALSE(frame_scan_find(1, SCAN, 1, 0, 5, f, [](int32_t, int32_t, int32_t, int32_t) {
+    return true;
+  }));
   EXPECT_EQ(-1, f.slot);
+  EXPECT_EQ(-1, f.which);
 }
 
 TEST_F(AiTest, FrameDecisionAndLines) {
