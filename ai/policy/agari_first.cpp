@@ -137,7 +137,7 @@ bool trait4(const C& c) { return chara_has_trait(me(c).chara_id, CHARA_TRAIT_4);
 bool has_yakuhai_set(const C&) { return A().yakuhai_sets >= 1; }
 bool no_yakuhai_set(const C&) { return A().yakuhai_sets < 1; }
 bool plan_yakuhai(const C& c) { return me(c).ai_yaku == AI_YAKU_YAKUHAI; }
-bool not_tenpai_anywhere(const C&) {
+bool value_set_far_from_tenpai(const C&) {
   return A().yakuhai_sets >= 1 && A().shanten_best >= 1 && A().shanten_chiitoi >= 1 &&
          A().shanten_kokushi >= 1;
 }
@@ -367,7 +367,7 @@ constexpr win_first_rule kRules[] = {
     {22, 94, r22, DECIDE, {}},
     {23, 89, r23, DECIDE, {{"・鳴けるなら鳴く、親が残っている、役牌とドラで3翻以上が狙える", nullptr}}},
     {24, 88, r24, DECIDE, {{"・鳴けるなら鳴く、親が残っている、食いタンでドラ2枚以上が狙える", nullptr}}},
-    {25, 95, r25, DECIDE, {{"・子でラス、和了で3位以内になる。門前に拘らない", not_tenpai_anywhere}}},
+    {25, 95, r25, DECIDE, {{"・子でラス、和了で3位以内になる。門前に拘らない", value_set_far_from_tenpai}}},
     {26, 96, r26, DECIDE, {}},
     {27, 96, r27, DECIDE, {}},
     {28, 97, r28, DECIDE, {}},
