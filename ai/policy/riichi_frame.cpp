@@ -52,7 +52,8 @@ int32_t riichi_tsumo_estimate(const ai_tenpai_cand& r, int32_t extra) {
   if (r.machi_type == 5) return r.ten_min * 100;
   if (r.machi_type == 4) {
     if (extra != 3) return r.ten_min * 100;
-    // Seven pairs with riichi, tsumo and one more han: the limits by the hand's own han.
+    // Seven pairs with riichi, tsumo and one more han: the limits by the hand's own han. A
+    // record without han (no seven-pairs record has fewer than 2) reads as the cheapest.
     if (r.han_min <= 1) return 8000;
     if (r.han_min <= 3) return 12000;
     if (r.han_min <= 6) return 16000;
