@@ -284,6 +284,19 @@ std::string kept() {
   return out;
 }
 
+ai_tenpai_cand& chosen_tenpai(int32_t s, int32_t slot, const char* waits) {
+  ai_tenpai_table_reset();
+  ai_tenpai_cand& r = ai_tenpai_table[0];
+  EXPECT_TRUE(valid_seat(s) && slot >= 0 && slot < TEHAI_SLOTS) << "seat " << s << " slot " << slot;
+  if (!valid_seat(s) || slot < 0 || slot >= TEHAI_SLOTS) return r;
+  r.slot = slot;
+  r.hai = seat_tehai[s].hai[slot];
+  const std::vector<tile_spec> w = tiles(waits);
+  EXPECT_LE(w.size(), 13u) << waits;
+  for (size_t i = 0; i < w.size() && i < 13; i++) ai_tenpai_machi[slot][i] = w[i].code;
+  return r;
+}
+
 std::ostream& operator<<(std::ostream& os, const decision& d) {
   return os << "{reason " << d.reason << ", sub " << d.sub << ", slot " << d.slot << ", tile " << d.tile
             << "}";

@@ -110,6 +110,24 @@ TEST_F(AiTable, AnalyzeBuildsTheAnalysisOfTheSeatOnTurn) {
   EXPECT_EQ(1, ai_analysis.dora_value[25]);
 }
 
+TEST_F(AiTable, ChosenTenpaiWritesRecordZeroAndTheWaitsOfItsSlot) {
+  ai_tenpai_table[3].value = 77;
+  ai_tenpai_machi[5][0] = 9;
+  hand(1, "123m456p789s23m5z+5z");
+  ai_tenpai_cand& r = chosen_tenpai(1, 11, "14m1z");
+  EXPECT_EQ(&ai_tenpai_table[0], &r);
+  EXPECT_EQ(11, r.slot);
+  EXPECT_EQ(35, r.hai);
+  EXPECT_EQ(0, r.machi_left);
+  EXPECT_EQ(1, ai_tenpai_machi[11][0]);
+  EXPECT_EQ(4, ai_tenpai_machi[11][1]);
+  EXPECT_EQ(31, ai_tenpai_machi[11][2]);
+  EXPECT_EQ(0, ai_tenpai_machi[11][3]);
+  EXPECT_EQ(0, ai_tenpai_table[3].value) << "the rest of the table is emptied";
+  EXPECT_EQ(0, ai_tenpai_machi[5][0]);
+  EXPECT_NONFATAL_FAILURE(chosen_tenpai(1, 14, ""), "slot 14");
+}
+
 TEST_F(AiTable, FlagsAndMarkedWriteAndReadAReadingArray) {
   flags(2, &yomi::passed, "19m0p 7z");
   EXPECT_EQ(1, seat_yomi[2].passed[15]);
