@@ -60,8 +60,9 @@ TEST_F(TurnTest, ComDiscardsComeFromTheTenpaiChooserTheAcceptanceChooserOrTheFal
   hand(1, "234m456p678s345s2p", 23);
   // No tenpai and no terminal or honour: the acceptance chooser decides.
   hand(2, "246m468p246s3568s", 22);
-  // A lone honour: the chooser leaves it to rules not built yet, and the edge fallback throws it.
-  hand(3, "246m468p246s3568s", 37);
+  // A lone honour beside spaced tiles and pairs that no shape rule takes: the chooser leaves it
+  // to rules not built yet, and the edge fallback throws it.
+  hand(3, "258m258p258s3366m", 37);
   for (int seat : {1, 2, 3}) {
     current_seat = seat;
     scene_code = SCENE_TURN;
