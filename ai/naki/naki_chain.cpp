@@ -2,10 +2,12 @@
 // rules run at all, the rules in their fixed order, and the hints that follow from the result.
 #include "ai/naki/naki.h"
 
+#include "ai/naki/naki_simulate.h"
 #include "ai/naki/naki_terms.h"
 #include "ai/plan/analyze.h"
 #include "ai/policy/policy.h"
 #include "ai/reading/yomi.h"
+#include "ai/tenpai/tenpai.h"
 #include "state/match_state.h"
 
 namespace {
@@ -201,6 +203,7 @@ void ai_naki_hints(int32_t d, int32_t t) {
 void ai_naki_reset() {
   naki_rule_calls_restore();
   naki_analyze = ai_analyze;
+  naki_sim_evaluate = ai_tenpai_form_decide;
   for (int32_t v = 0; v < SEATS; v++) naki_skip_flag[v] = naki_formal_tenpai[v] = 0;
 }
 

@@ -31,6 +31,8 @@ int32_t clear_first(tehai& h, int32_t x) {
 
 }  // namespace
 
+void (*naki_sim_evaluate)(int32_t code_thousands, int32_t silent) = ai_tenpai_form_decide;
+
 int32_t naki_cand_claim(int32_t c) { return c == NAKI_CAND_PON ? CLAIM_PON : CLAIM_CHI; }
 
 int32_t naki_cand_variant(int32_t v, int32_t d, int32_t c) {
@@ -141,9 +143,11 @@ void naki_simulate(int32_t v, int32_t c, int32_t marking) {
   const int32_t j = free_meld_slot(m);
   if (j >= 4 || !naki_cand_held(v, t, c)) return;
 
-  // The backup.
+  // The backup. The players' records too: scoring the waits writes every seat's ten_delta.
   seat_tehai[SEAT_SCRATCH2] = h;
   seat_naki[SEAT_SCRATCH2] = m;
+  player players[SEATS];
+  for (int32_t s = 0; s < SEATS; s++) players[s] = seat_player[s];
 
   // The two hand tiles leave, the lower first.
   int32_t partners[2];
@@ -188,13 +192,14 @@ void naki_simulate(int32_t v, int32_t c, int32_t marking) {
   p.naki_count++;
   const int32_t saved_seat = current_seat;
   current_seat = v;
-  ai_tenpai_form_decide(0, 1);
+  naki_sim_evaluate(0, 1);
   h.discard_slot = DISCARD_NONE;
 
   // Everything back.
   current_seat = saved_seat;
   p.naki_open--;
   p.naki_count--;
+  for (int32_t s = 0; s < SEATS; s++) seat_player[s] = players[s];
   const tehai& b = seat_tehai[SEAT_SCRATCH2];
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
     h.hai[i] = b.hai[i];

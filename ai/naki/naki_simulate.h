@@ -91,13 +91,17 @@ int32_t naki_probe(int32_t v, int32_t c);
 
 // Performs the call on v's live hand, melds and meld counters (and, for NAKI_MARK_FIRST_SLOT,
 // the discarder's river), runs ai_tenpai_form_decide(0, 1) with v as current_seat, and puts
-// every record back exactly as it was (v's hand slots, red flags, melds, naki_open, naki_count,
-// current_seat, the river slot); then rebuilds the visible counts and the opponent reading from
-// the restored table. Afterwards record 0 of ai_tenpai_table describes the called hand (all 0
-// when it has no tenpai), ai_reason holds the chooser's decision, tehai.discard_slot of v is 14
-// and SEAT_SCRATCH2 holds the backup. ai_analysis is not touched. The candidate must fit and be
-// held (naki_cand_fits, naki_cand_held) and v must have a free meld slot.
+// every record back exactly as it was (v's hand slots, red flags, melds, the players' records
+// with v's naki_open and naki_count, current_seat, the river slot); then rebuilds the visible
+// counts and the opponent reading from the restored table. Afterwards record 0 of ai_tenpai_table
+// describes the called hand (all 0 when it has no tenpai), ai_reason holds the chooser's decision,
+// tehai.discard_slot of v is 14 and SEAT_SCRATCH2 holds the backup. ai_analysis is not touched. The
+// candidate must fit and be held (naki_cand_fits, naki_cand_held) and v must have a free meld slot.
 void naki_simulate(int32_t v, int32_t c, int32_t marking);
+
+// The evaluator naki_simulate runs on the called hand: ai_tenpai_form_decide by default. Tests
+// may wrap it to look at the records as the call left them; ai_naki_reset puts it back.
+extern void (*naki_sim_evaluate)(int32_t code_thousands, int32_t silent);
 
 // ---- The chosen call ----
 
