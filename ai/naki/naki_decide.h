@@ -54,5 +54,9 @@ bool naki_decide_gates(naki_decision& x, int32_t seat, int32_t reason_thousands,
 // Stage 2: the plan baseline, the plan filters, the simulations with their vetoes, and the
 // scores and values; false when the plan refuses every call.
 bool naki_decide_simulate(naki_decision& x);
+// The shape vetoes of stage 2 on the analysis of v: the pon's (only while not urgent, for a
+// number tile) and a chi candidate's (NAKI_CAND_CHI_*); true when a veto clears the candidate.
+bool naki_pon_vetoed(const naki_decision& x);
+bool naki_chi_vetoed(const naki_decision& x, int32_t cand);
 // Stage 3: the first exit that holds writes the call; false when none does.
 bool naki_decide_choose(naki_decision& x);

@@ -307,7 +307,10 @@ bool block_bound(const naki_decision& x) {
   return false;
 }
 
-bool pon_vetoed(const naki_decision& x) {
+}  // namespace
+
+bool naki_pon_vetoed(const naki_decision& x) {
+  if (x.urgent != 0 || !naki_is_number(x.t)) return false;
   const int32_t yaku = seat_player[x.v].ai_yaku;
   for (const pon_veto& r : PON_VETOES) {
     if ((r.n & (1u << x.n)) == 0) continue;
@@ -335,6 +338,8 @@ bool pon_vetoed(const naki_decision& x) {
   }
   return false;
 }
+
+namespace {
 
 enum chi_veto_when : int8_t {
   CV_BASE,     // not urgent, plan neither the outside hand nor the flush
@@ -390,7 +395,9 @@ constexpr chi_veto CHI_VETOES[] = {
     {CHI, CV_BASE, ns(5, 9), window("t-5..t+1: 0, 0, 1, 1, 2, [0], 0"), -2},
 };
 
-bool chi_vetoed(const naki_decision& x, int32_t cand) {
+}  // namespace
+
+bool naki_chi_vetoed(const naki_decision& x, int32_t cand) {
   const ai_analysis_record& a = ai_analysis;
   const int32_t yaku = seat_player[x.v].ai_yaku;
   const int32_t suit = seat_player[x.v].ai_yaku_sub;
@@ -422,6 +429,8 @@ bool chi_vetoed(const naki_decision& x, int32_t cand) {
   }
   return false;
 }
+
+namespace {
 
 // ---- The simulations ----
 
@@ -475,7 +484,7 @@ bool naki_decide_simulate(naki_decision& x) {
   if (naki_is_honour(t) && k == 3) k = 0;
   if (x.pon_ok[t] == 1 && k >= 2) {
     simulate(x, NAKI_CAND_PON);
-    if (x.urgent == 0 && naki_is_number(t) && pon_vetoed(x)) x.cand[NAKI_CAND_PON].ok = 0;
+    if (naki_pon_vetoed(x)) x.cand[NAKI_CAND_PON].ok = 0;
   }
 
   // The chis, from the seat before v only.
@@ -483,7 +492,7 @@ bool naki_decide_simulate(naki_decision& x) {
     if (!naki_cand_fits(v, x.d, t, c) || !naki_cand_held(v, t, c)) continue;
     if (x.run_ok[naki_cand_meld_hai(t, c)] != 1) continue;
     simulate(x, c);
-    if (chi_vetoed(x, c)) x.cand[c].ok = 0;
+    if (naki_chi_vetoed(x, c)) x.cand[c].ok = 0;
   }
 
   // Scores and values: the acceptance the hand keeps (4 where the plan left tiles out),
