@@ -100,6 +100,16 @@ TEST_F(Filter, AFlushThatPushesTakesEveryCallOfItsSuitWithScore4) {
   EXPECT_EQ((std::vector<int32_t>{0, 1, 1, 0}), oks(x));
   EXPECT_EQ(4, x.cand[NAKI_CAND_CHI_LOW].score);
   EXPECT_EQ(4, x.cand[NAKI_CAND_CHI_MIDDLE].score);
+  // Even a chi that brings the hand no nearer (4-5-6p out of 3 4 6 7), unless the seat folds.
+  SetUp();
+  x = prepared(RUNS, 1, "5p", AI_YAKU_SOMETE, 1);
+  ASSERT_TRUE(naki_decide_simulate(x));
+  EXPECT_EQ((std::vector<int32_t>{0, 1, 1, 1}), oks(x));
+  SetUp();
+  x = prepared(RUNS, 1, "5p", AI_YAKU_SOMETE, 1);
+  seat(2).ai_flag = AI_FLAG_ORI;
+  ASSERT_TRUE(naki_decide_simulate(x));
+  EXPECT_EQ(0, x.cand[NAKI_CAND_CHI_MIDDLE].ok);
   // The other suits give no call.
   SetUp();
   x = prepared("24p88p5p147m369s12z", 1, "3p", AI_YAKU_SOMETE, 0);
@@ -168,6 +178,7 @@ TEST_F(Filter, PonVetoTable) {
   } cases[] = {
       {"1 2 [3 3]", "1233m147p258s135z", "3m", AI_YAKU_NONE, -1, true},
       {"[3 3] 4 5 is not", "3345m147p258s135z", "3m", AI_YAKU_NONE, -1, false},
+      {"1 2 [3 3] 5 is not", "12335m147p258s13z", "3m", AI_YAKU_NONE, -1, false},
       {"3 [4 4] 5 6 6", "344566m147p258s1z", "4m", AI_YAKU_NONE, -1, true},
       {"unless the 1", "1344566m147p258s", "4m", AI_YAKU_NONE, -1, false},
       // All simples only: [2 2 2] 3 alone.

@@ -65,6 +65,7 @@ TEST_F(LastDrawShift, WhenTheShiftHolds) {
     bool urgent;
   } cases[] = {
       {"pon, 3 draws, a safe kind", "55z9s147m258p36s13z", "5z", 119, true},
+      {"pon, 3 draws, nothing safe", "55z8s147m258p36s13z", "5z", 119, false},
       // Up to 7 draws two safe slots are needed, up to 11 three.
       {"pon, 7 draws, one safe slot", "55z9s147m258p36s13z", "5z", 115, false},
       {"pon, 7 draws, two safe slots", "55z99s147m258p3s13z", "5z", 115, true},
@@ -82,7 +83,8 @@ TEST_F(LastDrawShift, WhenTheShiftHolds) {
       // The chi: no copy of t, t - 3 or t + 3.
       {"chi 3p", "45p9s147m28p36s135z", "3p", 119, true},
       {"chi 3p holding 6p", "456p9s147m28p3s135z", "3p", 119, false},
-      {"chi 5p holding 2p", "46p2p9s147m8p36s135z", "5p", 119, false},
+      {"chi 5p holding 2p", "46p2p9s147m36s1357z", "5p", 119, false},
+      {"chi 5p", "46p9s147m36s13567z", "5p", 119, true},
   };
   for (const Case& k : cases) {
     SetUp();
@@ -373,6 +375,38 @@ TEST_F(Gates, AClosedValueTilePlanDoesNotCallAPlainTile) {
       std::vector<std::string>{
           "・門前、役牌と役牌以外のシャンポン待ちになる可能性があるので鳴かない"},
       lines(2));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ai_test;
+
+// ---- Through the chain ----
+
+class Chain : public NagashiBlock {
+ protected:
+  void TearDown() override { ai_naki_reset(); }
+};
+
+TEST_F(Chain, TheGeneralDecisionCallsForTheSeat) {
+  offer(1, "9s");
+  ai_naki_chain(1, 29);
+  EXPECT_EQ(CLAIM_PON, seat(2).claim);
+  EXPECT_EQ(13, seat(2).ai_claim_reason);
+  EXPECT_EQ(CLAIM_NONE, seat(3).claim);
+  ai_naki_hints(1, 29);
+  EXPECT_EQ(1, seat(2).hint_pon);
+}
+
+TEST_F(Chain, TheFourthKanComesFirst) {
+  wall(107, 3);  // 14 draws left, three kans made elsewhere
+  hand(2, "999s147m258p36s12z");
+  offer(1, "9s");
+  ai_naki_chain(1, 29);
+  EXPECT_EQ((claim_record{CLAIM_KAN, 2, 0, 120, 10}), claim_of(2));
+  EXPECT_EQ(10, seat(2).ai_flag);
 }
 
 }  // namespace

@@ -139,6 +139,8 @@ TEST_F(MinkanOpenHand, ATileWithANeighbourIsRefused) {
   EXPECT_EQ(claim_record{}, offered("4m"));
   hand(2, "4446m13s46p77z");  // two ranks away as well
   EXPECT_EQ(claim_record{}, offered("4m"));
+  hand(2, "2444m13s46p77z");
+  EXPECT_EQ(claim_record{}, offered("4m"));
 }
 
 TEST_F(MinkanOpenHand, AnHonourIsNeverRefusedForItsNeighbours) {
