@@ -3,6 +3,11 @@
 // the analysis just built for v; the first that decides writes v's claim fields and every
 // later rule stands aside, because each returns at once while v's player.claim is set.
 // For the human's seat the outcome only becomes the hints and the suggested call.
+//
+// What the rules share: ai/naki/naki_terms.h (the discard on offer, counts around it, value
+// tiles, standings, the han-to-points table, the worth of an open plan, the nagashi river) and
+// ai/naki/naki_simulate.h (the four candidate calls, built on the scratch seat or performed on
+// the claimer's live records and put back, the meld's dora and the writing of the chosen call).
 #pragma once
 #include <array>
 #include <cstdint>
