@@ -125,6 +125,31 @@ void BM_ClaimChainEverySeatCanCall(benchmark::State& state) {
 }
 BENCHMARK(BM_ClaimChainEverySeatCanCall)->Unit(benchmark::kMicrosecond);
 
+// The general decision alone, after the seat's analysis: seat 2 of the table above, urgent,
+// simulating the pon and three chis of the 5p and choosing one.
+void BM_GeneralDecisionAfterTheAnalysis(benchmark::State& state) {
+  bench_load_table();
+  quiet_records();
+  const int32_t hand[13] = {13, 14, 15, 16, 17, 3, 6, 9, 22, 25, 28, 34, 36};
+  std::copy(hand, hand + 13, seat_tehai[2].hai);
+  seat_tehai[2].discard_slot = DISCARD_NONE;
+  kawa& k = seat_kawa[1];
+  k.hai[0] = k.furiten_hai[0] = 15;
+  k.count = 1;
+  current_seat = 1;
+  ai_naki_eval = 1;
+  ai_naki_hai = 15;
+  ai_analyze(2, 0);
+  seat_player[2].ai_yaku = AI_YAKU_NONE;
+  for (auto _ : state) {
+    seat_player[2].claim = CLAIM_NONE;
+    ai_naki_by_yaku_plan(2, 0, 0, 1);
+    benchmark::DoNotOptimize(seat_player[2].claim);
+  }
+  if (seat_player[2].claim == CLAIM_NONE) state.SkipWithError("no call");
+}
+BENCHMARK(BM_GeneralDecisionAfterTheAnalysis)->Unit(benchmark::kMicrosecond);
+
 // One call performed on the live records, evaluated and put back (the rules that judge calls
 // by simulation run it up to four times per seat).
 void BM_SimulatedCall(benchmark::State& state) {
