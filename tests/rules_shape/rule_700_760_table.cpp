@@ -11,6 +11,7 @@ void open_table(const char* hand, const std::function<void()>& tweak, const char
   if (river2 != nullptr && river2[0] != 0) ai_test::river(2, river2);
   ai_test::hand(1, hand);
   ai_test::analyze(1);
+  ai_test::seat(1).ai_yaku = AI_YAKU_NONE;
   for (int32_t t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = is_tile_code(t) ? 1 : 0;
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
     if (seat_tehai[1].hai[i] == 0) continue;

@@ -14,7 +14,8 @@ inline const ai_test::decision NO_CHOICE = {};
 using lines_t = std::vector<std::string>;
 
 // Dora indicators and seat 2's river first, then seat 1's hand, analysed; every held tile may
-// go and every occupied slot keeps the best shanten and acceptance; then `tweak`.
+// go, every occupied slot keeps the best shanten and acceptance and the seat has no target
+// yaku; then `tweak`.
 void open_table(const char* hand, const std::function<void()>& tweak = nullptr,
                 const char* dora = "", const char* river2 = "");
 // The first slot of seat 1 holding t (-1 when none).
