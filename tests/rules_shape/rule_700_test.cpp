@@ -249,6 +249,8 @@ TEST_F(AiTest, Rule700SilentScans) {
   const row rows[] = {
       {"step 5: a lone 1 beside 3, 4, 5, 6, 6, 6", "1345666m111p999p", 5, 1, 110},
       {"step 5 mirrored", "4445679m111p999p", 5, 9, 120},
+      {"step 5: a lone 3", "3567888m111p999p5z", 5, 3, 110},
+      {"step 5: a lone 3 is outside band 2", "3567888m111p999p5z", 2, 0, 0},
       {"step 6: a lone 1 beside 3, 4, 4, 5, 5, 6", "1344556m111p999p5z", 5, 1, 300},
       {"step 7: a 2 of 1, 2, 2, 3, 4, 5, 5, 6, 6, 7", "1223455667m111p5z", 5, 2, 320},
       {"step 7: the 9 beyond vetoes it", "12234556679m111p", 5, 0, 0},

@@ -142,6 +142,8 @@ TEST_F(AiTest, Rule750Situation1WritesItsLines) {
       {"the 9 held: the window wants it empty", "3445789m789p111s5z", "", 5, 0, 1, 0, 0, {}},
       {"always the best acceptance", "344578m789p111s55z", "", 5, 4, 1, 0, 0, {}},
       {"a dora 4", "344578m789p111s55z", "3m", 5, 0, 1, 0, 0, {}},
+      {"a pair of 9s beyond the high end is no veto", "122356m99m111p55z7z", "", 5, 0, 1, 2,
+       1101, {NEAR_A_1, NEAR_A_2}},
       {"mirrored: 1, 2, 1 above a ryanmen", "235667m789p111s55z", "", 5, 0, 1, 6, 1111,
        {NEAR_B_1, NEAR_B_2}},
       {"mirrored: the 9 held", "2356679m789p111s5z", "", 5, 0, 1, 0, 0, {}},
