@@ -63,6 +63,27 @@ bool frame_border_clear(int32_t t, const count_window& w, bool below, bool above
   return true;
 }
 
+int32_t frame_order_ranks(int32_t seat, const int8_t* ranks, int32_t rank_count,
+                          int32_t out_slot[FRAME_ORDER_MAX]) {
+  if (seat < 0 || seat >= SEATS || ranks == nullptr) return 0;
+  const tehai& h = seat_tehai[seat];
+  bool taken[TEHAI_SLOTS] = {};
+  int32_t n = 0;
+  for (int32_t i = 0; i < rank_count; i++) {
+    const int32_t v = ranks[i];
+    if (v < 1 || v > 9) continue;
+    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
+      const int32_t t = h.hai[slot];
+      if (taken[slot] || !is_tile_code(t) || t > 30) continue;
+      const int32_t r = t % 10;
+      if (r != v && r != 10 - v) continue;
+      taken[slot] = true;
+      out_slot[n++] = slot;
+    }
+  }
+  return n;
+}
+
 bool frame_case_holds(int32_t t, const frame_case& c) {
   const int32_t r = t % 10;
   if (!is_tile_code(t) || t > 30 || r < c.rank_lo || r > c.rank_hi) return false;

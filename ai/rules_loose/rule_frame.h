@@ -62,6 +62,12 @@ constexpr int32_t FRAME_ORDER_MAX = TEHAI_SLOTS;
 // a tile whose distance is beyond the depth is left out; honours only in SCAN_SLOTS). Returns
 // how many were written.
 int32_t frame_order(int32_t seat, int32_t order, int32_t depth, int32_t out_slot[FRAME_ORDER_MAX]);
+// The occupied number-tile slots of the seat by a list of ranks: for each rank v in turn, the
+// slots holding rank v or 10 - v, in slot order ("ranks 5-2" is {5, 4, 3, 2}: the 5s, then the
+// 4s and 6s, ...). A slot is listed once, at the first rank that takes it; ranks outside 1-9
+// take nothing. Returns how many were written.
+int32_t frame_order_ranks(int32_t seat, const int8_t* ranks, int32_t rank_count,
+                          int32_t out_slot[FRAME_ORDER_MAX]);
 
 // ---- Window cases ----
 

@@ -81,6 +81,24 @@ TEST_F(AiTest, FrameScanOrders) {
             tiles_in(SCAN_CENTRE_FIRST, 5));
 }
 
+TEST_F(AiTest, FrameScanOrderByRankList) {
+  open_table("159m258p369s11z+5s");
+  int32_t order[FRAME_ORDER_MAX];
+  auto tiles_in = [&](std::vector<int8_t> ranks) {
+    std::vector<int32_t> out;
+    const int32_t n =
+        frame_order_ranks(1, ranks.data(), static_cast<int32_t>(ranks.size()), order);
+    for (int32_t i = 0; i < n; i++) out.push_back(seat_tehai[1].hai[order[i]]);
+    return out;
+  };
+  // Ranks 5-2: the fives in slot order, then 4 and 6, 3 and 7, 2 and 8; no 1s, 9s or honours.
+  EXPECT_EQ((std::vector<int32_t>{5, 15, 25, 26, 23, 12, 18}), tiles_in({5, 4, 3, 2}));
+  EXPECT_EQ((std::vector<int32_t>{23, 26, 5, 15, 25, 12, 18}), tiles_in({3, 4, 5, 2}));
+  // A rank named twice, or from both ends, lists its slots once; ranks outside 1-9 take none.
+  EXPECT_EQ((std::vector<int32_t>{26, 1, 9, 29}), tiles_in({4, 0, 6, 10, 9, 1}));
+  EXPECT_EQ((std::vector<int32_t>{}), tiles_in({}));
+}
+
 // A lone edge tile beside a ryanmen, as a scan table writes it: case B is the mirror.
 constexpr frame_case LONE_BESIDE_RYANMEN = {window("from t-1: 0, 1|4, 0, 1, 1, 0, 0"), 1, 5,
                                             FRAME_VETO_BELOW_NOT_TRIPLET, 0};
