@@ -56,6 +56,13 @@ int32_t frame_order(int32_t seat, int32_t order, int32_t depth, int32_t out_slot
   return n;
 }
 
+bool frame_border_clear(int32_t t, const count_window& w, bool below, bool above) {
+  const int32_t* n = ai_analysis.tehai_count;
+  if (below && hai_near(n, t, w.start - 1) > 0) return false;
+  if (above && hai_near(n, t, w.start + w.len) > 0) return false;
+  return true;
+}
+
 int32_t frame_order_ranks(int32_t seat, const int8_t* ranks, int32_t rank_count,
                           int32_t out_slot[FRAME_ORDER_MAX]) {
   if (seat < 0 || seat >= SEATS || ranks == nullptr) return 0;
@@ -87,6 +94,9 @@ bool frame_case_holds(int32_t t, const frame_case& c) {
     case FRAME_VETO_ABOVE: return hai_near(n, t, 2) == 0;
     case FRAME_VETO_BELOW_NOT_TRIPLET: return hai_near(n, t, -2) % 3 == 0;
     case FRAME_VETO_ABOVE_NOT_TRIPLET: return hai_near(n, t, 2) % 3 == 0;
+    case FRAME_VETO_BORDER: return frame_border_clear(t, c.window, true, true);
+    case FRAME_VETO_BORDER_BELOW: return frame_border_clear(t, c.window, true, false);
+    case FRAME_VETO_BORDER_ABOVE: return frame_border_clear(t, c.window, false, true);
     default: return true;
   }
 }
@@ -119,6 +129,19 @@ bool frame_live_dora_near(int32_t t, int32_t k) {
   if (!is_tile_code(t)) return false;
   // A rank outside the suit reads dora value 0, so it is never a live dora.
   return hai_near(ai_analysis.dora_value, t, k) > 0 && hai_near(ai_analysis.seen_self, t, k) < 4;
+}
+
+bool frame_dora_one_apart_from_run() {
+  static constexpr count_window BELOW_RUN = window("from t-2: 0, 0, [1], 0, 1, 1, 1, 0");
+  const ai_analysis_record& a = ai_analysis;
+  for (int32_t s = 0; s < 3; s++)
+    for (int32_t side = 0; side <= 1; side++)
+      for (int32_t r = side == 0 ? 2 : 5; r <= (side == 0 ? 5 : 8); r++) {
+        const int32_t u = s * 10 + r;
+        if (a.dora_value[u] <= 0 && a.aka_held[u] != 1) continue;
+        if (window_holds(a.tehai_count, u, side == 0 ? BELOW_RUN : mirror(BELOW_RUN))) return true;
+      }
+  return false;
 }
 
 bool frame_pair_plan(int32_t seat) {

@@ -72,13 +72,17 @@ int32_t frame_order_ranks(int32_t seat, const int8_t* ranks, int32_t rank_count,
 // ---- Window cases ----
 
 // Vetoes that recur: the tile two ranks below (above) the candidate is held, at any count or
-// only 1, 2 or 4 times ("not a triplet"). Ranks outside the suit count as not held.
+// only 1, 2 or 4 times ("not a triplet"); or a tile held one rank beyond an end of the case's
+// window (the low end, the high end, or either). Ranks outside the suit count as not held.
 enum : int8_t {
   FRAME_VETO_NONE = 0,
   FRAME_VETO_BELOW = 1,
   FRAME_VETO_ABOVE = 2,
   FRAME_VETO_BELOW_NOT_TRIPLET = 3,
   FRAME_VETO_ABOVE_NOT_TRIPLET = 4,
+  FRAME_VETO_BORDER = 5,
+  FRAME_VETO_BORDER_BELOW = 6,
+  FRAME_VETO_BORDER_ABOVE = 7,
 };
 
 struct frame_case {
@@ -101,6 +105,8 @@ constexpr frame_case mirror_case(const frame_case& c, int16_t sub) {
     case FRAME_VETO_ABOVE: m.veto = FRAME_VETO_BELOW; break;
     case FRAME_VETO_BELOW_NOT_TRIPLET: m.veto = FRAME_VETO_ABOVE_NOT_TRIPLET; break;
     case FRAME_VETO_ABOVE_NOT_TRIPLET: m.veto = FRAME_VETO_BELOW_NOT_TRIPLET; break;
+    case FRAME_VETO_BORDER_BELOW: m.veto = FRAME_VETO_BORDER_ABOVE; break;
+    case FRAME_VETO_BORDER_ABOVE: m.veto = FRAME_VETO_BORDER_BELOW; break;
     default: break;
   }
   m.sub = sub;
@@ -109,6 +115,9 @@ constexpr frame_case mirror_case(const frame_case& c, int16_t sub) {
 
 // The tile t fits the case: its rank, its window and no common veto.
 bool frame_case_holds(int32_t t, const frame_case& c);
+// No tile of t's suit is held one rank below (`below`) / above (`above`) the window placed
+// around t ("from t..." rows).
+bool frame_border_clear(int32_t t, const count_window& w, bool below, bool above);
 
 // A scan: its order, its depth (FRAME_BAND_ARG: the rule's edge_band), the filter departures,
 // and case A tried before case B for every candidate.
@@ -178,6 +187,9 @@ void frame_explain(int32_t seat, const char* l1, const char* l2 = nullptr,
 
 // A dora (dora_value above 0) k ranks from t in its suit whose copies are not all known.
 bool frame_live_dora_near(int32_t t, int32_t k);
+// Some suit holds a dora or the held red five alone one rank from a run: ranks u-2 .. u+5 hold
+// 0, 0, 1, 0, 1, 1, 1, 0 with u of rank 2-5, or the mirror (u-5 .. u+2, u of rank 5-8).
+bool frame_dora_one_apart_from_run();
 // The pair-plan gate: the plan is seven pairs, toitoi, suuankou or chinroutou.
 bool frame_pair_plan(int32_t seat);
 // Compound many-wait shapes of the concealed hand (from the shape counters).
