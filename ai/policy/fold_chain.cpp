@@ -146,12 +146,10 @@ constexpr bool well_formed() {
     const fold_row& r = ROWS[i];
     if (i > 0 && !(ROWS[i - 1].number < r.number)) return false;
     if ((r.number == FOLD_CHAIN_END) != (i == n - 1)) return false;
-    // A row is a rule (a condition) or a step, never both; the end row is neither.
-    if (i < n - 1 && (r.holds == nullptr) == (r.step == nullptr)) return false;
   }
   return true;
 }
-static_assert(well_formed(), "fold rows out of order, or a row both or neither rule and step");
+static_assert(well_formed(), "fold rows out of order, or the end row not last");
 
 }  // namespace
 

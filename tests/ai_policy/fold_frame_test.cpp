@@ -354,4 +354,10 @@ TEST_F(AiTest, FoldRightAfterACall) {
   }
 }
 
+// A row is a rule (a condition with what it writes) or a step of the frame, never both.
+TEST_F(AiTest, FoldChainRowsAreRulesOrSteps) {
+  for (const fold_row* r = FOLD_CHAIN; r->number != FOLD_CHAIN_END; r++)
+    EXPECT_TRUE((r->holds == nullptr) != (r->step == nullptr)) << r->number;
+}
+
 }  // namespace
