@@ -33,11 +33,11 @@ void put_hand(const int32_t* tiles) {
   tehai_sort(1);
 }
 
-// 3m 5678m 2p 4456p 789s and a 3s drawn: no honour and no lone tile that a rule of its own
+// 3m 5678m 2p 4456p 789s and a 6s drawn: no honour and no lone tile that a rule of its own
 // takes, so an acceptance chooser decides near the end of the schedule.
 void BM_ScheduleOnOneHand(benchmark::State& state) {
   seat_on_turn();
-  const int32_t hand[TEHAI_SLOTS] = {3, 5, 6, 7, 8, 12, 14, 14, 15, 16, 27, 28, 29, 23};
+  const int32_t hand[TEHAI_SLOTS] = {3, 5, 6, 7, 8, 12, 14, 14, 15, 16, 27, 28, 29, 26};
   put_hand(hand);
   ai_analyze(1, 0);
   for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include "ai/base/explain.h"
 #include "ai/policy/policy.h"
 #include "ai/reading/yomi.h"
+#include "ai/rules_block/rules_block.h"
 #include "state/settings.h"
 #include "state/sound_requests.h"
 #include "core/agari.h"
@@ -129,27 +130,6 @@ void explain_situation(int32_t seat) {
   }
   if (a.block_count >= 6) ai_explain_add(seat, "・6ブロック以上。繋がらない牌、待ちが悪い対子・搭子を捨てていく");
   if (a.toitsu_count == 3) ai_explain_add(seat, "・頭候補が3つ以上ある場合、2つまで減らした方が牌効率は良くなる");
-}
-
-void explain_reason_50x(int32_t seat) {
-  const player& p = seat_player[seat];
-  if (p.ai_reason / 10 != 50) return;
-  ai_explain_add(seat, "・牌効率を重視し、両面待ちを確定してしまう");
-  switch (p.ai_reason_sub / 1000) {
-    case 1:
-      ai_explain_add(seat, "　頭が3つ以上あるなら、対子と両面待ちの複合を両面待ちにする");
-      break;
-    case 2:
-    case 3:
-      ai_explain_add(seat, "　対子と両面待ちの複合を両面待ちにしても、受け入れ牌が同じ牌");
-      break;
-    case 5:
-      ai_explain_add(seat, "　捨てたくない字牌があるため、そこを頭に考え、打っていく");
-      ai_explain_add(seat, "　対子と両面待ちの複合を頭候補と考えず、両面待ちにしてしまう");
-      break;
-    default:
-      break;
-  }
 }
 
 }  // namespace
@@ -383,7 +363,7 @@ void scene_turn() {
   seiseki_tenpai_progress(seat, ai_analysis.shanten_best);
 
   ai_discard_decide(seat);
-  explain_reason_50x(seat);
+  ai_rule_500_decision_lines(seat);
 
   if (checker_running()) return;
 

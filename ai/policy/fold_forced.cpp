@@ -125,7 +125,7 @@ bool fold_13001_haitei_top_lead(const fold_situation& sv) {
 }
 
 bool fold_13020_haitei_oorasu_place_kept(const fold_situation& sv) {
-  return policy_oorasu() && fold_wall_exhausted() && sv.rank != 4 && sv.riichi_count > 0 &&
+  return policy_all_last() && fold_wall_exhausted() && sv.rank != 4 && sv.riichi_count > 0 &&
          unsafe_tenpai_kept(sv) && sv.rank_after_4000 == sv.rank;
 }
 
@@ -146,7 +146,7 @@ bool fold_13673_nagashi_certain(const fold_situation& sv) {
 }
 
 bool fold_13674_oorasu_dealer_last_draw(const fold_situation& sv) {
-  if (!policy_oorasu() || !fold_no_draw_left() || sv.seat != oya || sv.probe_tenpai != 1)
+  if (!policy_all_last() || !fold_no_draw_left() || sv.seat != oya || sv.probe_tenpai != 1)
     return false;
   const int32_t ten = fold_ten(sv.seat);
   bool above_one = false, far_behind_one = false, reachable_by_one = false;
@@ -160,7 +160,7 @@ bool fold_13674_oorasu_dealer_last_draw(const fold_situation& sv) {
 }
 
 bool fold_10675_oorasu_second_noten(const fold_situation& sv) {
-  if (!policy_oorasu() || sv.rank != 2 || sv.riichi_count < 1 || fold_tenpai_any()) return false;
+  if (!policy_all_last() || sv.rank != 2 || sv.riichi_count < 1 || fold_tenpai_any()) return false;
   const int32_t ten = fold_ten(sv.seat);
   for (int32_t k = 1; k < SEATS; k++) {
     const int32_t x = other(sv, k);

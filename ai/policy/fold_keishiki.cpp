@@ -28,7 +28,7 @@ bool every_other_below_30000(const fold_situation& sv) {
 
 // The all-last hand, the seat in last place and nobody at 30,000: rows F3-F5.
 bool last_place_no_30000(const fold_situation& sv) {
-  return policy_oorasu() && sv.rank == 4 && every_other_below_30000(sv);
+  return policy_all_last() && sv.rank == 4 && every_other_below_30000(sv);
 }
 
 // F3 and F4: a surely tenpai seat whose tenpai payment lifts it over 30,000 when the seat
@@ -44,7 +44,7 @@ bool sure_seat_crosses(const fold_situation& sv, int32_t over, int32_t under) {
 // row of its own mark, and the first whose count reaches 3 decides. The code of that row,
 // or 0.
 int32_t may_end_last_code(const fold_situation& sv) {
-  if (!policy_oorasu() || sv.rank > 3) return 0;
+  if (!policy_all_last() || sv.rank > 3) return 0;
   if (sv.sure_tenpai_count != 1 && sv.sure_tenpai_count != 2) return 0;
   const int32_t ten = ten_of_me(sv);
   for (int32_t j = 0; j < SEATS; j++) {
@@ -85,7 +85,7 @@ bool meld_threat(int32_t x) {
 // 30,000, that riichi would end the match with the seat last. The other seats in order; the
 // code of the first row some seat meets, or 0.
 int32_t lone_riichi_code(const fold_situation& sv) {
-  if (!policy_oorasu() || sv.rank != 4 || sv.riichi_count != 1 || !every_other_below_30000(sv))
+  if (!policy_all_last() || sv.rank != 4 || sv.riichi_count != 1 || !every_other_below_30000(sv))
     return 0;
   const bool late = fold_own_discards(sv) >= 12;
   for (int32_t k = 1; k < SEATS; k++) {
@@ -135,7 +135,7 @@ bool fold_20303_last_place_ends(const fold_situation& sv) {
 }
 
 bool fold_20200_escape_last(const fold_situation& sv) {
-  if (!f_gate(sv) || !policy_oorasu() || sv.rank != 4 || sv.sure_tenpai_count != 0) return false;
+  if (!f_gate(sv) || !policy_all_last() || sv.rank != 4 || sv.sure_tenpai_count != 0) return false;
   bool catchable = false, well_over = false;
   for (int32_t k = 1; k < SEATS; k++) {
     const int32_t o = fold_ten(other(sv, k));
@@ -148,7 +148,7 @@ bool fold_20200_escape_last(const fold_situation& sv) {
 namespace {
 // Rows F7 and F8: an unmarked other seat within reach once the payments are made.
 bool unmarked_within(const fold_situation& sv, int32_t count, int32_t gain, int32_t loss) {
-  if (!f_gate(sv) || !policy_oorasu() || sv.rank != 4 || sv.sure_tenpai_count != count)
+  if (!f_gate(sv) || !policy_all_last() || sv.rank != 4 || sv.sure_tenpai_count != count)
     return false;
   for (int32_t k = 1; k < SEATS; k++) {
     const int32_t x = other(sv, k);
@@ -162,7 +162,7 @@ bool fold_20201_escape_last(const fold_situation& sv) { return unmarked_within(s
 bool fold_20202_escape_last(const fold_situation& sv) { return unmarked_within(sv, 2, 1000, 4000); }
 
 bool fold_20100_may_fall_last(const fold_situation& sv) {
-  if (!f_gate(sv) || !policy_oorasu() || sv.rank > 3 || sv.sure_tenpai_count != 0) return false;
+  if (!f_gate(sv) || !policy_all_last() || sv.rank > 3 || sv.sure_tenpai_count != 0) return false;
   bool all_close = true, one_over = false;
   for (int32_t k = 1; k < SEATS; k++) {
     const int32_t o = fold_ten(other(sv, k));
@@ -186,7 +186,7 @@ bool fold_20122_may_end_last(const fold_situation& sv) {
 }
 
 bool fold_20131_ends_last(const fold_situation& sv) {
-  if (!f_gate(sv) || !policy_oorasu() || sv.rank > 3 || sv.sure_tenpai_count != 3 ||
+  if (!f_gate(sv) || !policy_all_last() || sv.rank > 3 || sv.sure_tenpai_count != 3 ||
       sv.seat == oya || !every_other_below_30000(sv) || fold_ten(oya) + 1000 < 30000)
     return false;
   for (int32_t y = 0; y < SEATS; y++)
@@ -195,7 +195,7 @@ bool fold_20131_ends_last(const fold_situation& sv) {
 }
 
 bool fold_20132_ends_last(const fold_situation& sv) {
-  if (!f_gate(sv) || !policy_oorasu() || sv.rank > 3 || sv.sure_tenpai_count != 3 ||
+  if (!f_gate(sv) || !policy_all_last() || sv.rank > 3 || sv.sure_tenpai_count != 3 ||
       sv.seat != oya || !every_other_below_30000(sv))
     return false;
   for (int32_t k = 1; k < SEATS; k++)
@@ -204,12 +204,12 @@ bool fold_20132_ends_last(const fold_situation& sv) {
 }
 
 bool fold_20004_oorasu_dealer_last(const fold_situation& sv) {
-  return f_gate(sv) && policy_oorasu() && sv.seat == oya && sv.rank == 4 &&
+  return f_gate(sv) && policy_all_last() && sv.seat == oya && sv.rank == 4 &&
          fold_own_discards(sv) >= 15;
 }
 
 bool fold_20005_top_may_fall(const fold_situation& sv) {
-  if (!f_gate(sv) || !policy_oorasu() || sv.rank != 1) return false;
+  if (!f_gate(sv) || !policy_all_last() || sv.rank != 1) return false;
   bool overtaken = false, close = false;
   for (int32_t k = 1; k < SEATS; k++) {
     const int32_t x = other(sv, k);
@@ -220,7 +220,7 @@ bool fold_20005_top_may_fall(const fold_situation& sv) {
 }
 
 bool fold_20006_tenpai_may_top(const fold_situation& sv) {
-  if (!f_gate(sv) || !policy_oorasu() || sv.rank < 2) return false;
+  if (!f_gate(sv) || !policy_all_last() || sv.rank < 2) return false;
   const int32_t after = ten_of_me(sv) + receipt(sv);
   if (after <= 30000) return false;
   for (int32_t k = 1; k < SEATS; k++)

@@ -17,11 +17,16 @@ int32_t at(const int32_t* per_hai, int32_t t) { return hai_count_at(per_hai, t);
 
 int32_t other(int32_t seat, int32_t k) { return (seat + k) % SEATS; }
 
+// The seat's place by score (scores never tie); 4 for everybody while nobody is above the
+// starting score.
 int32_t rank_of(int32_t seat) {
-  int32_t r = policy_rank(seat);
+  int32_t below = 0;
   bool all_low = true;
-  for (int32_t x = 0; x < SEATS; x++) all_low = all_low && fold_ten(x) < 25011;
-  return all_low ? 4 : r;
+  for (int32_t x = 0; x < SEATS; x++) {
+    if (x != seat && fold_ten(seat) > fold_ten(x)) below++;
+    all_low = all_low && fold_ten(x) < 25011;
+  }
+  return all_low ? 4 : 4 - below;
 }
 
 int32_t discard_safe_all(int32_t seat) {
@@ -169,7 +174,7 @@ int32_t keishiki_allowed_of(int32_t seat, const fold_situation& sv) {
     return true;
   };
   if (sv.rank == 1 && ten > 33000 && every_other(seat, leads_4000)) return 0;
-  if (!policy_oorasu()) return 1;
+  if (!policy_all_last()) return 1;
   if (fold_ten(oya) >= 33000 && dealer_leads(4000) && every_other(seat, trails_4000)) return 0;
   if (policy_in_riichi(oya))
     for (int32_t k = 1; k < SEATS; k++)

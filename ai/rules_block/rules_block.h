@@ -11,6 +11,11 @@ void ai_rule_500_toitsu_ryanmen_compound(int32_t shanten_mode, int32_t dora_guar
                                          int32_t keep_dora_flag, int32_t wait_dora_level,
                                          int32_t kawa_wait_check, int32_t situation_mode,
                                          int32_t edge_band);
+// The lines of a rule-500 choice, which the turn adds for the seat after its whole schedule (so
+// that they follow any note rule 500 wrote on its own): nothing unless the seat's
+// player.ai_reason is 500-509; the headline, then a line by the situation of the call
+// (ai_reason_sub / 1000).
+void ai_rule_500_decision_lines(int32_t seat);
 void ai_rule_510_five_block_toitsu_kanchan(int32_t shanten_mode, int32_t dora_guard);
 void ai_rule_520_edge_first_same_ukeire(int32_t shanten_mode, int32_t dora_guard,
                                         int32_t situation_mode, int32_t edge_band);

@@ -56,6 +56,27 @@ int32_t frame_order(int32_t seat, int32_t order, int32_t depth, int32_t out_slot
   return n;
 }
 
+int32_t frame_order_ranks(int32_t seat, const int8_t* ranks, int32_t rank_count,
+                          int32_t out_slot[FRAME_ORDER_MAX]) {
+  if (seat < 0 || seat >= SEATS || ranks == nullptr) return 0;
+  const tehai& h = seat_tehai[seat];
+  bool taken[TEHAI_SLOTS] = {};
+  int32_t n = 0;
+  for (int32_t i = 0; i < rank_count; i++) {
+    const int32_t v = ranks[i];
+    if (v < 1 || v > 9) continue;
+    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
+      const int32_t t = h.hai[slot];
+      if (taken[slot] || !is_tile_code(t) || t > 30) continue;
+      const int32_t r = t % 10;
+      if (r != v && r != 10 - v) continue;
+      taken[slot] = true;
+      out_slot[n++] = slot;
+    }
+  }
+  return n;
+}
+
 bool frame_case_holds(int32_t t, const frame_case& c) {
   const int32_t r = t % 10;
   if (!is_tile_code(t) || t > 30 || r < c.rank_lo || r > c.rank_hi) return false;
@@ -73,25 +94,10 @@ bool frame_case_holds(int32_t t, const frame_case& c) {
 bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
                      int32_t dora_guard, int32_t edge_band, frame_found& found,
                      frame_veto_fn veto) {
-  found = frame_found{};
-  const int32_t depth = scan.depth == FRAME_BAND_ARG ? frame_band(edge_band) : scan.depth;
-  int32_t order[FRAME_ORDER_MAX];
-  const int32_t n = frame_order(seat, scan.order, depth, order);
-  // The distance orders are the band themselves; the slot order applies it as a filter.
-  const int32_t band = scan.order == SCAN_SLOTS ? depth : 5;
-  for (int32_t i = 0; i < n; i++) {
-    const int32_t slot = order[i];
-    if (!frame_candidate(seat, slot, shanten_mode, dora_guard, band, scan.flags)) continue;
-    const int32_t t = seat_tehai[seat].hai[slot];
-    for (int32_t which = 0; which <= 1; which++) {
-      if (!frame_case_holds(t, which == 0 ? scan.a : scan.b)) continue;
-      if (veto != nullptr && veto(seat, slot, t, which)) continue;
-      found.slot = slot;
-      found.which = which;
-      return true;
-    }
-  }
-  return false;
+  return frame_scan_find(seat, scan, shanten_mode, dora_guard, edge_band, found,
+                         [veto](int32_t s, int32_t slot, int32_t t, int32_t which) {
+                           return veto != nullptr && veto(s, slot, t, which);
+                         });
 }
 
 void frame_decide(int32_t seat, int32_t slot, int32_t reason, int32_t sub) {

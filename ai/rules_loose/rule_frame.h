@@ -22,9 +22,11 @@
 // given as nine-rank vectors go through ai_shape_match (ai/rules_loose/shape_match.h).
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 #include "ai/base/count_window.h"
 #include "ai/rules_loose/shape_match.h"
+#include "state/tiles.h"
 
 // ---- The candidate filter ----
 
@@ -60,6 +62,12 @@ constexpr int32_t FRAME_ORDER_MAX = TEHAI_SLOTS;
 // a tile whose distance is beyond the depth is left out; honours only in SCAN_SLOTS). Returns
 // how many were written.
 int32_t frame_order(int32_t seat, int32_t order, int32_t depth, int32_t out_slot[FRAME_ORDER_MAX]);
+// The occupied number-tile slots of the seat by a list of ranks: for each rank v in turn, the
+// slots holding rank v or 10 - v, in slot order ("ranks 5-2" is {5, 4, 3, 2}: the 5s, then the
+// 4s and 6s, ...). A slot is listed once, at the first rank that takes it; ranks outside 1-9
+// take nothing. Returns how many were written.
+int32_t frame_order_ranks(int32_t seat, const int8_t* ranks, int32_t rank_count,
+                          int32_t out_slot[FRAME_ORDER_MAX]);
 
 // ---- Window cases ----
 
@@ -127,6 +135,35 @@ struct frame_found {
 bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
                      int32_t dora_guard, int32_t edge_band, frame_found& found,
                      frame_veto_fn veto = nullptr);
+
+// The same with a veto that carries the rule's own values (a lambda with captures, called as
+// veto(seat, slot, t, which) -> true refuses). A veto may write a line at once: it is asked
+// only for a candidate that fits the case, in the scan's order, and never after the find.
+template <class Veto>
+  requires std::is_invocable_r_v<bool, const Veto&, int32_t, int32_t, int32_t, int32_t>
+bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
+                     int32_t dora_guard, int32_t edge_band, frame_found& found, const Veto& veto) {
+  found = frame_found{};
+  if (seat < 0 || seat >= SEATS) return false;
+  const int32_t depth = scan.depth == FRAME_BAND_ARG ? frame_band(edge_band) : scan.depth;
+  int32_t order[FRAME_ORDER_MAX];
+  const int32_t n = frame_order(seat, scan.order, depth, order);
+  // The distance orders are the band themselves; the slot order applies it as a filter.
+  const int32_t band = scan.order == SCAN_SLOTS ? depth : 5;
+  for (int32_t i = 0; i < n; i++) {
+    const int32_t slot = order[i];
+    if (!frame_candidate(seat, slot, shanten_mode, dora_guard, band, scan.flags)) continue;
+    const int32_t t = seat_tehai[seat].hai[slot];
+    for (int32_t which = 0; which <= 1; which++) {
+      if (!frame_case_holds(t, which == 0 ? scan.a : scan.b)) continue;
+      if (veto(seat, slot, t, which)) continue;
+      found.slot = slot;
+      found.which = which;
+      return true;
+    }
+  }
+  return false;
+}
 
 // ---- The decision ----
 

@@ -30,8 +30,10 @@ TEST_F(Prepare, OwnTurnResetsThePlanAndShowsTheSlots) {
   discard(1, 22);
   ai_analyze(1, 0);
   const player& p = seat_player[1];
-  EXPECT_EQ(AI_YAKU_NONE, p.ai_yaku);
-  EXPECT_EQ(0, p.ai_yaku_sub);
+  // The earlier seven-pairs plan and its marking are gone: this hand's east triplet (the round
+  // wind) gives the value-tile plan, which keeps nothing once a value set is there.
+  EXPECT_EQ(AI_YAKU_YAKUHAI, p.ai_yaku);
+  EXPECT_EQ(1, p.ai_yaku_sub);
   EXPECT_EQ(0, p.ai_claim_block);
   expect_may_discard_reset();
   EXPECT_EQ(ai_analysis.block_count, p.ai_block_count);

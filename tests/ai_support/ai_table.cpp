@@ -258,6 +258,45 @@ std::string marked(int32_t s, yomi_array array) {
   return out;
 }
 
+void analyze_for_plan(int32_t s) {
+  current_seat = s;
+  ai_risk_update(s);
+  ai_analyze_hand(s);
+  yomi_count_visible();
+  yomi_update();
+  ai_analyze_discards(s);
+  seat_player[s].ai_yaku = AI_YAKU_NONE;
+  seat_player[s].ai_yaku_sub = 0;
+  ai_may_discard_reset();
+  ai_explain_clear(s);
+}
+
+std::string kept() {
+  std::string out;
+  for (int32_t suit = 0; suit < 4; suit++) {
+    std::string digits;
+    for (int32_t n = 1; n <= 9; n++) {
+      const int32_t t = suit * 10 + n;
+      if (t < HAI_CODES && ai_analysis.may_discard[t] == 0) digits += static_cast<char>('0' + n);
+    }
+    if (!digits.empty()) out += digits + "mpsz"[suit];
+  }
+  return out;
+}
+
+ai_tenpai_cand& chosen_tenpai(int32_t s, int32_t slot, const char* waits) {
+  ai_tenpai_table_reset();
+  ai_tenpai_cand& r = ai_tenpai_table[0];
+  EXPECT_TRUE(valid_seat(s) && slot >= 0 && slot < TEHAI_SLOTS) << "seat " << s << " slot " << slot;
+  if (!valid_seat(s) || slot < 0 || slot >= TEHAI_SLOTS) return r;
+  r.slot = slot;
+  r.hai = seat_tehai[s].hai[slot];
+  const std::vector<tile_spec> w = tiles(waits);
+  EXPECT_LE(w.size(), 13u) << waits;
+  for (size_t i = 0; i < w.size() && i < 13; i++) ai_tenpai_machi[slot][i] = w[i].code;
+  return r;
+}
+
 std::ostream& operator<<(std::ostream& os, const decision& d) {
   return os << "{reason " << d.reason << ", sub " << d.sub << ", slot " << d.slot << ", tile " << d.tile
             << "}";

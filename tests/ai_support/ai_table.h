@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/base/tenpai_table.h"
 #include "ai/base/yomi_record.h"
 #include "state/match_state.h"
 
@@ -82,6 +83,21 @@ void flags(int32_t seat, yomi_array array, const char* tiles);
 // The tiles whose flag is set in the seat's array, written as the tile strings are
 // ("19m5p1234567z"; "" when none), for comparison with a literal.
 std::string marked(int32_t seat, yomi_array array);
+// What a target-yaku plan or keep filter reads, without running the policies, plans and
+// filters: current_seat = seat, the hand analysis with the visible count and the opponent
+// reading (the claim context ai_naki_eval / ai_naki_hai is left as the test set it); then the
+// seat's plan (ai_yaku, ai_yaku_sub) cleared, may_discard reset and the seat's log emptied.
+// The test then sets the stance, reading arrays or an earlier plan and calls one plan.
+void analyze_for_plan(int32_t seat);
+// The tile kinds whose may_discard is 0, written as in the hand strings ("19m5z"); the gap
+// codes 0, 10, 20 and 30 are left out. "" when every kind may be discarded.
+std::string kept();
+
+// The tenpai record of the chosen discard, as the tenpai-form chooser leaves it in position
+// 0, written directly for the deciders that read it: the candidate table emptied, record 0
+// naming the seat's hand slot `slot` and its tile, the waits of that slot listed ("14m",
+// "1z"), every other field 0 for the test to set.
+ai_tenpai_cand& chosen_tenpai(int32_t seat, int32_t slot, const char* waits);
 
 // The decision record: reason, detail, chosen slot and the tile in it (0 when none).
 struct decision {

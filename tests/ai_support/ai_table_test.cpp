@@ -110,6 +110,24 @@ TEST_F(AiTable, AnalyzeBuildsTheAnalysisOfTheSeatOnTurn) {
   EXPECT_EQ(1, ai_analysis.dora_value[25]);
 }
 
+TEST_F(AiTable, ChosenTenpaiWritesRecordZeroAndTheWaitsOfItsSlot) {
+  ai_tenpai_table[3].value = 77;
+  ai_tenpai_machi[5][0] = 9;
+  hand(1, "123m456p789s23m5z+5z");
+  ai_tenpai_cand& r = chosen_tenpai(1, 11, "14m1z");
+  EXPECT_EQ(&ai_tenpai_table[0], &r);
+  EXPECT_EQ(11, r.slot);
+  EXPECT_EQ(35, r.hai);
+  EXPECT_EQ(0, r.machi_left);
+  EXPECT_EQ(1, ai_tenpai_machi[11][0]);
+  EXPECT_EQ(4, ai_tenpai_machi[11][1]);
+  EXPECT_EQ(31, ai_tenpai_machi[11][2]);
+  EXPECT_EQ(0, ai_tenpai_machi[11][3]);
+  EXPECT_EQ(0, ai_tenpai_table[3].value) << "the rest of the table is emptied";
+  EXPECT_EQ(0, ai_tenpai_machi[5][0]);
+  EXPECT_NONFATAL_FAILURE(chosen_tenpai(1, 14, ""), "slot 14");
+}
+
 TEST_F(AiTable, FlagsAndMarkedWriteAndReadAReadingArray) {
   flags(2, &yomi::passed, "19m0p 7z");
   EXPECT_EQ(1, seat_yomi[2].passed[15]);
@@ -134,6 +152,34 @@ TEST_F(AiTable, ReadTableCountsTheTableAddsTheExtraCopiesAndKeepsTheFlowArrays) 
   EXPECT_EQ("8s", marked(3, &yomi::doujun_furiten));
   EXPECT_EQ("6s", marked(3, &yomi::naki_passed_live));
   EXPECT_NONFATAL_FAILURE(read_table(1, "555p"), "more than four copies");
+}
+
+TEST_F(AiTable, AnalyzeForPlanLeavesThePlanFieldsClearAndTheClaimContextAsSet) {
+  hand(2, "123m456p789s1122z+5z");
+  river(3, "9m");
+  seat(2).ai_yaku = 24;
+  seat(2).ai_yaku_sub = 3;
+  ai_analysis.may_discard[5] = 0;
+  ai_explain_add(2, "・前の判断");
+  ai_naki_eval = 1;
+  ai_naki_hai = 32;
+  analyze_for_plan(2);
+  EXPECT_EQ(2, current_seat);
+  EXPECT_EQ(0, seat(2).ai_yaku);
+  EXPECT_EQ(0, seat(2).ai_yaku_sub);
+  EXPECT_EQ("", kept());
+  EXPECT_TRUE(lines(2).empty());
+  EXPECT_EQ(1, ai_naki_eval);
+  EXPECT_EQ(32, ai_naki_hai);
+  EXPECT_EQ(1, ai_analysis.seen_self[9]) << "the reading counted the river";
+  EXPECT_EQ(0, ai_analysis.shanten_best) << "tenpai after the 5z";
+}
+
+TEST_F(AiTable, KeptNamesTheKindsThatMayNotBeDiscarded) {
+  for (int t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = t % 10 != 0;
+  EXPECT_EQ("", kept());
+  for (int t : {1, 9, 15, 29, 31, 37}) ai_analysis.may_discard[t] = 0;
+  EXPECT_EQ("19m5p9s17z", kept());
 }
 
 }  // namespace

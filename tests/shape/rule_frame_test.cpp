@@ -81,6 +81,24 @@ TEST_F(AiTest, FrameScanOrders) {
             tiles_in(SCAN_CENTRE_FIRST, 5));
 }
 
+TEST_F(AiTest, FrameScanOrderByRankList) {
+  open_table("159m258p369s11z+5s");
+  int32_t order[FRAME_ORDER_MAX];
+  auto tiles_in = [&](std::vector<int8_t> ranks) {
+    std::vector<int32_t> out;
+    const int32_t n =
+        frame_order_ranks(1, ranks.data(), static_cast<int32_t>(ranks.size()), order);
+    for (int32_t i = 0; i < n; i++) out.push_back(seat_tehai[1].hai[order[i]]);
+    return out;
+  };
+  // Ranks 5-2: the fives in slot order, then 4 and 6, 3 and 7, 2 and 8; no 1s, 9s or honours.
+  EXPECT_EQ((std::vector<int32_t>{5, 15, 25, 26, 23, 12, 18}), tiles_in({5, 4, 3, 2}));
+  EXPECT_EQ((std::vector<int32_t>{23, 26, 5, 15, 25, 12, 18}), tiles_in({3, 4, 5, 2}));
+  // A rank named twice, or from both ends, lists its slots once; ranks outside 1-9 take none.
+  EXPECT_EQ((std::vector<int32_t>{26, 1, 9, 29}), tiles_in({4, 0, 6, 10, 9, 1}));
+  EXPECT_EQ((std::vector<int32_t>{}), tiles_in({}));
+}
+
 // A lone edge tile beside a ryanmen, as a scan table writes it: case B is the mirror.
 constexpr frame_case LONE_BESIDE_RYANMEN = {window("from t-1: 0, 1|4, 0, 1, 1, 0, 0"), 1, 5,
                                             FRAME_VETO_BELOW_NOT_TRIPLET, 0};
@@ -134,6 +152,37 @@ TEST_F(AiTest, FrameScanFindsCasesInOrder) {
     EXPECT_EQ(c.want_tile, found ? seat_tehai[1].hai[f.slot] : 0) << c.name;
     EXPECT_EQ(c.want_which, f.which) << c.name;
   }
+}
+
+TEST_F(AiTest, FrameScanTakesAVetoWithTheRulesOwnValues) {
+  // Fitting candidates in scan order: the 9s (case B) before the 1m (case A) would be wrong;
+  // edge first at distance 0 gives 1m then 9s, both lone beside a ryanmen.
+  open_table("134m111p555p679s1z");
+  std::vector<int32_t> asked;
+  int32_t refuse_rank = 1;
+  auto veto = [&](int32_t seat, int32_t slot, int32_t t, int32_t which) {
+    EXPECT_EQ(1, seat);
+    EXPECT_EQ(t, seat_tehai[1].hai[slot]);
+    asked.push_back(t * 10 + which);
+    return t % 10 == refuse_rank;
+  };
+  frame_found f;
+  ASSERT_TRUE(frame_scan_find(1, SCAN, 1, 0, 5, f, veto));
+  EXPECT_EQ(29, seat_tehai[1].hai[f.slot]);
+  EXPECT_EQ(1, f.which);
+  // Only candidates that fit a case are asked, in order, and the scan stops at the first kept.
+  EXPECT_EQ((std::vector<int32_t>{10, 291}), asked);
+  asked.clear();
+  refuse_rank = 0;  // a changed value is seen by the next find
+  ASSERT_TRUE(frame_scan_find(1, SCAN, 1, 0, 5, f, veto));
+  EXPECT_EQ(1, seat_tehai[1].hai[f.slot]);
+  EXPECT_EQ((std::vector<int32_t>{10}), asked);
+  // A veto that refuses everything finds nothing and leaves `found` empty.
+  EXPECT_FALSE(frame_scan_find(1, SCAN, 1, 0, 5, f, [](int32_t, int32_t, int32_t, int32_t) {
+    return true;
+  }));
+  EXPECT_EQ(-1, f.slot);
+  EXPECT_EQ(-1, f.which);
 }
 
 TEST_F(AiTest, FrameDecisionAndLines) {

@@ -1,8 +1,7 @@
 // Whole hands through the turn controller and the discard scene, with a stand-in for the
 // deal and draw scenes and a human who always throws the drawn tile and passes every claim. The
 // COMs discard by the rules built so far (keeping tenpai when they can) or by the fallbacks; they
-// win by tsumo and by ron
-// through the flow.
+// win by tsumo and by ron through the flow.
 #include <cstring>
 #include <string>
 
@@ -174,17 +173,17 @@ TEST_F(StackedHand, ComWinsByRonOnATenpaiDiscard) {
   EXPECT_EQ(seat_player[1].ai_reason, AI_REASON_TENPAI);
 }
 
-TEST_F(StackedHand, ComWinsByRonOnAFallbackDiscard) {
-  // Two from tenpai, and with a lone honour the acceptance choosers stand aside.
-  hand(1, "2345m4556p2468s1z");
+TEST_F(StackedHand, ComWinsByRonOnAnHonourDiscard) {
+  hand(1, "234m456p679s234s1z");  // a lone honour: the honour rule throws it
   hand(2, "345m345p678p11z55s");  // waits on the east (the round wind) and the 5s
-  yama[53].hai = 26;              // seat 1 draws a 6s and throws the east by the edge fallback
+  yama[53].hai = 15;              // seat 1 draws a 5p, two from tenpai, and throws the east
   const hand_outcome o = play();
   EXPECT_EQ(o.end_scene, SCENE_AGARI);
   EXPECT_EQ(o.ron, 1);
   EXPECT_EQ(agari.winner, 2);
   EXPECT_EQ(agari.houjuu_seat, 1);
-  EXPECT_EQ(seat_player[1].ai_reason, AI_REASON_FALLBACK_EDGE);
+  EXPECT_EQ(agari.hai, 31);
+  EXPECT_EQ(seat_player[1].ai_reason, 150);
 }
 
 TEST_F(StackedHand, ComWinsByRonOnARuleDiscard) {

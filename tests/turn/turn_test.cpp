@@ -54,13 +54,13 @@ TEST_F(TurnTest, CompleteHandWithoutYakuGoesOnToADiscard) {
   EXPECT_TRUE(log_has(1, "テンパイまでの牌効率が最も良い牌を捨てる"));
 }
 
-TEST_F(TurnTest, ComDiscardsComeFromTheTenpaiChooserTheAcceptanceChooserOrTheFallbacks) {
+TEST_F(TurnTest, ComDiscardsComeFromTheRulesOfTheSchedule) {
   quiet_hands();
   // Throwing the 2p keeps tenpai: the tenpai chooser decides.
   hand(1, "234m456p678s345s2p", 23);
   // No tenpai and no terminal or honour: the acceptance chooser decides.
   hand(2, "246m468p246s3568s", 22);
-  // A lone honour: the chooser leaves it to rules not built yet, and the edge fallback throws it.
+  // A lone honour: the acceptance chooser leaves it to the honour rule, which throws it.
   hand(3, "246m468p246s3568s", 37);
   for (int seat : {1, 2, 3}) {
     current_seat = seat;
@@ -72,8 +72,29 @@ TEST_F(TurnTest, ComDiscardsComeFromTheTenpaiChooserTheAcceptanceChooserOrTheFal
   EXPECT_EQ(seat_tehai[1].hai[seat_tehai[1].discard_slot], 12);
   EXPECT_TRUE(log_has(1, "・テンパイ"));
   EXPECT_EQ(seat_player[2].ai_reason / 10, 80);
-  EXPECT_EQ(seat_player[3].ai_reason, AI_REASON_FALLBACK_EDGE);
+  EXPECT_EQ(seat_player[3].ai_reason, 150);
   EXPECT_EQ(seat_tehai[3].hai[seat_tehai[3].discard_slot], 37);
+}
+
+TEST_F(TurnTest, EdgeFallbackThrowsAnHonourOrTheTileNearestAnEdge) {
+  hand(1, "246m468p246s3568s", 37);
+  current_seat = 1;
+  std::memset(ai_analysis.may_discard, 0, sizeof ai_analysis.may_discard);
+  ai_analysis.may_discard[37] = 1;
+  ai_analysis.may_discard[22] = 1;
+  ai_analysis.may_discard[28] = 1;
+  turn_fallback(1);
+  // An honour counts as an edge tile: it goes before the 2s and the 8s.
+  EXPECT_EQ(ai_reason, AI_REASON_FALLBACK_EDGE);
+  EXPECT_EQ(seat_tehai[1].discard_slot, 13);
+  EXPECT_EQ(ai_reason_sub, 13);
+  EXPECT_TRUE(log_has(1, "字牌か端の方から捨てる [暫定処理]"));
+  // Without it the 2s and the 8s are as near an edge, and the lower slot goes.
+  ai_analysis.may_discard[37] = 0;
+  ai_reason = 0;
+  turn_fallback(1);
+  EXPECT_EQ(ai_reason, AI_REASON_FALLBACK_EDGE);
+  EXPECT_EQ(seat_tehai[1].hai[seat_tehai[1].discard_slot], 22);
 }
 
 TEST_F(TurnTest, TsumogiriFallbackWhenNothingMayBeDiscarded) {
@@ -298,6 +319,7 @@ TEST_F(TurnTest, NineTerminalKindsAbortForACom) {
   quiet_hands();
   rule.kyuushu_kyuuhai = 1;
   kyoku_interrupted = 0;
+  bakaze = BAKAZE_NAN;  // in the East round a non-dealer plays nine kinds for thirteen orphans
   hand(1, "19m19p19s123z234m5p", 16);
   current_seat = 1;
   scene_turn();
@@ -305,6 +327,17 @@ TEST_F(TurnTest, NineTerminalKindsAbortForACom) {
   EXPECT_EQ(button_hover, TOCHUU_KYUUSHU);
   EXPECT_EQ(seat_player[1].tehai_shown, 1);
   EXPECT_EQ(se_request[SE_OPEN], 1);
+}
+
+TEST_F(TurnTest, NineTerminalKindsPlayedForThirteenOrphansInTheEastRound) {
+  quiet_hands();
+  rule.kyuushu_kyuuhai = 1;
+  kyoku_interrupted = 0;
+  hand(1, "19m19p19s123z234m5p", 16);
+  current_seat = 1;
+  scene_turn();
+  EXPECT_EQ(seat_player[1].ai_yaku, 70);
+  EXPECT_NE(scene_code, SCENE_TOCHUU_RYUUKYOKU);
 }
 
 TEST_F(TurnTest, KyuushuNeedsExactlyNineKindsAndFavoursAbortAgainstRiichi) {
@@ -336,7 +369,8 @@ TEST_F(TurnTest, WinCheckerRunWritesNoLogAndDecidesNoKyuushu) {
   EXPECT_EQ(scene_code, SCENE_AGARI_CHECKER);
   EXPECT_EQ(ai_explain_count[1], 0);
   EXPECT_EQ(seat_player[1].hint_kyuushu, 0);
-  EXPECT_EQ(seat_player[1].ai_reason, AI_REASON_FALLBACK_EDGE);
+  // The discard is still decided (by the honour rule), only silently.
+  EXPECT_EQ(seat_player[1].ai_reason, 150);
 }
 
 }  // namespace

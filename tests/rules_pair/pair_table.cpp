@@ -1,0 +1,44 @@
+#include "tests/rules_pair/pair_table.h"
+
+#include "ai/base/ai_analysis.h"
+#include "state/match_state.h"
+
+namespace pair_test {
+
+namespace {
+
+void position(const char* h, const char* dora, const char* river2, const char* river1) {
+  if (dora != nullptr && dora[0] != 0) ai_test::dora(dora);
+  if (river2 != nullptr && river2[0] != 0) ai_test::river(2, river2);
+  if (river1 != nullptr && river1[0] != 0) ai_test::river(1, river1);
+  ai_test::hand(1, h);
+  ai_test::analyze(1);
+}
+
+}  // namespace
+
+void table(const char* hand, const std::function<void()>& tweak, const char* dora,
+           const char* river2, const char* river1) {
+  position(hand, dora, river2, river1);
+  if (tweak) tweak();
+}
+
+void open_table(const char* hand, const std::function<void()>& tweak, const char* dora,
+                const char* river2, const char* river1) {
+  position(hand, dora, river2, river1);
+  for (int32_t t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = is_tile_code(t) ? 1 : 0;
+  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
+    if (seat_tehai[1].hai[i] == 0) continue;
+    ai_analysis.shanten_after[i] = ai_analysis.shanten_best;
+    ai_analysis.ukeire_after[i] = ai_analysis.ukeire_best;
+  }
+  if (tweak) tweak();
+}
+
+void set_shanten(int32_t n) {
+  ai_analysis.shanten_best = n;
+  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
+    if (seat_tehai[1].hai[i] != 0) ai_analysis.shanten_after[i] = n;
+}
+
+}  // namespace pair_test
