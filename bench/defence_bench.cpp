@@ -52,7 +52,8 @@ void two_riichi(hand_kind kind) {
   // thrown by either riichi seat.
   static const int32_t live[TEHAI_SLOTS] = {2, 3, 4, 16, 17, 23, 24, 25, 26, 31, 31, 32, 15, 35};
   // The same with 9m 9p 7z, thrown by both riichi seats, in place of 2z 5p 5z.
-  static const int32_t with_safe[TEHAI_SLOTS] = {2, 3, 4, 16, 17, 23, 24, 25, 26, 31, 31, 9, 19, 37};
+  static const int32_t with_safe[TEHAI_SLOTS] = {2,  3,  4,  16, 17, 23, 24,
+                                                 25, 26, 31, 31, 9,  19, 37};
   // 2 3 4m 6 7 8p 3 4 5s 1 1z 9 9m and a 7z drawn: throwing the 7z keeps tenpai.
   static const int32_t tenpai[TEHAI_SLOTS] = {2, 3, 4, 16, 17, 18, 23, 24, 25, 31, 31, 9, 9, 37};
   put_hand(1, kind == LIVE ? live : kind == WITH_SAFE ? with_safe : tenpai);

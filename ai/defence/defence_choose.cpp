@@ -33,9 +33,9 @@ struct chain_step {
   scorer_call call;                          // when rules is unset
 };
 
-#define ALL_SAFE "・オリの対象としている者、全員に対しての現物"
-#define ALL_SAFE_OR_SUJI "・オリの対象としている者、全員に対しての現物またはスジ牌"
-#define IISHANTEN_DORA "　イーシャンテン、ドラであっても立直者に通るなら捨てる"
+constexpr const char* ALL_SAFE = "・オリの対象としている者、全員に対しての現物";
+constexpr const char* ALL_SAFE_OR_SUJI = "・オリの対象としている者、全員に対しての現物またはスジ牌";
+constexpr const char* IISHANTEN_DORA = "　イーシャンテン、ドラであっても立直者に通るなら捨てる";
 
 constexpr chain_step CHAIN[] = {
     {"stage 1: honours and no-chance tiles", defence_stage1_sure_safe, {}},
@@ -69,9 +69,6 @@ constexpr chain_step CHAIN[] = {
     {"stage 5: fewest waits", defence_fewest_waits, {}},
 };
 
-#undef ALL_SAFE
-#undef ALL_SAFE_OR_SUJI
-#undef IISHANTEN_DORA
 
 int32_t call_scorer(const defence_context& c, const scorer_call& s) {
   const int32_t best = ai_analysis.shanten_best;

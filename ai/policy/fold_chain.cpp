@@ -19,17 +19,17 @@ constexpr fold_row step(int32_t number, int32_t (*fn)(fold_situation&)) {
 }
 
 // Lines several rows share.
-#define SUUKAN_DRAW "・四槓算了で流局確定なので、安全な牌を捨てる"
-#define ENDS_LAST_1 "・流局ノーテンだと、4位のまま終局してしまう"
-#define ENDS_LAST_2 "・テンパイなら終局せずに次局になる。形式テンパイを考える"
-#define ESCAPE_LAST "・流局テンパイならラス回避の可能性あり、形式テンパイを考える"
-#define MAY_END_LAST "・流局ノーテンならラスで終局する可能性も、形式テンパイを考える"
-#define ENDS_LAST "・流局ノーテンならラスで終局、形式テンパイを考える"
-#define UNKNOWN_TENPAI "・他家がテンパイか不明、危険牌を捨てずに形式テンパイを狙う"
-#define LONE_RIICHI_LATE_1 "・12巡以降、オーラス、1人立直、立直者が1人テンパイなら4位で終局"
-#define LONE_RIICHI_LATE_2 "　オリることよりも、流局時に形式テンパイにはなるように優先する"
-#define LONE_RIICHI_EARLY_1 "・オーラス、1人立直、立直者が1人テンパイなら4位で終局"
-#define LONE_RIICHI_EARLY_2 "　オリない。和了を目指しつつ、無理そうなら形式テンパイを狙う"
+constexpr const char* SUUKAN_DRAW = "・四槓算了で流局確定なので、安全な牌を捨てる";
+constexpr const char* ENDS_LAST_1 = "・流局ノーテンだと、4位のまま終局してしまう";
+constexpr const char* ENDS_LAST_2 = "・テンパイなら終局せずに次局になる。形式テンパイを考える";
+constexpr const char* ESCAPE_LAST = "・流局テンパイならラス回避の可能性あり、形式テンパイを考える";
+constexpr const char* MAY_END_LAST = "・流局ノーテンならラスで終局する可能性も、形式テンパイを考える";
+constexpr const char* ENDS_LAST = "・流局ノーテンならラスで終局、形式テンパイを考える";
+constexpr const char* UNKNOWN_TENPAI = "・他家がテンパイか不明、危険牌を捨てずに形式テンパイを狙う";
+constexpr const char* LONE_RIICHI_LATE_1 = "・12巡以降、オーラス、1人立直、立直者が1人テンパイなら4位で終局";
+constexpr const char* LONE_RIICHI_LATE_2 = "　オリることよりも、流局時に形式テンパイにはなるように優先する";
+constexpr const char* LONE_RIICHI_EARLY_1 = "・オーラス、1人立直、立直者が1人テンパイなら4位で終局";
+constexpr const char* LONE_RIICHI_EARLY_2 = "　オリない。和了を目指しつつ、無理そうなら形式テンパイを狙う";
 
 constexpr fold_row ROWS[] = {
     // ---- Group 1: forced rules ----
@@ -128,17 +128,6 @@ constexpr fold_row ROWS[] = {
     {FOLD_CHAIN_END, KEEP, KEEP, nullptr, {}, nullptr},
 };
 
-#undef SUUKAN_DRAW
-#undef ENDS_LAST_1
-#undef ENDS_LAST_2
-#undef ESCAPE_LAST
-#undef MAY_END_LAST
-#undef ENDS_LAST
-#undef UNKNOWN_TENPAI
-#undef LONE_RIICHI_LATE_1
-#undef LONE_RIICHI_LATE_2
-#undef LONE_RIICHI_EARLY_1
-#undef LONE_RIICHI_EARLY_2
 
 constexpr bool well_formed() {
   const int32_t n = static_cast<int32_t>(sizeof ROWS / sizeof ROWS[0]);
