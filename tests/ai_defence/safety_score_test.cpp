@@ -129,4 +129,19 @@ TEST_F(AiTest, SafetyOfASujiTileAgainstARiichiOnItsPartner) {
   }
 }
 
+// A 4, 5 or 6 is suji only with both partners out; its penalty is left alone, even when one
+// partner was the riichi tile.
+TEST_F(AiTest, SafetyOfAMiddleSujiTileIgnoresItsPartnersPlace) {
+  int32_t base = -1;
+  for (const char* r : {"5z 7p! 1m 7m", "1m 5z 7m!"}) {
+    reset_table();
+    hand(1, "4m234p567s899s1z2z6z+3z");
+    river(2, r);
+    ASSERT_EQ(1, score(1, 1, {0, 0, 6, 0}, 1, [] { seat_yomi[2].suji[4] = 1; })) << r;
+    ASSERT_EQ(4, seat_tehai[1].hai[0]);
+    if (base < 0) base = slot_score(0);
+    EXPECT_EQ(base, slot_score(0)) << r;
+  }
+}
+
 }  // namespace
