@@ -88,6 +88,8 @@ class FlowTest : public TurnTable {};
 bool from_a_built_rule_or_a_fallback(int32_t r) {
   if (r == 0 || r == AI_REASON_FALLBACK_EDGE || r == AI_REASON_FALLBACK_TSUMOGIRI) return true;
   if (r == AI_REASON_TENPAI) return COM_RULE_INFO[COM_RULE_TENPAI_FORM].built != 0;
+  // 910-919 and 920-929 (through its safety scorer) are the defence chooser's.
+  if (r >= 910 && r < 930) return COM_RULE_INFO[COM_RULE_DEFENCE].built != 0;
   const std::string prefix = "ai_rule_" + std::to_string(r / 10 * 10) + "_";
   for (int32_t id = 0; id < COM_RULE_COUNT; id++)
     if (std::strncmp(COM_RULE_INFO[id].name, prefix.c_str(), prefix.size()) == 0)
