@@ -127,6 +127,7 @@ TEST_F(LastDrawShift, ASeatNotFoldingIsNotShifted) {
   offer(1, "5z");
   analyze_claim(2);
   seat(2).ai_yaku = AI_YAKU_NONE;
+  seat(2).ai_flag = AI_FLAG_PUSH;
   ai_naki_by_yaku_plan(2, 0, 0, 0);
   EXPECT_EQ(claim_record{}, claim_of(2));  // no plan: nothing to call for
 }
@@ -146,6 +147,7 @@ class NagashiBlock : public AiTest {
     offer(1, "9s");
     analyze_claim(2);
     seat(2).ai_yaku = yaku;
+    seat(2).ai_flag = AI_FLAG_PUSH;  // the block is a pushing seat's (a folding one never calls)
     ai_naki_by_yaku_plan(2, 0, 0, 0);
     return claim_of(2);
   }
@@ -213,6 +215,7 @@ TEST_F(NagashiBlock, TheAnalysisIsLeftAsItWasAndTheScratchSeatAsLastEvaluated) {
   offer(1, "9s");
   analyze_claim(2);
   seat(2).ai_yaku = AI_YAKU_NONE;
+  seat(2).ai_flag = AI_FLAG_PUSH;
   const ai_analysis_record before = ai_analysis;
   ai_naki_by_yaku_plan(2, 0, 0, 0);
   ASSERT_EQ(CLAIM_PON, seat(2).claim);
@@ -391,8 +394,11 @@ class Chain : public NagashiBlock {
 };
 
 TEST_F(Chain, TheGeneralDecisionCallsForTheSeat) {
+  // A hand near enough to tenpai that the fold policy keeps the seat pushing.
+  hand(2, "99s123m456p57s135z");
   offer(1, "9s");
   ai_naki_chain(1, 29);
+  EXPECT_EQ(AI_FLAG_PUSH, seat(2).ai_flag);
   EXPECT_EQ(CLAIM_PON, seat(2).claim);
   EXPECT_EQ(13, seat(2).ai_claim_reason);
   EXPECT_EQ(CLAIM_NONE, seat(3).claim);

@@ -30,6 +30,7 @@ TEST(HanPoints, TheTableByHanForNonDealerAndDealer) {
 // Seat 2 holds three 5m and two kans of its own; seat 3 made the third kan on the table.
 class KanForSuukan : public AiTest {
  protected:
+  int32_t flag_after_analysis = 0;  // the stance the fold policy gave the seat
   void SetUp() override {
     AiTest::SetUp();
     wall(70, 3);
@@ -42,6 +43,7 @@ class KanForSuukan : public AiTest {
   claim_record offered_by(int32_t d) {
     offer(d, "5m");
     analyze_claim(2);
+    flag_after_analysis = seat(2).ai_flag;
     ai_naki_kan_for_suukan(2);
     return claim_of(2);
   }
@@ -76,7 +78,7 @@ TEST_F(KanForSuukan, Refusals) {
     SetUp();
     k.apply();
     EXPECT_EQ(claim_record{}, offered_by(1)) << k.name;
-    EXPECT_EQ(AI_FLAG_PUSH, seat(2).ai_flag) << k.name;
+    EXPECT_EQ(flag_after_analysis, seat(2).ai_flag) << k.name << ": a refusal leaves the stance alone";
   }
 }
 
