@@ -24,6 +24,12 @@ const lines_t NAGASHI = {"・残りのツモがない、他家が流し満貫を
 const lines_t DEALER_LAST = {"・オーラス、親、4位以外、テンパイ、残りのツモがない",
                              "　次局以降、1位になるのは厳しく、4位になる可能性があると判断",
                              "　4位にならないために、安全牌を捨てられるなら捨てて終局にする"};
+// Where no forced rule decides, the rest of the chain does: a riichi alone folds the seat.
+const lines_t RIICHI_FOLD = {"・他家の立直、オリを前提に打っていく"};
+const lines_t SECOND_NOT_LEADER = {"・オーラス、2位、1位以外が立直、和了しても1位は厳しい",
+                                   "　オリを選択し、放銃によるラスを回避する"};
+const lines_t HONOUR_MELDS = {"・他家の副露が字牌を3つ以上、混一色か対々和は複合していると考える",
+                              "　放銃した時に得点が高かった場合を想定し、オリを選択"};
 const lines_t SECOND = {"・オーラス、2位、ノーテン、他家からの立直、点差がある",
                         "　放銃し3位以下になるより、流局なら2位、オリを選ぶ"};
 
@@ -107,7 +113,7 @@ TEST_F(AiTest, FoldForcedRules) {
          hand(1, TENPAI);
          river(0, "1z 5m 6p 3z!");
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_ORI, 10211, RIICHI_FOLD}},
       {"... without a deal of its own to come",
        [] {
          round(1, 0, 0, 0, 1);  // South, the deal has passed seat 1
@@ -115,7 +121,7 @@ TEST_F(AiTest, FoldForcedRules) {
          hand(1, TENPAI);
          river(0, "1z 6p 3z!");
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_ORI, 10211, RIICHI_FOLD}},
       {"the last tile, far ahead",
        [] {
          wall(122);
@@ -133,7 +139,7 @@ TEST_F(AiTest, FoldForcedRules) {
          points(1, 40000);
          points(0, 36500);
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_ORI, 10211, RIICHI_FOLD}},
       {"the last tile of the all-last, the place kept",
        [] {
          round(1, 3);
@@ -157,7 +163,7 @@ TEST_F(AiTest, FoldForcedRules) {
          points(2, 20000);
          points(3, 10000);
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_BETAORI, 13669, SECOND_NOT_LEADER}},
       {"nagashi certain for the seat before",
        [] {
          wall(121);
@@ -229,7 +235,7 @@ TEST_F(AiTest, FoldForcedRules) {
          points(2, 25000);
          points(3, 20000);
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_ORI, 10211, RIICHI_FOLD}},
   };
   for (const forced_case& c : cases) check(c);
 }
@@ -262,7 +268,7 @@ TEST_F(AiTest, FoldFullFoldAgainstAYakumanIsReleased) {
          seat(1).ai_flag = AI_FLAG_BETAORI;
          seat(1).ai_fold_reason = 13751;
        },
-       {AI_FLAG_PUSH, 13751, {}}},
+       {AI_FLAG_ORI, 10625, HONOUR_MELDS}},
       {"winds shown under the dragons' code",
        [] {
          hand(1, NOTEN);

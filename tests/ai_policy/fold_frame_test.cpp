@@ -279,6 +279,7 @@ TEST_F(AiTest, FoldCheckpoints) {
     int32_t riichi2;  // seat 2 in riichi
     int32_t before, after;
     lines_t lines;
+    int32_t code = 4242;
   } cases[] = {
       {"no draw left and noten", 119, NOTEN, 0, AI_FLAG_PUSH, AI_FLAG_ORI_NO_DRAW, {NO_DRAW_NOTEN}},
       {"a draw left", 118, IISHANTEN, 0, AI_FLAG_PUSH, AI_FLAG_PUSH, {}},
@@ -287,12 +288,15 @@ TEST_F(AiTest, FoldCheckpoints) {
       {"no draw left, tenpai, wall fold", 119, TENPAI, 0, AI_FLAG_ORI_NO_CHANCE, AI_FLAG_PUSH, {}},
       {"formal aim, nobody in riichi", 60, NOTEN, 0, AI_FLAG_KEISHIKI_TENPAI,
        AI_FLAG_KEISHIKI_TENPAI, {}},
-      {"formal aim cleared by a riichi", 60, NOTEN, 1, AI_FLAG_KEISHIKI_TENPAI, AI_FLAG_PUSH, {}},
+      // Cleared, the chain goes on to the riichi fold.
+      {"formal aim cleared by a riichi", 60, NOTEN, 1, AI_FLAG_KEISHIKI_TENPAI, AI_FLAG_ORI,
+       {"・他家の立直、オリを前提に打っていく"}, 10211},
       {"formal aim kept at tenpai despite a riichi", 60, TENPAI, 1, AI_FLAG_KEISHIKI_TENPAI,
        AI_FLAG_KEISHIKI_TENPAI, {}},
       {"wall fold held", 60, NOTEN, 0, AI_FLAG_ORI_NO_CHANCE, AI_FLAG_ORI_NO_CHANCE, {}},
       {"last-draw fold held", 60, NOTEN, 0, AI_FLAG_ORI_NO_DRAW, AI_FLAG_ORI_NO_DRAW, {}},
-      {"wall fold dropped against a riichi", 60, NOTEN, 1, AI_FLAG_ORI_NO_CHANCE, AI_FLAG_PUSH, {}},
+      {"wall fold dropped against a riichi", 60, NOTEN, 1, AI_FLAG_ORI_NO_CHANCE, AI_FLAG_ORI,
+       {"・他家の立直、オリを前提に打っていく"}, 10211},
       {"situation fold re-decided", 60, NOTEN, 0, AI_FLAG_ORI, AI_FLAG_PUSH, {}},
   };
   for (const checkpoint_case& c : cases) {
@@ -302,7 +306,7 @@ TEST_F(AiTest, FoldCheckpoints) {
     if (c.riichi2) river(2, "1z 2z!");
     seat(1).ai_flag = c.before;
     seat(1).ai_fold_reason = 4242;
-    EXPECT_EQ((outcome{c.after, 4242, c.lines}), fold()) << c.name;
+    EXPECT_EQ((outcome{c.after, c.code, c.lines}), fold()) << c.name;
   }
 }
 
