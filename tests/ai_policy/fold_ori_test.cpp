@@ -1,0 +1,209 @@
+// The situational folds: the suit test of the flush rules, the riichi fold, the one-suit meld
+// rule and the meld-value lines, and a chain with nothing to fire.
+#include "ai/policy/fold_rules_late.h"
+#include "tests/ai_policy/fold_table.h"
+
+namespace {
+
+using namespace ai_test;
+using namespace fold_test;
+
+// ---- somete_leftover(seat, suit, kiken_spare), the circle suit of seat 1's hand ----
+
+struct leftover_case {
+  const char* name;
+  const char* hand;
+  int32_t kiken_spare;
+  int32_t want;
+  std::function<void()> set = [] {};
+};
+
+TEST_F(AiTest, FoldSometeLeftover) {
+  // 11 tiles of characters and bamboos, then what the case adds.
+  const leftover_case cases[] = {
+      {"no circle, nothing loose", "123m456m789s11s22s+3s", 0, 0},
+      {"no circle, a lone honour", "123m456m789s11s22s+1z", 0, 1},
+      {"no circle, an honour pair", "123m456m789s112s1z+1z", 0, 0},
+      {"... under a tanyao plan", "123m456m789s112s1z+1z", 0, 1,
+       [] { seat(1).ai_yaku = AI_YAKU_TANYAO; }},
+      {"a run", "123m456m789s11s234p", 0, 0},
+      {"a triplet", "123m456m789s11s555p", 0, 0},
+      {"four of a rank leave one", "123m456m789s1s5555p", 0, 1},
+      {"an inner adjacent pair", "123m456m789s11s5s23p", 0, 0},
+      {"1-2 is never removed", "123m456m789s11s5s12p", 0, 1},
+      {"8-9 is never removed", "123m456m789s11s5s89p", 0, 1},
+      {"a pair", "123m456m789s11s5s55p", 0, 0},
+      {"a run then a pair", "123m456m789s23455p", 0, 0},
+      {"a loose single", "123m456m789s11s5s19p", 0, 1},
+      {"a single another seat reads as dangerous, spared", "123m456m789s11s5s19p", 1, 0,
+       [] { seat_yomi[3].kikenhai[11] = 1; }},
+      {"... not spared without the spare", "123m456m789s11s5s19p", 0, 1,
+       [] { seat_yomi[3].kikenhai[11] = 1; }},
+      {"... a danger read on another suit spares nothing", "123m456m789s11s5s19p", 1, 1,
+       [] { seat_yomi[3].kikenhai[25] = 1; }},
+      {"... the seat's own marks spare nothing", "123m456m789s11s5s19p", 1, 1,
+       [] { seat_yomi[1].kikenhai[11] = 1; }},
+      {"a lone honour beats the spare", "123m456m789s11s1z19p", 1, 1,
+       [] { seat_yomi[3].kikenhai[11] = 1; }},
+  };
+  for (const leftover_case& c : cases) {
+    reset_table();
+    hand(1, c.hand);
+    analyze_for_plan(1);
+    c.set();
+    EXPECT_EQ(c.want, somete_leftover(1, 1, c.kiken_spare)) << c.name;
+  }
+}
+
+TEST_F(AiTest, FoldSometeFourRun) {
+  struct {
+    const char* name;
+    const char* hand;
+    int32_t suit;
+    int32_t want;
+  } cases[] = {
+      {"four single bamboos in a row", "111m222m333p4567s", 2, 1},
+      {"four single characters never count", "111p222p333s4567m", 0, 0},
+      {"a gap", "111m222m333p4568s", 2, 0},
+      {"five bamboos", "111m222m33p45678s", 2, 0},
+      {"a lone honour", "111m222m33p1z4567s", 2, 0},
+  };
+  for (const auto& c : cases) {
+    reset_table();
+    hand(1, c.hand);
+    analyze_for_plan(1);
+    EXPECT_EQ(c.want, somete_four_run(1, c.suit)) << c.name;
+  }
+  reset_table();
+  hand(1, "111m222m333p4567s");
+  analyze_for_plan(1);
+  seat_yomi[0].kikenhai[27] = 1;
+  EXPECT_EQ(0, somete_four_run(1, 2)) << "the high end read as dangerous";
+}
+
+// ---- Whole decisions ----
+
+struct ori_case {
+  const char* name;
+  std::function<void()> table;
+  outcome want;
+  std::function<void()> after_reading = [] {};
+};
+
+void check(const ori_case& c) {
+  reset_table();
+  seat(1).ai_fold_reason = 4242;
+  c.table();
+  EXPECT_EQ(c.want, fold(1, c.after_reading)) << c.name;
+}
+
+const lines_t RIICHI = {"・他家の立直、オリを前提に打っていく"};
+const lines_t MELD_VALUE = {"・他家が副露でドラ3以上、3鳴き以上",
+                            "　4翻以上ある、念のためにテンパイしていると考える",
+                            "　こちらがテンパイでないのなら、オリを選択"};
+
+// Seat 2 shows two dragon pons and a chi holding the dora (3s shown): a meld value of 3.
+void valued_melds() {
+  dora("3s");
+  melds(2, "pon 5z, pon 6z, chi 4s");
+  river(2, "1m 9p");
+}
+void no_flush_read() { seat(2).flush_suspect = 0; }
+
+TEST_F(AiTest, FoldSituationalDecisions) {
+  const ori_case cases[] = {
+      {"nothing to fire: the mode stays push and the code as it was",
+       [] { hand(1, NOTEN); }, {AI_FLAG_PUSH, 4242, {}}},
+      {"a riichi folds a hand far from tenpai",
+       [] {
+         hand(1, NOTEN);
+         river(2, "1z 2z!");
+       },
+       {AI_FLAG_ORI, 10211, RIICHI}},
+      {"a riichi folds a tenpai whose discard is safe from it",
+       [] {
+         hand(1, TENPAI);
+         river(2, "5m 2z!");
+       },
+       {AI_FLAG_ORI, 10211, RIICHI}},
+      {"meld value 3, tenpai: the lines stay, no fold",
+       [] {
+         hand(1, TENPAI);
+         valued_melds();
+       },
+       {AI_FLAG_PUSH, 4242, MELD_VALUE}, no_flush_read},
+      {"meld value 3, not tenpai, no deal to come: the fold",
+       [] {
+         round(1, 2);
+         hand(1, IISHANTEN);
+         valued_melds();
+       },
+       {AI_FLAG_ORI, 10245, MELD_VALUE}, no_flush_read},
+      {"meld value 3, not tenpai, a deal to come: the earlier rule",
+       [] {
+         hand(1, IISHANTEN);
+         valued_melds();
+       },
+       {AI_FLAG_ORI, 10323,
+        {"・他家が役牌とドラで3翻以上確定、手牌が悪ければオリる",
+         "　対象者が3鳴きしているので、テンパイと考える"}},
+       no_flush_read},
+  };
+  for (const ori_case& c : cases) check(c);
+}
+
+// Seat 2 with three melds of circles only; seat 1 two steps from tenpai with loose honours.
+TEST_F(AiTest, FoldOneSuitMelds) {
+  const lines_t HEAD = {"・2シャンテン以上、他家が3鳴き以上、染めている可能性あり、オリる"};
+  const auto with = [](lines_t lines, const char* more) {
+    lines.push_back(more);
+    return lines;
+  };
+  const ori_case cases[] = {
+      {"all pons, an honour among the melds: toitoi too",
+       [] {
+         hand(1, NOTEN);
+         melds(2, "pon 1p, pon 5p, pon 7z");
+         river(2, "1m 1s");
+       },
+       {AI_FLAG_ORI, 10277, with(HEAD, "　副露が全て刻子なので対々和も疑う、複合なら満貫以上になる")},
+       no_flush_read},
+      {"no honour among the melds: a full flush",
+       [] {
+         hand(1, NOTEN);
+         melds(2, "chi 1p, pon 5p, chi 7p");
+         river(2, "1m 1s");
+       },
+       {AI_FLAG_ORI, 10277, with(HEAD, "　副露に字牌が含まれていない、清一色の可能性もある")},
+       no_flush_read},
+      {"as many circles discarded as bamboos",
+       [] {
+         hand(1, NOTEN);
+         melds(2, "chi 1p, pon 5p, chi 7p");
+         river(2, "1m 1s 9p");
+       },
+       {AI_FLAG_PUSH, 4242, {}}, no_flush_read},
+      {"a chi and an honour: no level",
+       [] {
+         hand(1, NOTEN);
+         melds(2, "chi 1p, pon 5p, pon 7z");
+         river(2, "1m 1s");
+       },
+       {AI_FLAG_PUSH, 4242, {}}, no_flush_read},
+      {"the seat collects circles itself",
+       [] {
+         hand(1, NOTEN);
+         melds(2, "chi 1p, pon 5p, chi 7p");
+         river(2, "1m 1s");
+       },
+       {AI_FLAG_PUSH, 4242, {}},
+       [] {
+         no_flush_read();
+         seat(1).ai_yaku = AI_YAKU_SOMETE;
+         seat(1).ai_yaku_sub = 1;
+       }},
+  };
+  for (const ori_case& c : cases) check(c);
+}
+
+}  // namespace
