@@ -300,4 +300,35 @@ TEST_F(AiTest, FoldFullHonourDoraAgainstRiichi) {
   }
 }
 
+// Row 13152 on whole decisions, nobody in riichi: a cheap tenpai (no yaku) whose discard, the
+// 5m, seat 2 reads as dangerous. The first line says why the seat counts as high.
+TEST_F(AiTest, FoldFullCheapTenpaiDangerousDiscard) {
+  const std::string SECOND = "　危険牌を捨てるリスクを取るより、オリを選択";
+  struct {
+    const char* name;
+    int32_t ten1, ten0;
+    bool dangerous;
+    outcome want;
+  } cases[] = {
+      {"first", 30000, 25000, true, {AI_FLAG_BETAORI, 13152, {"・1位、テンパイ、和了点が低い", SECOND}}},
+      {"second with 30000", 30000, 35000, true,
+       {AI_FLAG_BETAORI, 13152, {"・3万点以上ある、テンパイ、和了点が低い", SECOND}}},
+      {"second below 30000", 29900, 35000, true, {AI_FLAG_PUSH, 4242, {}}},
+      {"first, the discard not read as dangerous", 30000, 25000, false, {AI_FLAG_PUSH, 4242, {}}},
+  };
+  for (const auto& c : cases) {
+    reset_table();
+    seat(1).ai_fold_reason = 4242;
+    hand(1, TENPAI);
+    points(1, c.ten1);
+    points(0, c.ten0);
+    // The probe rebuilds the reading; the danger mark goes in after it, then the chain runs.
+    fold_situation sv = prepare(1);
+    seat_yomi[2].kikenhai[5] = c.dangerous ? 1 : 0;
+    fold_chain_walk(sv);
+    const player& p = seat_player[1];
+    EXPECT_EQ(c.want, (outcome{p.ai_flag, p.ai_fold_reason, lines(1)})) << c.name;
+  }
+}
+
 }  // namespace

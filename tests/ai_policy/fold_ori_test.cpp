@@ -131,7 +131,7 @@ TEST_F(AiTest, FoldSituationalDecisions) {
          hand(1, TENPAI);
          valued_melds();
        },
-       {AI_FLAG_PUSH, 4242, MELD_VALUE}, no_flush_read},
+       {AI_FLAG_PUSH, 4242, MELD_VALUE}},
       {"meld value 3, not tenpai, no deal to come: the fold",
        [] {
          round(1, 2);
@@ -202,6 +202,83 @@ TEST_F(AiTest, FoldOneSuitMelds) {
          seat(1).ai_yaku = AI_YAKU_SOMETE;
          seat(1).ai_yaku_sub = 1;
        }},
+  };
+  for (const ori_case& c : cases) check(c);
+}
+
+// Seat 2 has closed kans only, holding 3 dora or more, and 10 discards; the deal has passed
+// seat 1 (South, seat 2 dealing: seat 2's winds are east and south).
+TEST_F(AiTest, FoldDoraClosedKans) {
+  const char* const VALUE_TILES_OUT = "1z 1z 2z 2z 5z 5z 6z 6z 7z 7z";
+  const char* const VALUE_TILES_UNSEEN = "1m 2m 3m 4m 5m 6m 7m 8m 9m 1p";
+  const std::string FIRST = "・10巡目以降、他家がドラを暗カンをしている";
+  struct dora_kan_case {
+    const char* name;
+    const char* indicator;
+    const char* kan;
+    const char* river2;
+    outcome want;
+  } cases[] = {
+      {"a value tile among the kans", "1z", "ankan 2z", VALUE_TILES_UNSEEN,
+       {AI_FLAG_ORI, 10240,
+        {FIRST, "　役牌が確定している、テンパイの可能性を考え、オリを選択",
+         "　オリる場合、対象が下家ならチーされそうな牌も極力捨てない"}}},
+      {"a value tile still unseen", "1p", "ankan 2p", VALUE_TILES_UNSEEN,
+       {AI_FLAG_ORI, 10241,
+        {FIRST, "　役牌が確定している可能性もあり、和了よりオリを選択",
+         "　オリる場合、役牌をポンされる可能性がある場合は捨てない"}}},
+      {"every value tile out twice, a simple kan", "1p", "ankan 2p", VALUE_TILES_OUT,
+       {AI_FLAG_ORI, 10242, {FIRST, "　断ヤオをテンパっている可能性あり、和了よりオリを選択"}}},
+      // No code of the three: the later meld-value rule notes the kans and folds.
+      {"every value tile out twice, a terminal kan", "9p", "ankan 1p", VALUE_TILES_OUT,
+       {AI_FLAG_ORI, 10245,
+        {"・他家が副露でドラ3以上、10巡目以降", "　4翻以上ある、念のためにテンパイしていると考える",
+         "　こちらがテンパイでないのなら、オリを選択"}}},
+  };
+  for (const dora_kan_case& c : cases) {
+    reset_table();
+    seat(1).ai_fold_reason = 4242;
+    round(1, 2);
+    dora(c.indicator);
+    hand(1, NOTEN);
+    melds(2, c.kan);
+    river(2, c.river2);
+    EXPECT_EQ(c.want, fold(1, no_flush_read)) << c.name;
+  }
+}
+
+// Six melds among the other seats: the first line says why the seat folds.
+TEST_F(AiTest, FoldSixMelds) {
+  const std::string SECOND = "　誰か1人はテンパイになっている可能性が高い、オリる";
+  const auto six_chis = [] {
+    hand(1, NOTEN);
+    melds(2, "chi 1m, chi 4m, chi 7m");
+    melds(3, "chi 1s, chi 4s, chi 7s");
+  };
+  const auto no_flush_reads = [] {
+    seat(2).flush_suspect = 0;
+    seat(3).flush_suspect = 0;
+  };
+  const ori_case cases[] = {
+      {"a deal to come", six_chis,
+       {AI_FLAG_ORI, 10240, {"・親が残っている、他家3人の合計が6鳴き以上、2シャンテン以上", SECOND}},
+       no_flush_reads},
+      {"first, no deal to come",
+       [&] {
+         six_chis();
+         round(1, 2);
+         points(1, 30000);
+       },
+       {AI_FLAG_ORI, 10240, {"・1位か2位、他家3人の合計が6鳴き以上、2シャンテン以上", SECOND}},
+       no_flush_reads},
+      {"last, no deal to come",
+       [&] {
+         six_chis();
+         round(1, 2);
+         points(1, 20000);
+         points(0, 30000);
+       },
+       {AI_FLAG_PUSH, 4242, {}}, no_flush_reads},
   };
   for (const ori_case& c : cases) check(c);
 }
