@@ -52,6 +52,13 @@ inline void worsen(int32_t t, bool shanten = false) {
   }
 }
 
+// The best shanten and every occupied slot's shanten at n.
+inline void set_shanten(int32_t n) {
+  ai_analysis.shanten_best = n;
+  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
+    if (seat_tehai[1].hai[i] != 0) ai_analysis.shanten_after[i] = n;
+}
+
 inline void blocks(int32_t block_count, int32_t toitsu_count) {
   ai_analysis.block_count = block_count;
   ai_analysis.toitsu_count = toitsu_count;
