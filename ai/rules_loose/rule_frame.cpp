@@ -3,6 +3,7 @@
 
 #include "ai/base/ai_analysis.h"
 #include "ai/base/explain.h"
+#include "ai/base/yomi_record.h"
 #include "state/match_state.h"
 
 int32_t frame_band(int32_t edge_band) { return (edge_band >= 1 && edge_band <= 5) ? edge_band : 5; }
@@ -68,6 +69,10 @@ bool frame_case_holds(int32_t t, const frame_case& c) {
   if (!is_tile_code(t) || t > 30 || r < c.rank_lo || r > c.rank_hi) return false;
   const int32_t* n = ai_analysis.tehai_count;
   if (!window_holds(n, t, c.window) || !held_sum_holds(t, c.together)) return false;
+  const ai_analysis_record& a = ai_analysis;
+  if (!window_holds(a.seen_self, t, c.known) || !window_holds(a.dora_value, t, c.dora) ||
+      !window_holds(seen_public, t, c.shown))
+    return false;
   bool vetoed = false;
   switch (c.veto) {
     case FRAME_VETO_BELOW: vetoed = hai_near(n, t, -2) != 0; break;

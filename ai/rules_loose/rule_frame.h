@@ -18,13 +18,15 @@
 //     return;
 //   }
 //
-// A case may also list rows beyond its window whose holding refuses the candidate and a sum of
-// cells ("a + b = 3"), both mirrored with it:
+// A case may also list rows beyond its window whose holding refuses the candidate, a sum of
+// cells ("a + b = 3") and rows of known copies, dora values or copies on the table, all
+// mirrored with it:
 //
 //   static constexpr frame_case C = {.window = window("from t-1: 0, 1|4, 0, 2, 1|2, 1|2, 0"),
 //                                    .rank_lo = 1, .rank_hi = 3, .sub = 180,
 //                                    .refused = {window("from t-2: 1+")},
-//                                    .together = held_sum(3, 4, {3})};
+//                                    .together = held_sum(3, 4, {3}),
+//                                    .known = window("from t+3: <=3")};   // t+3 unseen
 //
 // frame_cases_find walks any number of cases; SCAN_EDGE_PAIRED ties each case to one side.
 // Cases whose mirror is not the plain reflection are written out by hand as case B. Shapes
@@ -127,6 +129,13 @@ struct frame_case {
   int16_t sub = 0;                // the case's variant, as its table gives it
   std::array<count_window, FRAME_REFUSED_ROWS> refused = {};
   held_sum together = {};
+  // Rows read, like the window, around t in other per-tile arrays: copies known to the seat
+  // (ai_analysis.seen_self; "t+3 unseen" is "from t+3: <=3"), dora values (ai_analysis.
+  // dora_value; "no dora" is 0) and copies on the table (seen_public). Rows without cells
+  // always hold.
+  count_window known = {};
+  count_window dora = {};
+  count_window shown = {};
   constexpr bool operator==(const frame_case&) const = default;
 };
 
@@ -146,11 +155,15 @@ constexpr frame_case mirror_case(const frame_case& c, int16_t sub) {
   for (count_window& r : m.refused)
     if (r.len > 0) r = mirror(r);
   m.together = mirrored(c.together);
+  m.known = mirror(c.known);
+  m.dora = mirror(c.dora);
+  m.shown = mirror(c.shown);
   m.sub = sub;
   return m;
 }
 
-// The tile t fits the case: its rank, its window, its sum, no common veto and no refused row.
+// The tile t fits the case: its rank, its window, its sum, its known, dora and shown rows, no
+// common veto and no refused row.
 bool frame_case_holds(int32_t t, const frame_case& c);
 
 // A scan: its order, its depth (FRAME_BAND_ARG: the rule's edge_band), the filter departures,

@@ -74,6 +74,47 @@ TEST_F(AiTest, FrameCaseHoldsOnlyWithItsSumAndNoRefusedRow) {
   EXPECT_TRUE(frame_case_holds(9, mirror_case(PAIR_AB, 110)));
 }
 
+TEST_F(AiTest, FrameCaseReadsKnownDoraAndShownRowsAroundTheCandidate) {
+  // The 1 of a kanchan 1,3 whose wait, the 2, is unseen, no dora and at most once on the table.
+  constexpr frame_case K = {.window = window("from t-1: 0, 1, 0, 1, 0"), .rank_lo = 1,
+                            .rank_hi = 1, .known = window("from t+1: <=3"),
+                            .dora = window("from t+1: 0"), .shown = window("from t+1: <=1")};
+  const frame_case m = mirror_case(K, 10);
+  EXPECT_EQ(window("from t-1: <=3"), m.known);
+  EXPECT_EQ(window("from t-1: 0"), m.dora);
+  EXPECT_EQ(window("from t-1: <=1"), m.shown);
+  struct row {
+    const char* name;
+    const char* river2;
+    const char* indicator;
+    bool holds;
+  };
+  const row rows[] = {
+      {"a live wait", "", "", true},
+      {"one 2 on the table", "2m", "", true},
+      {"two on the table", "2m 2m", "", false},
+      {"the 2 a dora", "", "1m", false},
+      {"a dora elsewhere", "", "2m", true},
+  };
+  for (const row& r : rows) {
+    reset_table();
+    river(2, r.river2);
+    dora(r.indicator);
+    open_table("13m 79p 555s 1z");
+    EXPECT_EQ(r.holds, frame_case_holds(1, K)) << r.name;
+  }
+  // Mirrored, without the table row, at the 9 of 7,9: refused once every 8 is known to the
+  // seat, not before.
+  frame_case known_only = m;
+  known_only.shown = {};
+  for (int32_t shown : {3, 4}) {
+    reset_table();
+    river(2, shown == 3 ? "8p 8p 8p" : "8p 8p 8p 8p");
+    open_table("13m 79p 555s 1z");
+    EXPECT_EQ(shown == 3, frame_case_holds(19, known_only)) << shown;
+  }
+}
+
 // Two lone tiles: case A "from t-1: 0, [1], 0" and case B the same shape, to see which side
 // each distance gives to which case.
 constexpr frame_case LONE_A = {.window = window("from t-1: 0, 1, 0"), .rank_lo = 1,
