@@ -8,7 +8,6 @@
 #include <iterator>
 
 #include "ai/base/ai_analysis.h"
-#include "ai/base/yomi_record.h"
 #include "ai/rules_loose/rule_frame.h"
 #include "state/match_state.h"
 #include "state/settings.h"
@@ -50,7 +49,6 @@ constexpr match_step MATCH_STEPS[] = {
 // ---- The own scans ----
 
 enum : int8_t { SCAN_ANY_HAND, SCAN_SIX_BLOCKS, SCAN_SIX_RAW_BLOCKS };
-enum : int8_t { NO_EXTRA, FEW_VISIBLE_3 };  // FEW_VISIBLE_3: at most one t+3 on the table
 enum : int8_t { NO_LINES, LINES_IIPEIKOU, LINES_KANCHAN_TOITSU, LINES_KANCHAN_TOITSU_SIX };
 
 struct scan_step {
@@ -61,7 +59,6 @@ struct scan_step {
   frame_case a;
   frame_case b;
   int8_t hand = SCAN_ANY_HAND;
-  int8_t extra = NO_EXTRA;
   int8_t lines = NO_LINES;
 };
 
@@ -88,10 +85,6 @@ constexpr scan_step only(scan_step s, int8_t hand) {
   s.hand = hand;
   return s;
 }
-constexpr scan_step extra(scan_step s, int8_t e) {
-  s.extra = e;
-  return s;
-}
 constexpr scan_step lines(scan_step s, int8_t l) {
   s.lines = l;
   return s;
@@ -107,8 +100,10 @@ constexpr frame_case C8 = {.window = window("t-5..t+4: 0, 1, 1, 1, 0, 1|4, 0, 1|
 constexpr frame_case C9 = {.window = window("t-1..t+5: 0, 1, 0, 2, 3, 1, 0"), .rank_lo = 1,
                            .rank_hi = 5, .sub = 700,
                            .refused = {HELD_2_BELOW, window("from t+6: 1+")}};
+// At most one copy of t+3 on the table.
 constexpr frame_case C10 = {.window = window("t-1..t+6: 0, 1, 0, 1, 1, 2, 2, 0"), .rank_lo = 1,
-                            .rank_hi = 4, .sub = 720, .refused = {HELD_2_BELOW, HELD_7_ABOVE}};
+                            .rank_hi = 4, .sub = 720, .refused = {HELD_2_BELOW, HELD_7_ABOVE},
+                            .shown = window("from t+3: <=1")};
 constexpr frame_case C11 = {.window = window("t-1..t+6: 0, 1, 0, 1, 1, 2, 2, 0"), .rank_lo = 1,
                             .rank_hi = 4, .sub = 740, .refused = {HELD_2_BELOW, HELD_7_ABOVE}};
 constexpr frame_case C12 = {.window = window("t-2..t+6: 0, 0, 2, 2, 1, 1, 0, 1, 0"),
@@ -153,7 +148,7 @@ constexpr frame_case C25 = {.window = window("t-7..t+1: 0, 1, 2, 1, 2, 1, 0, 1|4
 constexpr scan_step SCANS[] = {
     /*  8 */ pass(BAND, 0, C8, 810),
     /*  9 */ edge(4, STANDARD, C9, 710),
-    /* 10 */ lines(extra(edge(3, NO_UKEIRE, C10, 730), FEW_VISIBLE_3), LINES_IIPEIKOU),
+    /* 10 */ lines(edge(3, NO_UKEIRE, C10, 730), LINES_IIPEIKOU),
     /* 11 */ edge(3, STANDARD, C11, 750),
     /* 12 */ edge(3, STANDARD | NO_UKEIRE, C12, 770),
     /* 13 */ edge(2, NO_UKEIRE, C13, 750),
@@ -295,10 +290,7 @@ bool run_scan(int32_t seat, const scan_step& s, int32_t shanten_mode, int32_t do
   const frame_case cases[2] = {s.a, s.b};
   frame_found f;
   if (!frame_cases_find(seat, s.order, s.depth, flags, cases, 2, shanten_mode, dora_guard, band,
-                        f, [&](int32_t, int32_t, int32_t t, int32_t which) {
-                          return s.extra == FEW_VISIBLE_3 &&
-                                 hai_near(seen_public, t, which == 0 ? 3 : -3) > 1;
-                        }))
+                        f))
     return false;
   frame_decide(seat, f.slot, 610 + shanten_mode,
                situation_mode * 1000 + cases[f.which].sub + dora_guard);

@@ -22,28 +22,15 @@ const char* const EDGE_GOES = "　良待ちに変化させにくい端の牌、1
 // matters.
 constexpr int32_t GUARD = FRAME_GUARD_DORA_ONLY;
 
-// A chain case with the conditions it reads beyond the hand's counts, each a row placed
-// around t: copies known to the seat (seen_self) and dora values.
-struct chain_case {
-  frame_case c;
-  count_window known = {};
-  count_window dora = {};
-};
-constexpr chain_case mirrored(const chain_case& r, int16_t sub) {
-  return {mirror_case(r.c, sub), mirror(r.known), mirror(r.dora)};
-}
-bool extras_hold(const chain_case& r, int32_t t) {
-  return window_holds(ai_analysis.seen_self, t, r.known) &&
-         window_holds(ai_analysis.dora_value, t, r.dora);
-}
-
 // The chain 1,3,5,7 (m = 0) and the chain with a run over its middle, 1,3,3,4,5,5,7 (m = 1);
 // x, beyond the far end, is not held once or four times. t+3 and t+5 unseen.
-constexpr frame_case CHAIN[2] = {
-    {.window = window("from t-1: 0, 1|4, 0, 1, 0, 1, 0, 1, 0|2|3"), .rank_lo = 1, .rank_hi = 3},
-    {.window = window("from t-1: 0, 1|4, 0, 2, 1, 2, 0, 1, 0|2|3"), .rank_lo = 1, .rank_hi = 3},
-};
 constexpr count_window WAITS_UNSEEN = window("from t+3: <=3, any, <=3");
+constexpr frame_case CHAIN[2] = {
+    {.window = window("from t-1: 0, 1|4, 0, 1, 0, 1, 0, 1, 0|2|3"), .rank_lo = 1, .rank_hi = 3,
+     .known = WAITS_UNSEEN},
+    {.window = window("from t-1: 0, 1|4, 0, 2, 1, 2, 0, 1, 0|2|3"), .rank_lo = 1, .rank_hi = 3,
+     .known = WAITS_UNSEEN},
+};
 
 // ---- Situation 90 ----
 
@@ -57,20 +44,19 @@ bool far_end_dora(int32_t t, int32_t which) {
 
 bool dora_far_end(int32_t seat, int32_t shanten_mode) {
   for (int32_t m = 0; m <= 1; m++) {
-    chain_case a = {CHAIN[m], WAITS_UNSEEN};
-    a.c.rank_hi = 2;
-    a.c.sub = static_cast<int16_t>(20 * m);
-    const chain_case cases[2] = {a, mirrored(a, static_cast<int16_t>(20 * m + 10))};
-    const frame_case fc[2] = {cases[0].c, cases[1].c};
+    frame_case a = CHAIN[m];
+    a.rank_hi = 2;
+    a.sub = static_cast<int16_t>(20 * m);
+    const frame_case cases[2] = {a, mirror_case(a, static_cast<int16_t>(20 * m + 10))};
     frame_found f;
     // No acceptance test; the candidate is never a dora, whatever the guard.
     if (!frame_cases_find(seat, SCAN_EDGE_FIRST, 2,
-                          FRAME_UKEIRE_NEVER | FRAME_GUARD_ALWAYS | GUARD, fc, 2, shanten_mode, 0,
-                          5, f, [&](int32_t, int32_t, int32_t t, int32_t which) {
-                            return !extras_hold(cases[which], t) || !far_end_dora(t, which);
+                          FRAME_UKEIRE_NEVER | FRAME_GUARD_ALWAYS | GUARD, cases, 2, shanten_mode,
+                          0, 5, f, [](int32_t, int32_t, int32_t t, int32_t which) {
+                            return !far_end_dora(t, which);
                           }))
       continue;
-    frame_decide(seat, f.slot, 640 + shanten_mode, 90000 + fc[f.which].sub);
+    frame_decide(seat, f.slot, 640 + shanten_mode, 90000 + cases[f.which].sub);
     frame_explain(seat, m == 0 ? CHAIN_BARE : CHAIN_RUN, CHAIN_LINE);
     return true;
   }
@@ -152,24 +138,20 @@ bool sanshoku_possible(int32_t seat, int32_t own_suit, int32_t r) {
   return true;
 }
 
-// 2,4,6,8: the 2 toward 678 in every suit, the 8 toward 234.
-constexpr chain_case SANSHOKU = {
-    {.window = window("from t-1: 0, 1|4, 0, 1, 0, 1, 0, 1, 0|2|3"), .rank_lo = 2, .rank_hi = 2,
-     .sub = 40},
-    WAITS_UNSEEN,
-    window("from t-1: 0, 0, 0, 0")};
+// 2,4,6,8: the 2 toward 678 in every suit, the 8 toward 234. Ranks 1 to 4 no dora.
+constexpr frame_case SANSHOKU = {.window = window("from t-1: 0, 1|4, 0, 1, 0, 1, 0, 1, 0|2|3"),
+                                 .rank_lo = 2, .rank_hi = 2, .sub = 40, .known = WAITS_UNSEEN,
+                                 .dora = window("from t-1: 0, 0, 0, 0")};
 
 bool sanshoku_scan(const call& c) {
-  const chain_case cases[2] = {SANSHOKU, mirrored(SANSHOKU, 50)};
-  const frame_case fc[2] = {cases[0].c, cases[1].c};
+  const frame_case cases[2] = {SANSHOKU, mirror_case(SANSHOKU, 50)};
   frame_found f;
-  if (!frame_cases_find(c.seat, SCAN_SLOTS, 5, GUARD, fc, 2, c.shanten_mode, c.dora_guard, 5, f,
-                        [&](int32_t, int32_t, int32_t t, int32_t which) {
-                          return !extras_hold(cases[which], t) ||
-                                 !sanshoku_possible(c.seat, t / 10, which == 0 ? 6 : 2);
+  if (!frame_cases_find(c.seat, SCAN_SLOTS, 5, GUARD, cases, 2, c.shanten_mode, c.dora_guard, 5,
+                        f, [&](int32_t, int32_t, int32_t t, int32_t which) {
+                          return !sanshoku_possible(c.seat, t / 10, which == 0 ? 6 : 2);
                         }))
     return false;
-  decide(c, f.slot, fc[f.which].sub);
+  decide(c, f.slot, cases[f.which].sub);
   if (f.which == 0)
     frame_explain(c.seat, "・4枚で3カンチャンの形、678の三色を意識し、2の方を落とす", CHAIN_LINE);
   else
@@ -182,61 +164,50 @@ bool sanshoku_scan(const call& c) {
 bool three_kanchan_scan(const call& c) {
   for (int32_t m = 0; m <= 1; m++)
     for (int32_t s = 0; s <= 4; s++) {
-      chain_case a = {CHAIN[m], WAITS_UNSEEN};
-      a.c.sub = static_cast<int16_t>(20 * m);
-      const chain_case cases[2] = {a, mirrored(a, static_cast<int16_t>(20 * m + 10))};
-      const frame_case fc[2] = {cases[0].c, cases[1].c};
+      frame_case a = CHAIN[m];
+      a.sub = static_cast<int16_t>(20 * m);
+      const frame_case cases[2] = {a, mirror_case(a, static_cast<int16_t>(20 * m + 10))};
       frame_found f;
-      if (!frame_cases_find(c.seat, SCAN_EDGE_FIRST, 3, GUARD, fc, 2, c.shanten_mode,
+      if (!frame_cases_find(c.seat, SCAN_EDGE_FIRST, 3, GUARD, cases, 2, c.shanten_mode,
                             c.dora_guard, 5, f, [&](int32_t, int32_t, int32_t t, int32_t which) {
-                              return !extras_hold(cases[which], t) ||
-                                     hai_near(ai_analysis.seen_self, t, which == 0 ? 5 : -5) != s;
+                              return hai_near(ai_analysis.seen_self, t, which == 0 ? 5 : -5) != s;
                             }))
         continue;
-      decide(c, f.slot, fc[f.which].sub);
+      decide(c, f.slot, cases[f.which].sub);
       if (ai_analysis.block_count >= 6) frame_explain(c.seat, m == 0 ? CHAIN_BARE : CHAIN_RUN, CHAIN_LINE);
       return true;
     }
   return false;
 }
 
-// 1,3,5,5,6,7,7: the 1 (not the 3 of 3,5,7,7,8,9,9 with the 1 held).
-constexpr chain_case RUN_AT_END = {
-    {.window = window("from t-1: 0, 1|4, 0, 1, 0, 2, 1, 2, 0|2|3"), .rank_lo = 1, .rank_hi = 3,
-     .sub = 100, .refused = {window("from t-2: 1+")}},
-    window("from t+3: <=3, any, <=3")};
+// 1,3,5,5,6,7,7: the 1 (not the 3 of 3,5,7,7,8,9,9 with the 1 held). t+3 unseen, t+5 not
+// every copy known.
+constexpr frame_case RUN_AT_END = {.window = window("from t-1: 0, 1|4, 0, 1, 0, 2, 1, 2, 0|2|3"),
+                                   .rank_lo = 1, .rank_hi = 3, .sub = 100,
+                                   .refused = {window("from t-2: 1+")}, .known = WAITS_UNSEEN};
 
 bool run_at_end_scan(const call& c) {
-  const chain_case cases[2] = {RUN_AT_END, mirrored(RUN_AT_END, 110)};
-  const frame_case fc[2] = {cases[0].c, cases[1].c};
+  const frame_case cases[2] = {RUN_AT_END, mirror_case(RUN_AT_END, 110)};
   frame_found f;
-  if (!frame_cases_find(c.seat, SCAN_SLOTS, 5, GUARD, fc, 2, c.shanten_mode, c.dora_guard, 5, f,
-                        [&](int32_t, int32_t, int32_t t, int32_t which) {
-                          return !extras_hold(cases[which], t);
-                        }))
+  if (!frame_cases_find(c.seat, SCAN_SLOTS, 5, GUARD, cases, c.shanten_mode, c.dora_guard, 5, f))
     return false;
-  decide(c, f.slot, fc[f.which].sub);
+  decide(c, f.slot, cases[f.which].sub);
   if (ai_analysis.block_count >= 6) frame_explain(c.seat, CHAIN_RUN, CHAIN_LINE);
   return true;
 }
 
-// 1,3,5,7,9 once each: the 1 (the 9), its neighbour unseen and no dora beside it.
-constexpr chain_case FOUR_KANCHAN = {
-    {.window = window("from t-1: 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0"), .rank_lo = 1, .rank_hi = 1,
-     .sub = 120},
-    window("from t+1: <=3"),
-    window("from t+1: 0, 0")};
+// 1,3,5,7,9 once each: the 1 (the 9), its neighbour unseen and no dora on it or the next.
+constexpr frame_case FOUR_KANCHAN = {
+    .window = window("from t-1: 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0"), .rank_lo = 1, .rank_hi = 1,
+    .sub = 120, .known = window("from t+1: <=3"), .dora = window("from t+1: 0, 0")};
 
 bool four_kanchan_scan(const call& c) {
-  const chain_case cases[2] = {FOUR_KANCHAN, mirrored(FOUR_KANCHAN, 130)};
-  const frame_case fc[2] = {cases[0].c, cases[1].c};
+  const frame_case cases[2] = {FOUR_KANCHAN, mirror_case(FOUR_KANCHAN, 130)};
   frame_found f;
-  if (!frame_cases_find(c.seat, SCAN_SLOTS, 5, GUARD | FRAME_UKEIRE_NEVER, fc, 2, c.shanten_mode,
-                        c.dora_guard, 5, f, [&](int32_t, int32_t, int32_t t, int32_t which) {
-                          return !extras_hold(cases[which], t);
-                        }))
+  if (!frame_cases_find(c.seat, SCAN_SLOTS, 5, GUARD | FRAME_UKEIRE_NEVER, cases, c.shanten_mode,
+                        c.dora_guard, 5, f))
     return false;
-  decide(c, f.slot, fc[f.which].sub);
+  decide(c, f.slot, cases[f.which].sub);
   frame_explain(c.seat, FOUR_KANCHANS);
   return true;
 }

@@ -6,7 +6,6 @@
 #include "ai/rules_block/rules_block.h"
 
 #include "ai/base/ai_analysis.h"
-#include "ai/base/yomi_record.h"
 #include "ai/rules_loose/rule_frame.h"
 #include "state/match_state.h"
 #include "state/settings.h"
@@ -25,7 +24,6 @@ enum : int8_t {
 enum : int8_t {
   NO_EXTRA,
   DORA_BESIDE,  // t-1 a dora or its red copy held; t+3 not a dora whose red copy is held
-  IIPEIKOU_LIVE,  // at most one copy of t-1 on the table
 };
 enum : int8_t { NO_LINES, LINES_RUN_BESIDE, LINES_BY_RANK, LINES_IIPEIKOU };
 
@@ -127,9 +125,15 @@ constexpr frame_case K19 = {.window = window("from t-1: 0, 2, 1, 1, 2, 0, 1, 0")
 constexpr frame_case K20 = {.window = window("from t-4: 0, 2, 1, 1, 2, 0, 1, 0"), .rank_lo = 4,
                             .rank_hi = 7, .sub = 820,
                             .refused = {window("from t-5: 1+"), window("from t+4: 1+")}};
-// 2,3,1,1: the far single at the right end (case B, 1,1,3,2: the left end).
-constexpr frame_case K21 = {.window = window("from t-5: 0, 0, 2, 3, 1, 1, 0"), .rank_lo = 5,
+// 2,3,1,1: the far single at the right end (case B, 1,1,3,2: the left end). Step 21 also
+// wants at most one copy of the iipeikou's tile t-1 on the table.
+constexpr frame_case K23 = {.window = window("from t-5: 0, 0, 2, 3, 1, 1, 0"), .rank_lo = 5,
                             .rank_hi = 9, .sub = 860, .refused = {window("from t+2: 1+")}};
+constexpr frame_case K21 = [] {
+  frame_case c = K23;
+  c.shown = window("from t-1: <=1");
+  return c;
+}();
 // 2,3,1,1: one tile of the pair at the left end (case B: the right end).
 constexpr frame_case K22 = {.window = window("from t-2: 0, 0, 2, 3, 1, 1, 0"), .rank_lo = 2,
                             .rank_hi = 6, .sub = 840, .refused = {window("from t+5: 1+")}};
@@ -162,11 +166,10 @@ constexpr step STEPS[] = {
     /* 18 */ with(scan(K18, 750), SCAN_EDGE_FIRST, 4),
     /* 19 */ scan(K19, 810),
     /* 20 */ scan(K20, 830),
-    /* 21 */ lines(extra(only(with(scan(K21, 870), SCAN_SLOTS, FRAME_BAND_ARG,
-                                   GUARDED_IIPEIKOU | FRAME_UKEIRE_NEVER), CLOSED),
-                         IIPEIKOU_LIVE), LINES_IIPEIKOU),
+    /* 21 */ lines(only(with(scan(K21, 870), SCAN_SLOTS, FRAME_BAND_ARG,
+                             GUARDED_IIPEIKOU | FRAME_UKEIRE_NEVER), CLOSED), LINES_IIPEIKOU),
     /* 22 */ with(scan(K22, 850), SCAN_SLOTS, FRAME_BAND_ARG, GUARDED_IIPEIKOU),
-    /* 23 */ with(scan(K21, 870), SCAN_SLOTS, FRAME_BAND_ARG, GUARDED_IIPEIKOU),
+    /* 23 */ with(scan(K23, 870), SCAN_SLOTS, FRAME_BAND_ARG, GUARDED_IIPEIKOU),
 };
 // clang-format on
 
@@ -193,7 +196,6 @@ bool extra_holds(const step& s, int32_t t, int32_t which) {
           hai_near(a.dora_value, t, 3 * in) > 0 && hai_near(a.aka_held, t, 3 * in) == 1;
       return beside && !far_red_dora;
     }
-    case IIPEIKOU_LIVE: return hai_near(seen_public, t, -in) <= 1;
     default: return true;
   }
 }

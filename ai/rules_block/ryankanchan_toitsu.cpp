@@ -9,7 +9,6 @@
 #include <array>
 
 #include "ai/base/ai_analysis.h"
-#include "ai/base/yomi_record.h"
 #include "ai/rules_loose/rule_frame.h"
 #include "state/match_state.h"
 #include "state/settings.h"
@@ -41,18 +40,6 @@ enum : int8_t {
   THREE_PAIRS,  // toitsu_count 3+
 };
 
-// A case with the conditions it reads beyond the hand's counts, each a row placed around t:
-// copies known to the seat (seen_self), dora values, copies on the table (seen_public).
-struct case_row {
-  frame_case c;
-  count_window known = {};
-  count_window dora = {};
-  count_window shown = {};
-};
-constexpr case_row mirrored(const case_row& r, int16_t sub) {
-  return {mirror_case(r.c, sub), mirror(r.known), mirror(r.dora), mirror(r.shown)};
-}
-
 enum : int8_t { MATCH, SCAN };
 constexpr int8_t IN_FORCE = -1;  // a matcher takes the shanten_mode in force
 
@@ -69,7 +56,7 @@ struct step {
   int8_t order = SCAN_SLOTS;
   int32_t flags = 0;
   int8_t n_cases = 0;
-  std::array<case_row, 4> cases = {};
+  std::array<frame_case, 4> cases = {};
 };
 
 constexpr step match(int8_t when, int8_t pos, shape_vector v, int16_t sub, int8_t lines = NO_LINES,
@@ -77,10 +64,17 @@ constexpr step match(int8_t when, int8_t pos, shape_vector v, int16_t sub, int8_
   return {.kind = MATCH, .when = when, .lines = lines, .shanten_mode = shanten_mode, .pos = pos,
           .v = v, .sub = sub};
 }
-constexpr step scan(int8_t order, int32_t flags, case_row a, int16_t sub_b, int8_t lines,
+constexpr step scan(int8_t order, int32_t flags, frame_case a, int16_t sub_b, int8_t lines,
                     int8_t when = ANY) {
   return {.kind = SCAN, .when = when, .lines = lines, .order = order, .flags = flags,
-          .n_cases = 2, .cases = {a, mirrored(a, sub_b)}};
+          .n_cases = 2, .cases = {a, mirror_case(a, sub_b)}};
+}
+// The same case reading other known copies and no dora row.
+constexpr frame_case known_only(frame_case c, count_window known) {
+  c.known = known;
+  c.dora = {};
+  c.shown = {};
+  return c;
 }
 
 constexpr count_window HELD_2_BELOW = window("from t-2: 1+");
@@ -90,55 +84,58 @@ constexpr int32_t GUARD = 0;
 constexpr int32_t GUARD_ALWAYS = FRAME_GUARD_ALWAYS;
 constexpr int32_t DORA_ALWAYS = FRAME_GUARD_ALWAYS | FRAME_GUARD_DORA_ONLY;
 
-// g and h at least 1 with g + h = 3 unless a row says otherwise.
-constexpr case_row S2 = {{.window = window("from t-1: 0, 1|4, 0, 3, 1|2, 1|2, 0"), .rank_lo = 1,
-                          .rank_hi = 5, .sub = 900,
-                          .refused = {HELD_2_BELOW, HELD_6_ABOVE},
-                          .together = held_sum(3, 4, {3})}};
-// The single held exactly once; the tile two below refuses it unless a triplet.
-constexpr case_row S4 = {{.window = window("from t-1: 0|3, 1, 0, 1|2, 0, 1|2, 0|3"), .rank_lo = 1,
-                          .rank_hi = 5, .sub = 0,
-                          .refused = {window("from t-2: 1|2|4"), HELD_6_ABOVE},
-                          .together = held_sum(2, 4, {3})},
-                         window("from t+1: <=3, any, <=3"), window("from t+1: 0")};
-constexpr case_row S5 = {S4.c, window("from t+3: <=3")};
-constexpr case_row S19 = {{.window = window("from t-1: 0, 1|4, 0, 1|2, 0, 1|2, 1, 1, 1, 0"),
-                           .rank_lo = 1, .rank_hi = 2, .sub = 420,
-                           .together = held_sum(2, 4, {3})},
-                          window("from t+3: <=3")};
-// a and b each 0 or 3, not both 3; g + h = 3 or 6 with g or h a 2.
-constexpr case_row S20 = {{.window = window("from t-2: 0|3, 0|3, 1|4, 0, 1|2|4, 0, 1|2|4, 0"),
-                           .rank_lo = 2, .rank_hi = 5, .sub = 100,
-                           .refused = {window("from t-2: 3, 3"), window("from t-3: 1+"),
-                                       HELD_6_ABOVE},
-                           .together = held_sum(2, 4, {3, 6})},
-                          window("from t+3: <=3"), window("from t+1: 0"), window("from t+1: <=3")};
-constexpr case_row S21 = {S20.c, S20.known};
-constexpr case_row S22_FIRST = {{.window = window("from t-3: 0, 1, 1, 2, 0, 1|2, 0, 1|2, 0"),
-                                 .rank_lo = 3, .rank_hi = 5, .sub = 500,
-                                 .refused = {HELD_6_ABOVE},
-                                 .together = held_sum(2, 4, {3})},
-                                window("from t+3: <=3")};
-constexpr case_row S22_THIRD = {{.window = window("from t-7: 0, 1, 1, 2, 0, 2, 0, 1|4, 0"),
-                                 .rank_lo = 7, .rank_hi = 9, .sub = 520,
-                                 .refused = {window("from t+2: 1+")}},
-                                window("from t-3: <=3")};
-constexpr case_row S23 = {{.window = window("from t-2: 0, 0, 2, 1, 2, 0, 2, 0|3"), .rank_lo = 2,
-                           .rank_hi = 5, .sub = 600}};
-constexpr case_row S24 = {{.window = window("from t-3: 0, 0, 1, 2, 0, 1, 0, 2, 0"), .rank_lo = 3,
-                           .rank_hi = 5, .sub = 700}};
-constexpr case_row S25 = {{.window = window("from t-1: 0, 1|4, 0, 2, 0, 1, 0, 2, 0"),
-                           .rank_lo = 1, .rank_hi = 3, .sub = 800,
-                           .refused = {HELD_2_BELOW, window("from t+8: 1+")}}};
-constexpr case_row S26 = {{.window = window("from t-5: 0, 2, 0, 1, 0, 2, 1, 3, 0"), .rank_lo = 5,
-                           .rank_hi = 7, .sub = 820,
-                           .refused = {window("from t-6: 1+"), window("from t+4: 1+")}}};
+// g and h at least 1 with g + h = 3 unless a row says otherwise; "unseen": at most three
+// copies known to the seat.
+constexpr frame_case S2 = {.window = window("from t-1: 0, 1|4, 0, 3, 1|2, 1|2, 0"),
+                           .rank_lo = 1, .rank_hi = 5, .sub = 900,
+                           .refused = {HELD_2_BELOW, HELD_6_ABOVE},
+                           .together = held_sum(3, 4, {3})};
+// The single held exactly once; the tile two below refuses it unless a triplet. t+1 and t+3
+// unseen, t+1 no dora.
+constexpr frame_case S4 = {.window = window("from t-1: 0|3, 1, 0, 1|2, 0, 1|2, 0|3"),
+                           .rank_lo = 1, .rank_hi = 5, .sub = 0,
+                           .refused = {window("from t-2: 1|2|4"), HELD_6_ABOVE},
+                           .together = held_sum(2, 4, {3}),
+                           .known = window("from t+1: <=3, any, <=3"),
+                           .dora = window("from t+1: 0")};
+constexpr frame_case S5 = known_only(S4, window("from t+3: <=3"));
+constexpr frame_case S19 = {.window = window("from t-1: 0, 1|4, 0, 1|2, 0, 1|2, 1, 1, 1, 0"),
+                            .rank_lo = 1, .rank_hi = 2, .sub = 420,
+                            .together = held_sum(2, 4, {3}), .known = window("from t+3: <=3")};
+// a and b each 0 or 3, not both 3; g + h = 3 or 6 with g or h a 2. t+3 unseen; t+1 no dora
+// and not all on the table.
+constexpr frame_case S20 = {.window = window("from t-2: 0|3, 0|3, 1|4, 0, 1|2|4, 0, 1|2|4, 0"),
+                            .rank_lo = 2, .rank_hi = 5, .sub = 100,
+                            .refused = {window("from t-2: 3, 3"), window("from t-3: 1+"),
+                                        HELD_6_ABOVE},
+                            .together = held_sum(2, 4, {3, 6}),
+                            .known = window("from t+3: <=3"), .dora = window("from t+1: 0"),
+                            .shown = window("from t+1: <=3")};
+constexpr frame_case S21 = known_only(S20, S20.known);
+constexpr frame_case S22_FIRST = {.window = window("from t-3: 0, 1, 1, 2, 0, 1|2, 0, 1|2, 0"),
+                                  .rank_lo = 3, .rank_hi = 5, .sub = 500,
+                                  .refused = {HELD_6_ABOVE}, .together = held_sum(2, 4, {3}),
+                                  .known = window("from t+3: <=3")};
+constexpr frame_case S22_THIRD = {.window = window("from t-7: 0, 1, 1, 2, 0, 2, 0, 1|4, 0"),
+                                  .rank_lo = 7, .rank_hi = 9, .sub = 520,
+                                  .refused = {window("from t+2: 1+")},
+                                  .known = window("from t-3: <=3")};
+constexpr frame_case S23 = {.window = window("from t-2: 0, 0, 2, 1, 2, 0, 2, 0|3"), .rank_lo = 2,
+                            .rank_hi = 5, .sub = 600};
+constexpr frame_case S24 = {.window = window("from t-3: 0, 0, 1, 2, 0, 1, 0, 2, 0"), .rank_lo = 3,
+                            .rank_hi = 5, .sub = 700};
+constexpr frame_case S25 = {.window = window("from t-1: 0, 1|4, 0, 2, 0, 1, 0, 2, 0"),
+                            .rank_lo = 1, .rank_hi = 3, .sub = 800,
+                            .refused = {HELD_2_BELOW, window("from t+8: 1+")}};
+constexpr frame_case S26 = {.window = window("from t-5: 0, 2, 0, 1, 0, 2, 1, 3, 0"), .rank_lo = 5,
+                            .rank_hi = 7, .sub = 820,
+                            .refused = {window("from t-6: 1+"), window("from t+4: 1+")}};
 
 constexpr step step_22() {
   step s = scan(SCAN_EDGE_FIRST, GUARD, S22_FIRST, 510, L_SHORT);
   s.n_cases = 4;
   s.cases[2] = S22_THIRD;
-  s.cases[3] = mirrored(S22_THIRD, 530);
+  s.cases[3] = mirror_case(S22_THIRD, 530);
   return s;
 }
 
@@ -260,12 +257,6 @@ void explain(const call& c, int8_t group, int32_t t) {
   }
 }
 
-bool extras_hold(const case_row& r, int32_t t) {
-  const ai_analysis_record& a = ai_analysis;
-  return window_holds(a.seen_self, t, r.known) && window_holds(a.dora_value, t, r.dora) &&
-         window_holds(seen_public, t, r.shown);
-}
-
 // Edge-first steps walk the distances inside the band (their cases' ranks say which distances
 // they take: step 19 only the 1s, 2s, 8s and 9s); one-pass steps keep to the band as a filter.
 bool run_step(const call& c, const step& s) {
@@ -278,16 +269,11 @@ bool run_step(const call& c, const step& s) {
     explain(c, s.lines, seat_tehai[c.seat].hai[seat_tehai[c.seat].discard_slot]);
     return true;
   }
-  frame_case cases[4];
-  for (int32_t i = 0; i < s.n_cases; i++) cases[i] = s.cases[i].c;
   frame_found f;
-  if (!frame_cases_find(c.seat, s.order, FRAME_BAND_ARG, s.flags, cases, s.n_cases,
-                        c.shanten_mode, c.dora_guard, c.edge_band, f,
-                        [&](int32_t, int32_t, int32_t t, int32_t which) {
-                          return !extras_hold(s.cases[which], t);
-                        }))
+  if (!frame_cases_find(c.seat, s.order, FRAME_BAND_ARG, s.flags, s.cases.data(), s.n_cases,
+                        c.shanten_mode, c.dora_guard, c.edge_band, f))
     return false;
-  frame_decide(c.seat, f.slot, 630 + c.shanten_mode, sm + cases[f.which].sub + c.dora_guard);
+  frame_decide(c.seat, f.slot, 630 + c.shanten_mode, sm + s.cases[f.which].sub + c.dora_guard);
   explain(c, s.lines, seat_tehai[c.seat].hai[f.slot]);
   return true;
 }

@@ -75,8 +75,6 @@ enum : int8_t {
   ENDS_NOT_SAFE,      // the seat's own reading holds neither the 1 nor the 9 of the suit safe
   ENDS_NOT_SAFE_RED,  // that, and the red-five veto
   RED_FIVE,           // the red-five veto
-  GAPS_NOT_DEAD,      // t-3 and t-1 (mirrored t+3, t+1) have copies unknown to the seat
-  WAITS_NOT_SHOWN,    // t+1 and t+3 (mirrored t-1, t-3) not all on the table
 };
 
 struct scan_step {
@@ -127,14 +125,15 @@ constexpr scan_step SCANS_B_C[] = {
 constexpr scan_step SCAN_D = both(
     SCAN_EDGE_FIRST,
     {.window = window("t-5..t+3: 0, 1, 0, 1, 0, 3, 1, 1, 0"), .rank_lo = 5, .rank_hi = 7,
-     .sub = 400, .refused = {window("from t-6: 1+"), window("from t+4: 1+")}},
-    410, 0, GAPS_NOT_DEAD, false);
+     .sub = 400, .refused = {window("from t-6: 1+"), window("from t+4: 1+")},
+     .known = window("from t-3: <=3, any, <=3")},  // the gaps t-3 and t-1 not dead
+    410, 0, NO_EXTRA, false);
 // 1,1,3,5,6,7,8: a 1.
 constexpr scan_step SCAN_E = both(
     SCAN_SLOTS,
     {.window = window("t-1..t+8: 0, 2, 0, 1, 0, 1, 1, 1, 1, 0"), .rank_lo = 1, .rank_hi = 2,
-     .sub = 500},
-    510, GUARD_ALWAYS, WAITS_NOT_SHOWN, true);
+     .sub = 500, .shown = window("from t+1: <=3, any, <=3")},  // the waits not all shown
+    510, GUARD_ALWAYS, NO_EXTRA, true);
 constexpr scan_step SCAN_F = both(
     SCAN_SLOTS,
     {.window = window("t-3..t+5: 0, 1, 0, 2, 0, 1, 0, 2, 0"), .rank_lo = 3, .rank_hi = 5,
@@ -154,9 +153,7 @@ bool red_five_vetoes(int32_t seat, int32_t t) {
           (seat_player[seat].ai_yaku == AI_YAKU_TANYAO && a.yaochuu_count <= 1));
 }
 
-bool extra_refuses(int32_t seat, int8_t extra, int32_t t, int32_t which) {
-  const ai_analysis_record& a = ai_analysis;
-  const int32_t in = which == 0 ? 1 : -1;
+bool extra_refuses(int32_t seat, int8_t extra, int32_t t) {
   const int32_t suit = t / 10;
   const int32_t* safe = seat_yomi[seat].anpai;
   switch (extra) {
@@ -165,10 +162,6 @@ bool extra_refuses(int32_t seat, int8_t extra, int32_t t, int32_t which) {
       [[fallthrough]];
     case ENDS_NOT_SAFE: return suit_rank(safe, suit, 1) != 0 || suit_rank(safe, suit, 9) != 0;
     case RED_FIVE: return red_five_vetoes(seat, t);
-    case GAPS_NOT_DEAD:
-      return hai_near(a.seen_self, t, -3 * in) >= 4 || hai_near(a.seen_self, t, -in) >= 4;
-    case WAITS_NOT_SHOWN:
-      return hai_near(seen_public, t, in) >= 4 || hai_near(seen_public, t, 3 * in) >= 4;
     default: return false;
   }
 }
@@ -179,8 +172,8 @@ bool run_scan(int32_t seat, const scan_step& s, int32_t shanten_mode, int32_t do
   frame_found f;
   if (!frame_cases_find(seat, s.order, FRAME_BAND_ARG, s.flags, cases, s.n_cases, shanten_mode,
                         dora_guard, edge_band, f,
-                        [&](int32_t, int32_t, int32_t t, int32_t which) {
-                          return extra_refuses(seat, s.extra, t, which);
+                        [&](int32_t, int32_t, int32_t t, int32_t) {
+                          return extra_refuses(seat, s.extra, t);
                         }))
     return false;
   frame_decide(seat, f.slot, 620 + shanten_mode,

@@ -195,12 +195,17 @@ bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
 // The same with a veto that carries the rule's own values (a lambda with captures, called as
 // veto(seat, slot, t, which) -> true refuses). A veto may write a line at once: it is asked
 // only for a candidate that fits the case, in the scan's order, and never after the find.
-template <class Veto>
+// No veto of the rule's own.
+struct frame_no_veto {
+  constexpr bool operator()(int32_t, int32_t, int32_t, int32_t) const { return false; }
+};
+
+template <class Veto = frame_no_veto>
   requires std::is_invocable_r_v<bool, const Veto&, int32_t, int32_t, int32_t, int32_t>
 bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
                       const frame_case* cases, int32_t n_cases, int32_t shanten_mode,
                       int32_t dora_guard, int32_t edge_band, frame_found& found,
-                      const Veto& veto);
+                      const Veto& veto = {});
 
 template <class Veto>
   requires std::is_invocable_r_v<bool, const Veto&, int32_t, int32_t, int32_t, int32_t>
@@ -271,8 +276,7 @@ bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
                       const frame_case (&cases)[N], int32_t shanten_mode, int32_t dora_guard,
                       int32_t edge_band, frame_found& found) {
   return frame_cases_find(seat, order, depth, flags, cases, N, shanten_mode, dora_guard,
-                          edge_band, found,
-                          [](int32_t, int32_t, int32_t, int32_t) { return false; });
+                          edge_band, found);
 }
 
 // ---- The decision ----
