@@ -242,11 +242,14 @@ bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
         if (!is_tile_code(t) || t > 30) continue;
         const int32_t r = t % 10;
         if (r != d + 1 && r != 9 - d) continue;
-        if (!frame_candidate(seat, slot, shanten_mode, dora_guard, band, flags)) continue;
+        int8_t candidate = -1;  // the filter is asked only once a case fits (most never do)
         for (int32_t which = 0; which < n_cases; which++) {
           const bool low = (which % 2 == 0) == (order == SCAN_EDGE_PAIRED);
-          if (r != (low ? d + 1 : 9 - d)) continue;
-          if (!frame_case_holds(t, cases[which]) || veto(seat, slot, t, which)) continue;
+          if (r != (low ? d + 1 : 9 - d) || !frame_case_holds(t, cases[which])) continue;
+          if (candidate < 0)
+            candidate = frame_candidate(seat, slot, shanten_mode, dora_guard, band, flags) ? 1 : 0;
+          if (candidate == 0) break;
+          if (veto(seat, slot, t, which)) continue;
           found.slot = slot;
           found.which = which;
           return true;
@@ -258,10 +261,14 @@ bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
   const int32_t n = frame_order(seat, order, reach, slots);
   for (int32_t i = 0; i < n; i++) {
     const int32_t slot = slots[i];
-    if (!frame_candidate(seat, slot, shanten_mode, dora_guard, band, flags)) continue;
     const int32_t t = h.hai[slot];
+    int8_t candidate = -1;
     for (int32_t which = 0; which < n_cases; which++) {
-      if (!frame_case_holds(t, cases[which]) || veto(seat, slot, t, which)) continue;
+      if (!frame_case_holds(t, cases[which])) continue;
+      if (candidate < 0)
+        candidate = frame_candidate(seat, slot, shanten_mode, dora_guard, band, flags) ? 1 : 0;
+      if (candidate == 0) break;
+      if (veto(seat, slot, t, which)) continue;
       found.slot = slot;
       found.which = which;
       return true;
