@@ -633,13 +633,8 @@ TEST_F(RiichiAgainst, RowSixtyOnesHandIsTakenByRowFiftyFour) {
   quiet();
   all_last_child();
   scores(33000, 22000, 25000, 22500);
-  const riichi_situation s = riichi_situation_of(1);
-  const riichi_row* row61 = nullptr;
-  for (int32_t i = 0; i < riichi_chain_size(); i++)
-    if (riichi_chain_row(i).row == 61) row61 = &riichi_chain_row(i);
-  ASSERT_NE(nullptr, row61);
-  EXPECT_TRUE(row61->holds(s)) << "row 61's own condition";
-  EXPECT_EQ(54, riichi_deciding_row(s)->row);
+  EXPECT_TRUE(row_holds(61)) << "row 61's own condition";
+  EXPECT_EQ(54, deciding_row());
 }
 
 }  // namespace

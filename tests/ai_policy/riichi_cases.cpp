@@ -80,6 +80,15 @@ int32_t deciding_row() {
   return r == nullptr ? 0 : r->row;
 }
 
+bool row_holds(int32_t n) {
+  for (int32_t i = 0; i < riichi_chain_size(); i++) {
+    const riichi_row& r = riichi_chain_row(i);
+    if (r.row == n) return r.holds == nullptr || r.holds(riichi_situation_of(1));
+  }
+  ADD_FAILURE() << "no row " << n;
+  return false;
+}
+
 TEST_P(RiichiCase, FiresAndStopsFiringWithOneConditionFlipped) {
   const row_case& c = GetParam();
   quiet();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/base/tenpai_table.h"
+#include "ai/policy/riichi_frame.h"
 #include "tests/ai_support/ai_table.h"
 
 namespace riichi_cases {
@@ -40,6 +41,8 @@ void quiet();
 
 // The row that decides the seat's riichi now, by its number (0 when none).
 int32_t deciding_row();
+// Whether the condition of row n (its first entry) holds for seat 1 now, whatever decides.
+bool row_holds(int32_t n);
 
 using setup = void (*)();
 struct flip {
