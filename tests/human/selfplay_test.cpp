@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "records/seiseki.h"
 #include "state/match_state.h"
 #include "tools/selfplay/selfplay.h"
 
@@ -60,7 +61,10 @@ TEST(SelfPlayRepeat, TheSameSeedPlaysTheSameMatch) {
   std::string error;
   ASSERT_TRUE(selfplay_open(&error)) << error;
   selfplay_stats a, b;
+  // Both from the same records: the COMs read the riichi statistics the first match adds to.
+  seiseki_clear();
   ASSERT_TRUE(selfplay_match(77, &a, &error)) << error;
+  seiseki_clear();
   ASSERT_TRUE(selfplay_match(77, &b, &error)) << error;
   selfplay_close();
   EXPECT_EQ(a.frames, b.frames);
