@@ -283,4 +283,134 @@ TEST_F(AiTest, FoldSixMelds) {
   for (const ori_case& c : cases) check(c);
 }
 
+// ---- Row conditions on a prepared decision (values the table strings cannot set) ----
+
+struct cond_case {
+  const char* name;
+  bool (*row)(const fold_situation&);
+  std::function<void()> table;
+  std::function<void(fold_situation&)> set;
+  bool want;
+};
+
+// Seat 1 two steps from tenpai in every form, no yaku aimed at, one dora, five unseen, with
+// `discards` of its own, then the case.
+void check_cond(const cond_case& c, int32_t discards) {
+  static const char* const tiles[] = {"9m", "8m", "1p", "9p", "1s", "9s", "6z", "2m",
+                                      "8p", "8s", "3p", "6s", "4p", "2p", "7p"};
+  reset_table();
+  hand(1, NOTEN);
+  std::string text;
+  for (int32_t i = 0; i < discards; i++) text += std::string(tiles[i]) + " ";
+  river(1, text.c_str());
+  c.table();
+  fold_situation sv = prepare(1);
+  ai_analysis.shanten_best = ai_analysis.shanten_chiitoi = ai_analysis.shanten_kokushi = 2;
+  ai_analysis.dora_own = 1;
+  ai_analysis.dora_unseen = 5;
+  c.set(sv);
+  EXPECT_EQ(c.want, c.row(sv)) << c.name;
+}
+
+TEST_F(AiTest, FoldCheapHandConditions) {
+  const auto none = [] {};
+  const auto top = [](fold_situation& sv) { sv.rank = 1; };
+  const struct {
+    cond_case c;
+    int32_t discards;
+  } cases[] = {
+      {{"10454 at 12 discards, first", fold_10454_cheap_far, none, top, true}, 12},
+      {{"10454 at 11 discards", fold_10454_cheap_far, none, top, false}, 11},
+      {{"10454 second below 30000", fold_10454_cheap_far, none,
+        [](fold_situation& sv) { sv.rank = 2; }, false},
+       12},
+      {{"10454 second with 30000", fold_10454_cheap_far, [] { points(1, 30000); },
+        [](fold_situation& sv) { sv.rank = 2; }, true},
+       12},
+      {{"10454 the dealer", fold_10454_cheap_far, [] { round(0, 1); }, top, false}, 12},
+      {{"10454 two dora held", fold_10454_cheap_far, none,
+        [](fold_situation& sv) {
+          sv.rank = 1;
+          ai_analysis.dora_own = 2;
+        },
+        false},
+       12},
+      {{"10454 four dora unseen", fold_10454_cheap_far, none,
+        [](fold_situation& sv) {
+          sv.rank = 1;
+          ai_analysis.dora_unseen = 4;
+        },
+        false},
+       12},
+      {{"10454 a yaku aimed at", fold_10454_cheap_far, none,
+        [](fold_situation& sv) {
+          sv.rank = 1;
+          seat(1).ai_yaku = AI_YAKU_TANYAO;
+        },
+        false},
+       12},
+      {{"10454 one step from tenpai", fold_10454_cheap_far, none,
+        [](fold_situation& sv) {
+          sv.rank = 1;
+          ai_analysis.shanten_chiitoi = 1;
+        },
+        false},
+       12},
+      {{"10455 one step from tenpai at 15", fold_10455_cheap_late, none,
+        [](fold_situation& sv) {
+          sv.rank = 1;
+          ai_analysis.shanten_best = 1;
+        },
+        true},
+       15},
+      {{"10455 at 14", fold_10455_cheap_late, none, top, false}, 14},
+      {{"10256 two dora held still folds", fold_10256_cheap_late_ahead, none,
+        [](fold_situation& sv) {
+          sv.rank = 2;
+          ai_analysis.dora_own = 3;
+        },
+        true},
+       15},
+      {{"10256 third below 30000", fold_10256_cheap_late_ahead, none,
+        [](fold_situation& sv) { sv.rank = 3; }, false},
+       15},
+      {{"10255 first below 30000", fold_10255_cheap_30000, none, top, false}, 12},
+      {{"10255 second with 30000", fold_10255_cheap_30000, [] { points(1, 30000); },
+        [](fold_situation& sv) { sv.rank = 2; }, true},
+       12},
+  };
+  for (const auto& c : cases) check_cond(c.c, c.discards);
+}
+
+// Rule 10787: one opponent about whom 29 codes are known safe, the seat two steps away.
+TEST_F(AiTest, FoldKnownSafeOpponentCondition) {
+  const auto safe = [](int32_t n) {
+    return [n](fold_situation&) {
+      yomi& y = seat_yomi[2];
+      for (int32_t t = 0, marked = 0; t < HAI_CODES; t++) {
+        y.anpai[t] = y.passed[t] = 0;
+        if (t % 10 != 0 && t > 0 && marked < n) (marked % 2 == 0 ? y.anpai : y.passed)[t] = 1, marked++;
+      }
+    };
+  };
+  const auto none = [] {};
+  const cond_case cases[] = {
+      {"29 codes, anpai or passed", fold_10787_one_seat_known_safe, none, safe(29), true},
+      {"28 codes", fold_10787_one_seat_known_safe, none, safe(28), false},
+      {"29 codes of a seat whose melds allow no yaku", fold_10787_one_seat_known_safe, none,
+       [&](fold_situation& sv) {
+         safe(29)(sv);
+         seat_naki[2].yomi_yaku = 99;
+       },
+       false},
+      {"29 codes, one step from tenpai", fold_10787_one_seat_known_safe, none,
+       [&](fold_situation& sv) {
+         safe(29)(sv);
+         ai_analysis.shanten_kokushi = 1;
+       },
+       false},
+  };
+  for (const cond_case& c : cases) check_cond(c, 3);
+}
+
 }  // namespace
