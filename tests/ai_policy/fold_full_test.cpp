@@ -126,6 +126,72 @@ TEST_F(AiTest, FoldFullSafeTileSweep) {
   for (const row_case& c : cases) check(c);
 }
 
+// Row 13100: first, a cheap tenpai whose discard, white, seat 2 reads as dangerous; branch
+// (a) asks for an opponent, any of them, with only one or two danger marks in all.
+TEST_F(AiTest, FoldFullFewDangerMarks) {
+  const auto marks = [](int32_t hai, int32_t seat3_marks, int32_t seat2_extra) {
+    return [=](fold_situation& sv) {
+      sv.rank = 1;
+      for (int32_t x = 0; x < SEATS; x++)
+        for (int32_t t = 0; t < HAI_CODES; t++) seat_yomi[x].kikenhai[t] = 0;
+      ai_tenpai_table[0].hai = hai;
+      seat_yomi[2].kikenhai[hai] = 1;
+      for (int32_t k = 0; k < seat2_extra; k++) seat_yomi[2].kikenhai[11 + k] = 1;
+      for (int32_t k = 0; k < seat3_marks; k++) seat_yomi[3].kikenhai[21 + k] = 1;
+    };
+  };
+  const auto none = [] {};
+  const row_case cases[] = {
+      {"another seat with one mark", fold_13100_top_cheap_dangerous, none, marks(35, 1, 2), true},
+      {"another seat with two marks", fold_13100_top_cheap_dangerous, none, marks(35, 2, 2), true},
+      {"nobody with one or two marks", fold_13100_top_cheap_dangerous, none, marks(35, 3, 2), false},
+      {"the dangerous seat itself with two", fold_13100_top_cheap_dangerous, none, marks(35, 0, 1),
+       true},
+      {"a number tile", fold_13100_top_cheap_dangerous, none, marks(5, 1, 2), false},
+      {"the marked seat gave up the win", fold_13100_top_cheap_dangerous,
+       [] { seat(3).agari_houki = 1; }, marks(35, 1, 2), false},
+      {"a 2-han choice", fold_13100_top_cheap_dangerous, none,
+       [&](fold_situation& sv) {
+         marks(35, 1, 2)(sv);
+         ai_tenpai_table[0].han_min = 2;
+       },
+       false},
+  };
+  for (const row_case& c : cases) check(c);
+}
+
+// Row 13132: an open value-tile hand whose wait is a value tile already out; only the first
+// two waits of the choice count.
+TEST_F(AiTest, FoldFullValueTileWaitSeen) {
+  const auto waits = [](int32_t w0, int32_t w1, int32_t w2, int32_t seen) {
+    return [=](fold_situation& sv) {
+      unsafe_vs_riichi(sv);
+      seat(1).naki_open = 1;
+      seat(1).ai_yaku = AI_YAKU_YAKUHAI;
+      ai_analysis.dora_own = 1;
+      ai_tenpai_table[0].yaku_state = 1;
+      ai_tenpai_machi[13][0] = w0;
+      ai_tenpai_machi[13][1] = w1;
+      ai_tenpai_machi[13][2] = w2;
+      seen_public[HAI_HAKU] = seen;
+    };
+  };
+  const auto none = [] {};
+  const row_case cases[] = {
+      {"white first, one out", fold_13132_yakuhai_wait_seen, none, waits(35, 0, 0, 1), true},
+      {"white second", fold_13132_yakuhai_wait_seen, none, waits(14, 35, 0, 1), true},
+      {"white third", fold_13132_yakuhai_wait_seen, none, waits(14, 17, 35, 1), false},
+      {"white not out yet", fold_13132_yakuhai_wait_seen, none, waits(35, 0, 0, 0), false},
+      {"a non-value wind", fold_13132_yakuhai_wait_seen, none,
+       [&](fold_situation& sv) {
+         waits(34, 0, 0, 0)(sv);
+         seen_public[34] = 2;
+       },
+       false},
+  };
+  for (const row_case& c : cases) check(c);
+}
+
 // Seat 1 at `me`, seats 0, 2, 3 at the rest.
 void scores(int32_t me, int32_t s0, int32_t s2, int32_t s3) {
   points(1, me);
