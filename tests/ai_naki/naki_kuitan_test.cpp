@@ -114,6 +114,16 @@ TEST_F(Kuitan, ChiFourOrSixOntoTheBareTwo) {
   }
 }
 
+TEST_F(Kuitan, ChiFourOrSixNeverOneFromTenpaiOrTenpai) {
+  for (int32_t shanten : {1, 0}) {
+    SetUp();
+    hand(2, "23m88m568p2347s5z9s");
+    EXPECT_EQ(claim_record{}, run([](int32_t v) { ai_naki_kuitan_chi_4_6(v, 3); }, 1, "4m",
+                                  [=] { ai_analysis.shanten_best = shanten; }))
+        << shanten;
+  }
+}
+
 TEST_F(Kuitan, ChiFourOrSixDoraThresholdBySeasonAndSight) {
   // One dora (the 5p) and no win-first policy: the threshold of 3 holds unless lifted.
   struct Case {

@@ -221,6 +221,33 @@ TEST_F(Yakuhai, ExtraValuePonByScoringStep) {
   }
 }
 
+TEST_F(Yakuhai, ExtraValuePonInTheLastHandReadsTheDealersPoints) {
+  // Seat 2 deals the last hand with three han: a win is worth 5800 to it.
+  struct Case {
+    int32_t ten;
+    int32_t claim;
+  } cases[] = {{19300, CLAIM_NONE}, {19100, CLAIM_PON}};
+  for (const Case& k : cases) {
+    SetUp();
+    round(BAKAZE_NAN, 2, 0, 0, 3);
+    points(2, k.ten);
+    hand(2, "66z234m67p13s8s");
+    melds(2, "pon 5z");
+    EXPECT_EQ(k.claim,
+              run(ai_naki_extra_yakuhai_pon, 0, "6z", [] { seat_naki[2].dora_count = 2; }).claim)
+        << k.ten;
+  }
+}
+
+TEST_F(Yakuhai, BetterUkeireNeedsAValueSet) {
+  hand(2, "12m45m4567p78s");
+  melds(2, "chi 7s");
+  EXPECT_EQ(claim_record{}, run(ai_naki_better_ukeire, 1, "6p", [] {
+              seat(2).ai_agari_first = 1;
+              ai_analysis.shanten_best = 1;
+            }));
+}
+
 // ---- The empty member ----
 
 TEST_F(Yakuhai, TheEmptyMemberDoesNothing) {
