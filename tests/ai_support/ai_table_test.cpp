@@ -182,4 +182,27 @@ TEST_F(AiTable, KeptNamesTheKindsThatMayNotBeDiscarded) {
   EXPECT_EQ("19m5p9s17z", kept());
 }
 
+TEST_F(AiTable, OfferPutsTheDiscardInTheRiverAndAnalyzeClaimSetsTheClaimContext) {
+  river(2, "1z");
+  hand(3, "0p5p123m456s789s1z");
+  offer(2, "5p");
+  const kawa& k = seat_kawa[2];
+  EXPECT_EQ(2, k.count);
+  EXPECT_EQ(15, k.hai[1]);
+  EXPECT_EQ(15, k.furiten_hai[1]);
+  EXPECT_EQ(2, current_seat);
+  seat(3).claim = 3;
+  seat(3).ai_claim_reason = 10;
+  analyze_claim(3);
+  EXPECT_EQ(1, ai_naki_eval);
+  EXPECT_EQ(15, ai_naki_hai);
+  EXPECT_EQ(2, current_seat);                     // the discarder stays on turn
+  EXPECT_EQ(2, ai_analysis.tehai_count[15]);      // the hand's fives, not the discard
+  EXPECT_EQ(1, ai_analysis.aka_held[15]);
+  EXPECT_EQ(claim_record{}, claim_of(3));
+  EXPECT_TRUE(lines(3).empty());
+  offer(2, "0s");
+  EXPECT_EQ(1, seat_kawa[2].aka[2]);
+}
+
 }  // namespace
