@@ -3,6 +3,11 @@
 // the analysis just built for v; the first that decides writes v's claim fields and every
 // later rule stands aside, because each returns at once while v's player.claim is set.
 // For the human's seat the outcome only becomes the hints and the suggested call.
+//
+// What the rules share: ai/naki/naki_terms.h (the discard on offer, counts around it, value
+// tiles, standings, the han-to-points table, the worth of an open plan, the nagashi river) and
+// ai/naki/naki_simulate.h (the four candidate calls, built on the scratch seat or performed on
+// the claimer's live records and put back, the meld's dora and the writing of the chosen call).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -45,6 +50,14 @@ enum : int32_t {
 void ai_naki_kan_for_suukan(int32_t v);
 void ai_naki_to_tenpai(int32_t v, int32_t min_han, int32_t formal_tenpai);
 void ai_naki_at_tenpai(int32_t v);
+// The general decision (ai/naki/naki_decide*.cpp): a chi or pon for v's target plan, or an
+// urgent one that moves the last draw away from a threat while folding or stops another seat's
+// nagashi mangan. reason_thousands is added x 1000 to the reason of most exits (0 from the
+// chain); on_completing 1 lets a call stand after which the hand is already complete; urgent 1
+// (the formal-tenpai stance, from the chain) lifts the plan gate, the plan refusals, the plan
+// filters and most shape vetoes. A call's reason is reason_thousands x 1000 + 10 + urgent + 1
+// for the last-draw shift or 2 for the nagashi block (some exits leave out the thousands, or
+// the thousands and the situation); its sub is player.ai_yaku x 100 + the exit's code.
 void ai_naki_by_yaku_plan(int32_t v, int32_t reason_thousands, int32_t on_completing,
                           int32_t urgent);
 void ai_naki_kuitan_dora_pon(int32_t v);
@@ -151,5 +164,5 @@ void ai_naki_chain(int32_t d, int32_t t);
 // variant are then cleared, since its real claim comes only from its prompt.
 void ai_naki_hints(int32_t d, int32_t t);
 
-// Real rule calls back and the flags cleared (for tests).
+// Real rule calls (and the simulated calls' evaluator) back and the flags cleared (for tests).
 void ai_naki_reset();

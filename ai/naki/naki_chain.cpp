@@ -2,9 +2,12 @@
 // rules run at all, the rules in their fixed order, and the hints that follow from the result.
 #include "ai/naki/naki.h"
 
+#include "ai/naki/naki_simulate.h"
+#include "ai/naki/naki_terms.h"
 #include "ai/plan/analyze.h"
 #include "ai/policy/policy.h"
 #include "ai/reading/yomi.h"
+#include "ai/tenpai/tenpai.h"
 #include "state/match_state.h"
 
 namespace {
@@ -19,65 +22,6 @@ void call_by_yaku_plan(naki_rule_id, int32_t v, int32_t formal) {
   ai_naki_by_yaku_plan(v, 0, 0, formal);
 }
 void call_kuitan_chi_4_6(naki_rule_id, int32_t v, int32_t) { ai_naki_kuitan_chi_4_6(v, 3); }
-
-bool is_all_last() {
-  return (bakaze == BAKAZE_NAN && (oya + 1) % SEATS == chiicha) || bakaze >= BAKAZE_SHA;
-}
-
-int32_t pot() {
-  int32_t sticks = 0;
-  for (int32_t s = 0; s < SEATS; s++) sticks += seat_player[s].riichi_stick;
-  return honba * 300 + kyoutaku * 1000 + sticks * 1000;
-}
-
-int32_t win_value(int32_t f) {
-  if (f <= 1) return 1000;
-  if (f == 2) return 2000;
-  if (f == 3) return 3900;
-  if (f == 4) return 7700;
-  if (f == 5) return 8000;
-  if (f <= 7) return 12000;
-  if (f <= 10) return 16000;
-  if (f <= 12) return 24000;
-  return 32000;
-}
-
-bool is_suuhai(int32_t t) { return t > 0 && t < 30 && t % 10 != 0; }
-bool is_jihai(int32_t t) { return t > 30 && t < HAI_CODES; }
-
-// The dora the target yaku would give up, read over the seat's hand slots.
-int32_t dora_given_up(int32_t v, int32_t yaku, int32_t yaku_sub) {
-  const ai_analysis_record& a = ai_analysis;
-  const tehai& h = seat_tehai[v];
-  int32_t lost = 0;
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    const int32_t t = h.hai[i];
-    if (t <= 0 || t >= HAI_CODES) continue;
-    const bool single_jihai = is_jihai(t) && a.tehai_count[t] == 1;
-    switch (yaku) {
-      case AI_YAKU_TANYAO:
-        if (is_yaochuu(t)) lost += a.dora_value[t];
-        break;
-      case AI_YAKU_CHANTA:
-        if ((is_suuhai(t) && t % 10 >= 4 && t % 10 <= 6) || single_jihai) lost += a.dora_value[t];
-        break;
-      case AI_YAKU_TOITOI:
-        if (a.tehai_count[t] == 1) lost += a.dora_value[t] + (a.aka_held[t] == 1 ? 1 : 0);
-        break;
-      case AI_YAKU_SOMETE:
-        if ((is_suuhai(t) && t / 10 != yaku_sub) || single_jihai) lost += a.dora_value[t];
-        break;
-      default:
-        break;
-    }
-  }
-  for (int32_t five = 5; five <= 25; five += 10) {
-    if (a.aka_held[five] != 1) continue;
-    if (yaku == AI_YAKU_CHANTA) lost++;
-    if (yaku == AI_YAKU_SOMETE && five / 10 != yaku_sub) lost++;
-  }
-  return lost;
-}
 
 }  // namespace
 
@@ -162,62 +106,12 @@ void naki_rule_calls_restore() {
 int32_t ai_naki_all_last_skip(int32_t v) {
   if (v < 0 || v >= SEATS) return 0;
   const player& p = seat_player[v];
-  const ai_analysis_record& a = ai_analysis;
-  if (!is_all_last() || v == oya || p.naki_open != 0) return 0;
-  bool leader_at_30000 = false;
-  for (int32_t o = 0; o < SEATS; o++)
-    if (o != v && seat_player[o].ten >= 30000) leader_at_30000 = true;
-  if (!leader_at_30000) return 0;
-
-  // Han the target yaku is worth.
-  const int32_t yaku = p.ai_yaku;
-  int32_t f = 0;
-  switch (yaku) {
-    case AI_YAKU_TANYAO:
-    case AI_YAKU_SANSHOKU:
-    case AI_YAKU_ITTSU:
-    case AI_YAKU_CHANTA:
-      f = 1;
-      break;
-    case AI_YAKU_TOITOI:
-    case AI_YAKU_SOMETE:
-      f = 2;
-      break;
-    default:
-      break;
-  }
-  bool honour_pair = false;
-  for (int32_t t = 31; t <= 37; t++)
-    if (a.tehai_count[t] >= 2) honour_pair = true;
-  if (!honour_pair) {
-    if (yaku == AI_YAKU_CHANTA) f = 2;  // pure outside hand
-    if (yaku == AI_YAKU_SOMETE) f = 5;  // full flush
-  }
-  switch (yaku) {
-    case AI_YAKU_TANYAO:
-    case AI_YAKU_YAKUHAI:
-    case AI_YAKU_SANSHOKU:
-    case AI_YAKU_ITTSU:
-    case AI_YAKU_CHANTA:
-    case AI_YAKU_TOITOI:
-    case AI_YAKU_SOMETE:
-      f += a.yakuhai_sets;
-      break;
-    default:
-      break;
-  }
-  if (yaku == AI_YAKU_YAKUHAI && a.yakuhai_sets == 0) {
-    bool double_wind_pair = false;
-    for (int32_t t = 31; t <= 34; t++)
-      if (a.tehai_count[t] == 2 && seen_public[t] < 2 && t == seat_wind_hai(v) &&
-          t == round_wind_hai())
-        double_wind_pair = true;
-    f += double_wind_pair ? 2 : 1;
-  }
+  if (!naki_all_last() || v == oya || p.naki_open != 0) return 0;
+  if (!naki_someone_at_30000(v)) return 0;
+  int32_t f = naki_plan_han(v);
   if (f <= 0) return 0;
-
-  f += a.dora_own - dora_given_up(v, yaku, p.ai_yaku_sub);
-  const int64_t e = win_value(f);
+  f += naki_plan_dora_kept(v);
+  const int64_t e = naki_han_points(f < 1 ? 1 : f, 0);  // the dora kept are never negative
 
   const int64_t ten = p.ten;
   bool last = true;
@@ -228,7 +122,7 @@ int32_t ai_naki_all_last_skip(int32_t v) {
     const int64_t other = seat_player[o].ten;
     if (!(ten < other)) last = false;
     if (other < ten + 7700) within_7700 = true;
-    if (!(ten + e + pot() < other)) passes_nobody = false;
+    if (!(ten + e + naki_pot() < other)) passes_nobody = false;
   }
   return last && within_7700 && passes_nobody ? 1 : 0;
 }
@@ -237,7 +131,7 @@ int32_t ai_naki_claimable(int32_t t) {
   if (t <= 0 || t >= HAI_CODES) return 0;
   const int32_t* c = ai_analysis.tehai_count;
   if (c[t] >= 2) return 1;
-  if (!is_suuhai(t)) return 0;
+  if (!naki_is_number(t)) return 0;
   const int32_t n = t % 10;
   auto held = [&](int32_t k) { return hai_count_at(c, t + k) >= 1; };
   if (n >= 3 && held(-2) && held(-1)) return 1;
@@ -309,6 +203,7 @@ void ai_naki_hints(int32_t d, int32_t t) {
 void ai_naki_reset() {
   naki_rule_calls_restore();
   naki_analyze = ai_analyze;
+  naki_sim_evaluate = ai_tenpai_form_decide;
   for (int32_t v = 0; v < SEATS; v++) naki_skip_flag[v] = naki_formal_tenpai[v] = 0;
 }
 

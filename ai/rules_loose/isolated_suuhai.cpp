@@ -121,8 +121,6 @@ constexpr variant VARIANTS[] = {
 // In one suit a 1 alone, nothing at 2, 3, 8 and 9, and 4 5 6 7 held once each.
 constexpr shape_vector ONE_AND_FOUR_RUN = shape("1, 0, 0, 1, 1, 1, 1, 0, 0");
 
-bool dora_or_red(int32_t t) { return ai_analysis.dora_value[t] > 0 || ai_analysis.aka_held[t] == 1; }
-
 // A loose dora the seat holds: a number tile held exactly once with nothing within two ranks,
 // that is a dora no copy of which is visible or the red five; or a single honour dora no copy
 // of which is visible.
@@ -135,23 +133,6 @@ bool holds_loose_dora() {
   }
   for (int32_t t = 31; t <= 37; t++)
     if (a.tehai_count[t] == 1 && a.dora_value[t] > 0 && seen_public[t] == 0) return true;
-  return false;
-}
-
-// Some suit holds a dora (or the red five) beside a run: n, n+2, n+3, n+4 with n 2-5 and the
-// rest of c(-2..+5) empty, or its mirror.
-bool dora_beside_run() {
-  static constexpr count_window BESIDE = window("from t-2: 0, 0, [1], 0, 1, 1, 1, 0");
-  for (int32_t s = 0; s < 3; s++) {
-    for (int32_t n = 2; n <= 5; n++) {
-      const int32_t t = s * 10 + n;
-      if (window_holds(ai_analysis.tehai_count, t, BESIDE) && dora_or_red(t)) return true;
-    }
-    for (int32_t n = 5; n <= 8; n++) {
-      const int32_t t = s * 10 + n;
-      if (window_holds(ai_analysis.tehai_count, t, mirror(BESIDE)) && dora_or_red(t)) return true;
-    }
-  }
   return false;
 }
 
@@ -314,7 +295,7 @@ void ai_rule_100_isolated_suuhai(int32_t shanten_mode, int32_t dora_guard, int32
   }
 
   if (shanten_mode == 1 && dora_guard >= 1 && window_end == 5 &&
-      (a.shape_dora_single >= 1 || dora_beside_run()))
+      (a.shape_dora_single >= 1 || frame_dora_one_apart_from_run()))
     shanten_mode = 0;
 
   // Counts for the closing lines.

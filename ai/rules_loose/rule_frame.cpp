@@ -3,6 +3,7 @@
 
 #include "ai/base/ai_analysis.h"
 #include "ai/base/explain.h"
+#include "ai/base/yomi_record.h"
 #include "state/match_state.h"
 
 int32_t frame_band(int32_t edge_band) { return (edge_band >= 1 && edge_band <= 5) ? edge_band : 5; }
@@ -56,6 +57,13 @@ int32_t frame_order(int32_t seat, int32_t order, int32_t depth, int32_t out_slot
   return n;
 }
 
+bool frame_border_clear(int32_t t, const count_window& w, bool below, bool above) {
+  const int32_t* n = ai_analysis.tehai_count;
+  if (below && hai_near(n, t, w.start - 1) > 0) return false;
+  if (above && hai_near(n, t, w.start + w.len) > 0) return false;
+  return true;
+}
+
 int32_t frame_order_ranks(int32_t seat, const int8_t* ranks, int32_t rank_count,
                           int32_t out_slot[FRAME_ORDER_MAX]) {
   if (seat < 0 || seat >= SEATS || ranks == nullptr) return 0;
@@ -77,18 +85,37 @@ int32_t frame_order_ranks(int32_t seat, const int8_t* ranks, int32_t rank_count,
   return n;
 }
 
+bool held_sum_holds(int32_t t, const held_sum& s) {
+  if (s.lo > s.hi) return true;
+  int32_t n = 0;
+  for (int32_t k = s.lo; k <= s.hi; k++) n += hai_near(ai_analysis.tehai_count, t, k);
+  return n < 32 && ((s.sums >> n) & 1u) != 0;
+}
+
 bool frame_case_holds(int32_t t, const frame_case& c) {
   const int32_t r = t % 10;
   if (!is_tile_code(t) || t > 30 || r < c.rank_lo || r > c.rank_hi) return false;
-  if (!window_holds(ai_analysis.tehai_count, t, c.window)) return false;
   const int32_t* n = ai_analysis.tehai_count;
+  if (!window_holds(n, t, c.window) || !held_sum_holds(t, c.together)) return false;
+  const ai_analysis_record& a = ai_analysis;
+  if (!window_holds(a.seen_self, t, c.known) || !window_holds(a.dora_value, t, c.dora) ||
+      !window_holds(seen_public, t, c.shown))
+    return false;
+  bool vetoed = false;
   switch (c.veto) {
-    case FRAME_VETO_BELOW: return hai_near(n, t, -2) == 0;
-    case FRAME_VETO_ABOVE: return hai_near(n, t, 2) == 0;
-    case FRAME_VETO_BELOW_NOT_TRIPLET: return hai_near(n, t, -2) % 3 == 0;
-    case FRAME_VETO_ABOVE_NOT_TRIPLET: return hai_near(n, t, 2) % 3 == 0;
-    default: return true;
+    case FRAME_VETO_BELOW: vetoed = hai_near(n, t, -2) != 0; break;
+    case FRAME_VETO_ABOVE: vetoed = hai_near(n, t, 2) != 0; break;
+    case FRAME_VETO_BELOW_NOT_TRIPLET: vetoed = hai_near(n, t, -2) % 3 != 0; break;
+    case FRAME_VETO_ABOVE_NOT_TRIPLET: vetoed = hai_near(n, t, 2) % 3 != 0; break;
+    case FRAME_VETO_BORDER: vetoed = !frame_border_clear(t, c.window, true, true); break;
+    case FRAME_VETO_BORDER_BELOW: vetoed = !frame_border_clear(t, c.window, true, false); break;
+    case FRAME_VETO_BORDER_ABOVE: vetoed = !frame_border_clear(t, c.window, false, true); break;
+    default: break;
   }
+  if (vetoed) return false;
+  for (const count_window& row : c.refused)
+    if (row.len > 0 && window_holds(n, t, row)) return false;
+  return true;
 }
 
 bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
@@ -119,6 +146,19 @@ bool frame_live_dora_near(int32_t t, int32_t k) {
   if (!is_tile_code(t)) return false;
   // A rank outside the suit reads dora value 0, so it is never a live dora.
   return hai_near(ai_analysis.dora_value, t, k) > 0 && hai_near(ai_analysis.seen_self, t, k) < 4;
+}
+
+bool frame_dora_one_apart_from_run() {
+  static constexpr count_window BELOW_RUN = window("from t-2: 0, 0, [1], 0, 1, 1, 1, 0");
+  const ai_analysis_record& a = ai_analysis;
+  for (int32_t s = 0; s < 3; s++)
+    for (int32_t side = 0; side <= 1; side++)
+      for (int32_t r = side == 0 ? 2 : 5; r <= (side == 0 ? 5 : 8); r++) {
+        const int32_t u = s * 10 + r;
+        if (a.dora_value[u] <= 0 && a.aka_held[u] != 1) continue;
+        if (window_holds(a.tehai_count, u, side == 0 ? BELOW_RUN : mirror(BELOW_RUN))) return true;
+      }
+  return false;
 }
 
 bool frame_pair_plan(int32_t seat) {

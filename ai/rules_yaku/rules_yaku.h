@@ -12,12 +12,12 @@ void ai_rule_4040_lone_yaochuu_for_tanyao(int32_t shanten_mode, int32_t situatio
 void ai_rule_4070_fix_tanyao(int32_t shanten_mode, int32_t dora_guard);
 // Replaces: with situation 3 acts only over a tenpai choice of a simple.
 void ai_rule_4080_kuitan_yaochuu_pair(int32_t shanten_mode, int32_t situation_mode);
-// Replaces: late in the hand may replace a cheap tenpai choice or a choice of a simple.
+// Replaces: while twelve or more draws are left, a choice of a simple or a yakuless tenpai choice.
 void ai_rule_4100_open_drop_yaochuu();
 void ai_rule_4110_kuitan_dora_shapes();
 void ai_rule_4120_kuitan_equal_ukeire(int32_t shanten_mode, int32_t situation_mode);
 void ai_rule_4130_kuitan_commit(int32_t shanten_mode, int32_t situation_mode);
-// Replaces: late in the hand may replace a cheap tenpai choice or a choice of a simple.
+// Replaces: while twelve or more draws are left, a choice of a simple or a yakuless tenpai choice.
 void ai_rule_4140_kuitan_tenpai_yaochuu_pair();
 void ai_rule_4150_kuitan_shape_2344(int32_t shanten_mode, int32_t dora_guard);
 void ai_rule_4160_kuitan_shape_233345(int32_t shanten_mode, int32_t dora_guard);

@@ -284,6 +284,54 @@ std::string kept() {
   return out;
 }
 
+ai_tenpai_cand& chosen_tenpai(int32_t s, int32_t slot, const char* waits) {
+  ai_tenpai_table_reset();
+  ai_tenpai_cand& r = ai_tenpai_table[0];
+  EXPECT_TRUE(valid_seat(s) && slot >= 0 && slot < TEHAI_SLOTS) << "seat " << s << " slot " << slot;
+  if (!valid_seat(s) || slot < 0 || slot >= TEHAI_SLOTS) return r;
+  r.slot = slot;
+  r.hai = seat_tehai[s].hai[slot];
+  const std::vector<tile_spec> w = tiles(waits);
+  EXPECT_LE(w.size(), 13u) << waits;
+  for (size_t i = 0; i < w.size() && i < 13; i++) ai_tenpai_machi[slot][i] = w[i].code;
+  return r;
+}
+
+void offer(int32_t d, const char* tile) {
+  ASSERT_TRUE(valid_seat(d));
+  const tile_spec t = one_tile(tile);
+  kawa& k = seat_kawa[d];
+  ASSERT_LT(k.count, 32) << "a full river";
+  const int32_t i = k.count++;
+  k.hai[i] = t.code;
+  k.aka[i] = t.aka;
+  k.furiten_hai[i] = t.code;
+  current_seat = d;
+}
+
+void analyze_claim(int32_t v) {
+  ASSERT_TRUE(valid_seat(v));
+  const kawa& k = seat_kawa[current_seat];
+  ASSERT_GT(k.count, 0) << "no discard on offer";
+  ai_naki_eval = 1;
+  ai_naki_hai = k.hai[k.count - 1];
+  ai_analyze(v, 0);
+  player& p = seat_player[v];
+  p.claim = p.claim_variant = p.claim_aka = 0;
+  p.ai_claim_reason = p.ai_claim_reason_sub = 0;
+  ai_explain_clear(v);
+}
+
+std::ostream& operator<<(std::ostream& os, const claim_record& c) {
+  return os << "{claim " << c.claim << ", variant " << c.variant << ", aka " << c.aka << ", reason "
+            << c.reason << ", sub " << c.sub << "}";
+}
+
+claim_record claim_of(int32_t v) {
+  const player& p = seat_player[v];
+  return {p.claim, p.claim_variant, p.claim_aka, p.ai_claim_reason, p.ai_claim_reason_sub};
+}
+
 std::ostream& operator<<(std::ostream& os, const decision& d) {
   return os << "{reason " << d.reason << ", sub " << d.sub << ", slot " << d.slot << ", tile " << d.tile
             << "}";

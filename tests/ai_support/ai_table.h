@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/base/tenpai_table.h"
 #include "ai/base/yomi_record.h"
 #include "state/match_state.h"
 
@@ -91,6 +92,34 @@ void analyze_for_plan(int32_t seat);
 // The tile kinds whose may_discard is 0, written as in the hand strings ("19m5z"); the gap
 // codes 0, 10, 20 and 30 are left out. "" when every kind may be discarded.
 std::string kept();
+
+// The tenpai record of the chosen discard, as the tenpai-form chooser leaves it in position
+// 0, written directly for the deciders that read it: the candidate table emptied, record 0
+// naming the seat's hand slot `slot` and its tile, the waits of that slot listed ("14m",
+// "1z"), every other field 0 for the test to set.
+ai_tenpai_cand& chosen_tenpai(int32_t seat, int32_t slot, const char* waits);
+
+// ---- Claims ----
+
+// A discard on offer to the claim rules: the tile ("3m", "0p" for the red five) is appended to
+// seat d's river and d is on turn (current_seat), as in the discard scene's chain step.
+void offer(int32_t d, const char* tile);
+// The analysis the claim chain builds for seat v before its rules: the claim context set to
+// the discard on offer (ai_naki_eval 1, ai_naki_hai), ai_analyze(v), then v's claim fields and
+// explanation log cleared. current_seat stays the discarder. The test then sets the policy
+// fields (ai_yaku, ai_flag, ...) it wants the rule to see and calls one rule.
+void analyze_claim(int32_t v);
+// The claim fields of a seat.
+struct claim_record {
+  int32_t claim = 0;
+  int32_t variant = 0;
+  int32_t aka = 0;
+  int32_t reason = 0;
+  int32_t sub = 0;
+  bool operator==(const claim_record&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const claim_record& c);
+claim_record claim_of(int32_t v);
 
 // The decision record: reason, detail, chosen slot and the tile in it (0 when none).
 struct decision {

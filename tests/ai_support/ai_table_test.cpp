@@ -110,6 +110,24 @@ TEST_F(AiTable, AnalyzeBuildsTheAnalysisOfTheSeatOnTurn) {
   EXPECT_EQ(1, ai_analysis.dora_value[25]);
 }
 
+TEST_F(AiTable, ChosenTenpaiWritesRecordZeroAndTheWaitsOfItsSlot) {
+  ai_tenpai_table[3].value = 77;
+  ai_tenpai_machi[5][0] = 9;
+  hand(1, "123m456p789s23m5z+5z");
+  ai_tenpai_cand& r = chosen_tenpai(1, 11, "14m1z");
+  EXPECT_EQ(&ai_tenpai_table[0], &r);
+  EXPECT_EQ(11, r.slot);
+  EXPECT_EQ(35, r.hai);
+  EXPECT_EQ(0, r.machi_left);
+  EXPECT_EQ(1, ai_tenpai_machi[11][0]);
+  EXPECT_EQ(4, ai_tenpai_machi[11][1]);
+  EXPECT_EQ(31, ai_tenpai_machi[11][2]);
+  EXPECT_EQ(0, ai_tenpai_machi[11][3]);
+  EXPECT_EQ(0, ai_tenpai_table[3].value) << "the rest of the table is emptied";
+  EXPECT_EQ(0, ai_tenpai_machi[5][0]);
+  EXPECT_NONFATAL_FAILURE(chosen_tenpai(1, 14, ""), "slot 14");
+}
+
 TEST_F(AiTable, FlagsAndMarkedWriteAndReadAReadingArray) {
   flags(2, &yomi::passed, "19m0p 7z");
   EXPECT_EQ(1, seat_yomi[2].passed[15]);
@@ -162,6 +180,29 @@ TEST_F(AiTable, KeptNamesTheKindsThatMayNotBeDiscarded) {
   EXPECT_EQ("", kept());
   for (int t : {1, 9, 15, 29, 31, 37}) ai_analysis.may_discard[t] = 0;
   EXPECT_EQ("19m5p9s17z", kept());
+}
+
+TEST_F(AiTable, OfferPutsTheDiscardInTheRiverAndAnalyzeClaimSetsTheClaimContext) {
+  river(2, "1z");
+  hand(3, "0p5p123m456s789s1z");
+  offer(2, "5p");
+  const kawa& k = seat_kawa[2];
+  EXPECT_EQ(2, k.count);
+  EXPECT_EQ(15, k.hai[1]);
+  EXPECT_EQ(15, k.furiten_hai[1]);
+  EXPECT_EQ(2, current_seat);
+  seat(3).claim = 3;
+  seat(3).ai_claim_reason = 10;
+  analyze_claim(3);
+  EXPECT_EQ(1, ai_naki_eval);
+  EXPECT_EQ(15, ai_naki_hai);
+  EXPECT_EQ(2, current_seat);                     // the discarder stays on turn
+  EXPECT_EQ(2, ai_analysis.tehai_count[15]);      // the hand's fives, not the discard
+  EXPECT_EQ(1, ai_analysis.aka_held[15]);
+  EXPECT_EQ(claim_record{}, claim_of(3));
+  EXPECT_TRUE(lines(3).empty());
+  offer(2, "0s");
+  EXPECT_EQ(1, seat_kawa[2].aka[2]);
 }
 
 }  // namespace

@@ -164,10 +164,9 @@ TEST_F(SelfPlayCom, AChangedClaimRuleIsCalledThroughSeatZerosButtonsAndChangesTh
   naki_rule_calls_restore();
 
   EXPECT_NE(plain.last_fingerprint, ponning.last_fingerprint);
-  for (int32_t s = 0; s < SEATS; s++) {
-    EXPECT_EQ(plain.seat[s].calls, 0) << "seat " << s;
-    EXPECT_GT(ponning.seat[s].calls, 0) << "seat " << s;
-  }
+  // The COMs call by their own rules too; ponning every pair makes every seat call more.
+  for (int32_t s = 0; s < SEATS; s++)
+    EXPECT_GT(ponning.seat[s].calls, plain.seat[s].calls) << "seat " << s;
   EXPECT_GT(ponning.human_calls, 0);
   EXPECT_EQ(ponning.hint_off, 0);
 }

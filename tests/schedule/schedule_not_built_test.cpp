@@ -80,6 +80,9 @@ TEST(ScheduleNotBuilt, TheTenpaiChooserDecidesATenpaiHand) {
   set_hand_text(3, "123m456p789s1122z");
   seat_tehai[3].hai[13] = 33;
   ai_analyze(3, 0);
+  // The fold policy's silent probe has left its tenpai choice; the turn clears the record
+  // before its schedule.
+  ai_reason = ai_reason_sub = 0;
   com_schedule_p1();
   com_schedule_rest();
   EXPECT_EQ(AI_REASON_TENPAI, ai_reason);

@@ -121,10 +121,16 @@ TEST_F(ChainTest, FirstDecidingRuleEndsTheSeat) {
 }
 
 TEST_F(ChainTest, NotBuiltRulesNeverDecide) {
+  // The real rules, but for those already built (which the recorder stands in for).
   naki_rule_calls_restore();
+  for (naki_rule_id built : {NAKI_RULE_KAN_FOR_SUUKAN, NAKI_RULE_BY_YAKU_PLAN,
+                             NAKI_RULE_MINKAN_OPEN_HAND})
+    naki_rule_call[built] = recorder;
   hand(2, "33m45m59p159s2456z");
   ai_naki_chain(1, 3);
   for (int v = 0; v < 4; v++) EXPECT_EQ(seat_player[v].claim, CLAIM_NONE);
+  EXPECT_EQ(rules_for(2), (std::vector<int>{NAKI_RULE_KAN_FOR_SUUKAN, NAKI_RULE_BY_YAKU_PLAN,
+                                            NAKI_RULE_MINKAN_OPEN_HAND}));
 }
 
 struct SkipCase {

@@ -88,6 +88,8 @@ class FlowTest : public TurnTable {};
 bool from_a_built_rule_or_a_fallback(int32_t r) {
   if (r == 0 || r == AI_REASON_FALLBACK_EDGE || r == AI_REASON_FALLBACK_TSUMOGIRI) return true;
   if (r == AI_REASON_TENPAI) return COM_RULE_INFO[COM_RULE_TENPAI_FORM].built != 0;
+  // 910-919 and 920-929 (through its safety scorer) are the defence chooser's.
+  if (r >= 910 && r < 930) return COM_RULE_INFO[COM_RULE_DEFENCE].built != 0;
   const std::string prefix = "ai_rule_" + std::to_string(r / 10 * 10) + "_";
   for (int32_t id = 0; id < COM_RULE_COUNT; id++)
     if (std::strncmp(COM_RULE_INFO[id].name, prefix.c_str(), prefix.size()) == 0)
@@ -118,13 +120,19 @@ TEST_F(FlowTest, RandomHandsEndAndKeepEveryTile) {
       EXPECT_TRUE(from_a_built_rule_or_a_fallback(r)) << r;
       if (r == AI_REASON_TENPAI) tenpai_kept++;
     }
-    // No tile appeared or vanished: every drawn tile is in a hand or a river.
-    int held = 0, thrown = 0;
+    // No tile appeared or vanished: every tile drawn from the live wall or after a kan is in a
+    // hand, a river or a meld (a called discard counted once, in its meld).
+    int held = 0, thrown = 0, melded = 0, called = 0;
     for (int s = 0; s < SEATS; s++) {
       for (int i = 0; i < 14; i++) held += seat_tehai[s].hai[i] != 0;
       thrown += seat_kawa[s].count;
+      for (int i = 0; i < seat_kawa[s].count; i++) called += seat_kawa[s].called[i] != 0;
+      for (int j = 0; j < 4; j++) {
+        const int type = seat_naki[s].type[j];
+        if (seat_naki[s].hai[j] != 0) melded += type == NAKI_CHI || type == NAKI_PON ? 3 : 4;
+      }
     }
-    EXPECT_EQ(held + thrown, yama_pos) << "seed " << seed;
+    EXPECT_EQ(held + thrown + melded - called, yama_pos + kan_count) << "seed " << seed;
   }
   EXPECT_GT(draws, 0);
   EXPECT_GT(tenpai_kept, 0) << "no COM ever kept tenpai";
@@ -136,6 +144,7 @@ class StackedHand : public FlowTest {
     FlowTest::SetUp();
     option.discard_speed = 5;
     mj_srand(7);
+    kyoku_setup_reset();  // the same wall (and dora) whichever tests ran before
     kyoku_setup(KYOKU_SETUP_NEW_MATCH);
     oya = 0;
     deal();
