@@ -19,19 +19,24 @@ struct scripted_tenpai {
   ai_tenpai_cand after[NAKI_CANDS]{};
   int32_t present_calls = 0;
   int32_t after_calls[NAKI_CANDS]{};
+  // As each call stood while it was evaluated: the new meld's red mark and the discarder's
+  // river slot of the called tile.
+  int32_t meld_aka[NAKI_CANDS]{};
+  int32_t river_hai[NAKI_CANDS]{};
 
   // From now on the claimer v's evaluations, on the discard t, read this script.
   void install(int32_t v, int32_t t) {
     *this = scripted_tenpai{};
     seat_ = v;
     t_ = t;
+    discarder_ = current_seat;
     melds_before_ = melds_of(v);
     active_ = this;
     naki_sim_evaluate = run;
   }
 
  private:
-  int32_t seat_ = 0, t_ = 0, melds_before_ = 0;
+  int32_t seat_ = 0, t_ = 0, melds_before_ = 0, discarder_ = 0;
   static inline scripted_tenpai* active_ = nullptr;
 
   static int32_t melds_of(int32_t v) {
@@ -58,6 +63,10 @@ struct scripted_tenpai {
     else if (m.hai[j] == s.t_ - 1)
       c = NAKI_CAND_CHI_MIDDLE;
     s.after_calls[c]++;
+    s.meld_aka[c] = m.aka[j];
+    s.river_hai[c] = -1;
+    for (int32_t d = 0; d < SEATS; d++)
+      if (d != s.seat_ && s.discarder_ == d) s.river_hai[c] = seat_kawa[d].hai[seat_kawa[d].count - 1];
     ai_tenpai_table[0] = s.after[c];
   }
 };
