@@ -211,6 +211,29 @@ TEST_F(AtTenpai, TheChoiceAmongAcceptedCalls) {
   }
 }
 
+TEST_F(AtTenpai, TheCalledTileLeavesTheRiverWhileTheCallIsJudged) {
+  struct Case {
+    const char* hand;
+    const char* tile;
+    int32_t meld_aka, claim_aka;
+  } cases[] = {
+      {"345067p234m789s1s", "5p", 1, 1},  // both fives go in, the red one among them
+      {"345567p234m789s1s", "0p", 1, 0},  // the red discard itself
+      {"345567p234m789s1s", "5p", 0, 0},
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    hand(2, k.hand);
+    offer_tile(3, k.tile);
+    script.present = rec{.ys = 1, .value = 10, .ml = 4, .hmax = 1};
+    script.after[NAKI_CAND_PON] = rec{.ys = 1, .value = 10, .ml = 3, .hmax = 3};
+    EXPECT_EQ((claim_record{CLAIM_PON, 0, k.claim_aka, 30, 21}), decided()) << k.hand << k.tile;
+    EXPECT_EQ(k.meld_aka, script.meld_aka[NAKI_CAND_PON]) << k.hand << k.tile;
+    EXPECT_EQ(0, script.river_hai[NAKI_CAND_PON]) << k.hand << k.tile;
+    EXPECT_EQ(15, seat_kawa[3].hai[seat_kawa[3].count - 1]);  // and is back afterwards
+  }
+}
+
 TEST_F(AtTenpai, Gates) {
   struct Case {
     const char* name;
