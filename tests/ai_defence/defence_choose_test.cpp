@@ -118,9 +118,12 @@ TEST_F(AiTest, DefenceWithNobodyToFoldAgainst) {
   EXPECT_EQ(decision{}, choose(AI_FLAG_ORI));
   EXPECT_EQ(lines_t{}, lines(1));
   // Folding for the wall, everybody is a weak threat; with nothing safe anywhere the chain
-  // ends on its last line.
-  EXPECT_EQ(decision{}, choose(AI_FLAG_ORI_NO_CHANCE));
-  EXPECT_EQ(lines_t{NOTHING_SAFE}, lines(1));
+  // ends at the fewest-waits chooser: the first shanten-keeping honour with the lowest score
+  // (one copy located: 2 x 3 + 3 x 1 = 9).
+  EXPECT_EQ((decision{911, 909, 11, 35}), choose(AI_FLAG_ORI_NO_CHANCE));
+  EXPECT_EQ((lines_t{"・他家、全員に対して、受けの少ない牌",
+                     "　イーシャンテンは、できだけシャンテン数を維持できる牌から選ぶ"}),
+            lines(1));
 }
 
 TEST_F(AiTest, DefenceTakesTheScorersChoice) {
