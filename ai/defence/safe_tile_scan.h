@@ -88,6 +88,32 @@ hit scan(const defence_context& c, F fits) {
   return {};
 }
 
+// The first slot of the seat holding a tile for which `fits(slot, t)` holds; -1 when none.
+template <class F>
+int32_t first_slot(int32_t seat, F fits) {
+  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
+    const int32_t t = seat_tehai[seat].hai[i];
+    if (is_tile_code(t) && fits(i, t)) return i;
+  }
+  return -1;
+}
+
+// The decision record of a follow-up rule (no lines).
+inline void write(int32_t seat, int32_t slot, int32_t reason, int32_t sub) {
+  seat_tehai[seat].discard_slot = slot;
+  ai_reason = reason;
+  ai_reason_sub = sub;
+}
+
+// The choice is defensive (hundreds digit 9).
+inline bool defensive(int32_t reason) { return reason % 1000 / 100 == 9; }
+
+// The 13 terminal and honour kinds.
+constexpr int32_t YAOCHUU[13] = {1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37};
+
+// The all-last hand: South with the first dealer next to deal, or West or later.
+inline bool all_last() { return (bakaze == 1 && (oya + 1) % 4 == chiicha) || bakaze >= 2; }
+
 // Writes the choice and its lines.
 inline int32_t choose(const defence_context& c, int32_t slot, int32_t reason, int32_t sub,
                       std::initializer_list<const char*> lines = {}) {
