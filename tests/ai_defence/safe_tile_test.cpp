@@ -1,0 +1,249 @@
+// The safe-tile rules of the defence chooser's chain, stretch by stretch, and the
+// fewest-waits chooser. Seat 1 decides; seat 2 is in riichi.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ai/base/ai_analysis.h"
+#include "ai/defence/defence.h"
+#include "ai/defence/defence_chain.h"
+#include "ai/policy/policy.h"
+#include "tests/ai_support/ai_table.h"
+
+namespace {
+
+using namespace ai_test;
+using lines_t = std::vector<std::string>;
+using stretch = int32_t (*)(const defence_context&);
+
+// The table read for seat 1 with `also_seen` visible beyond the rivers, the seat's stance,
+// and the chooser's working values for a first call (level = shanten_best).
+defence_context fold_context(int32_t flag, const char* also_seen = "") {
+  read_table(1, also_seen);
+  seat(1).ai_flag = flag;
+  begin_decision(1);
+  defence_context c{};
+  c.seat = 1;
+  c.dora_guard = 1;
+  c.level = ai_analysis.shanten_best;
+  defence_threat_levels(1, c);
+  defence_kokushi_flags(1, c);
+  c.turns_left = defence_turns_left();
+  return c;
+}
+
+struct stretch_result {
+  int32_t result;
+  decision d;
+};
+stretch_result run(stretch f, const defence_context& c) {
+  const int32_t r = f(c);
+  return {r, last_decision(1)};
+}
+
+const char* ALL_FOUR = "・字牌、4枚全て所在がわかる場合、国士無双以外には通る";
+const char* NO_KOKUSHI = "　他のヤオチュウ牌の数から、他家の国士無双はない";
+
+TEST_F(AiTest, SafeTileHonoursWithEveryCopyLocated) {
+  struct honour_case {
+    const char* name;
+    const char* hand;
+    const char* dora;
+    const char* also_seen;
+    decision want;
+    const char* kokushi_line;
+  } cases[] = {
+      // West is a guest wind for the south seat: rule 1000 before rule 1020's dragon.
+      {"guest wind before a dragon in a lower slot", "123m456p789s234s5z+3z", "", "333z555z",
+       {910, 1001, 13, 33}, NO_KOKUSHI},
+      // The dragon is dora: no non-dora rule fits the single; the guest pair waits for n = 2.
+      {"a dora dragon held once before a guest pair", "123m456p789s22s33z+5z", "7z", "33z555z",
+       {910, 1031, 13, 35}, NO_KOKUSHI},
+      // Only one kind fully located and short rivers: thirteen orphans is merely unlikely.
+      {"a dora guest wind", "123m456p789s234s6z+3z", "2z", "333z", {910, 1011, 13, 33},
+       "　他のヤオチュウ牌の数から、他家の国士の可能性は低い"},
+  };
+  for (const honour_case& k : cases) {
+    reset_table();
+    hand(1, k.hand);
+    river(2, "9m 1p!");
+    dora(k.dora);
+    const auto r = run(defence_stage1_sure_safe, fold_context(AI_FLAG_ORI, k.also_seen));
+    EXPECT_EQ(DEFENCE_CHOSEN, r.result) << k.name;
+    EXPECT_EQ(k.want, r.d) << k.name;
+    EXPECT_EQ((lines_t{ALL_FOUR, k.kokushi_line}), lines(1)) << k.name;
+  }
+}
+
+TEST_F(AiTest, SafeTileWalledPairWaitsForTheUngatedRule) {
+  // One step from tenpai with two pairs; the 8s pair is fully located and so are the 7s and
+  // 9s. A situational fold keeps pairs out of the first stretch; the second takes it (400).
+  // A full fold opens the gate and the first stretch takes it (1400).
+  const char* HAND = "123m55m45679p34s8s+8s";
+  const char* SEEN = "88s7777s9999s";
+  for (int32_t flag : {AI_FLAG_ORI, AI_FLAG_BETAORI}) {
+    reset_table();
+    hand(1, HAND);
+    river(2, "1z!");
+    const defence_context c = fold_context(flag, SEEN);
+    ASSERT_EQ(1, ai_analysis.shanten_best);
+    ASSERT_EQ(1, ai_analysis.shanten_after[12]) << "dropping an 8s keeps the 5m pair";
+    const auto first = run(defence_stage1_sure_safe, c);
+    if (flag == AI_FLAG_BETAORI) {
+      EXPECT_EQ((decision{911, 1401, 12, 28}), first.d);
+      EXPECT_EQ((lines_t{"・捨て牌と左右の牌の所在が4枚わかる場合は確実に通る"}), lines(1));
+      continue;
+    }
+    EXPECT_EQ(DEFENCE_NEXT, first.result);
+    EXPECT_EQ(decision{}, first.d);
+    const auto second = run(defence_stage2_honours, c);
+    EXPECT_EQ((decision{911, 401, 12, 28}), second.d);
+    EXPECT_EQ((lines_t{"・捨て牌と左右の牌の所在が4枚わかる場合は確実に通る"}), lines(1));
+  }
+}
+
+TEST_F(AiTest, SafeTileLateHonourPairsAndTheDiscardLimit) {
+  // Seat 2 (west wind) is in riichi. A west pair is its seat wind: never rule 1070, still the
+  // guest-pair row of rule 80. A north pair is taken by rule 1070. Past ten own discards
+  // neither rule runs.
+  struct late_case {
+    const char* name;
+    const char* hand;
+    int32_t discards;
+    int32_t result;
+    decision want;
+    lines_t lines;
+  } cases[] = {
+      {"north pair", "123m456p789s23s9m4z+4z", 10, DEFENCE_CHOSEN, {911, 1071, 12, 34},
+       {"・安全に通す牌がないので、ドラでないオタ風の対子を落としていく",
+        "　待ちがシャンポンか単騎に限られるので、数牌より通しやすい",
+        "　対象牌が複数ある場合、テンパイでなさそうな者のオタ風から捨てる"}},
+      {"west pair, the riichi seat's wind", "123m456p789s23s9m3z+3z", 10, DEFENCE_CHOSEN,
+       {911, 81, 12, 33},
+       {"・安全に通す牌がないので、ドラでないオタ風の対子を落としていく",
+        "　待ちがシャンポンか単騎に限られるので、数牌より通しやすい"}},
+      {"eleven discards", "123m456p789s23s9m4z+4z", 11, DEFENCE_NEXT, {}, {}},
+  };
+  for (const late_case& k : cases) {
+    reset_table();
+    hand(1, k.hand);
+    river(2, "6z 7z!");
+    defence_context c = fold_context(AI_FLAG_ORI);
+    seat_kawa[1].count = k.discards;
+    const auto r = run(defence_stage3_safe_to_all, c);
+    EXPECT_EQ(k.result, r.result) << k.name;
+    EXPECT_EQ(k.want, r.d) << k.name;
+    EXPECT_EQ(k.lines, lines(1)) << k.name;
+  }
+}
+
+TEST_F(AiTest, SafeTileOneChanceTerminalAndTheDiscardLimit) {
+  // A 1m with three copies located beside a 2m with three located (one chance): rule 240
+  // while the river is at most eleven tiles; at twelve only the honour pair rule 90 is left.
+  const char* HAND = "1m456p789s234s77z5z+6z";
+  for (int32_t discards : {11, 12}) {
+    reset_table();
+    hand(1, HAND);
+    river(2, "9p!");
+    defence_context c = fold_context(AI_FLAG_ORI, "11m222m");
+    seat_kawa[1].count = discards;
+    const auto r = run(defence_stage4_one_chance, c);
+    if (discards == 11) {
+      EXPECT_EQ((decision{910 + c.level, 241, 0, 1}), r.d);
+      EXPECT_EQ(lines_t{}, lines(1));
+    } else {
+      EXPECT_EQ((decision{910 + c.level + 1, 91, 11, 37}), r.d);
+      EXPECT_EQ((lines_t{"・安全に通す牌がないので、ドラでない役牌の対子を落としていく",
+                         "　待ちがシャンポンか単騎に限られるので、数牌より通しやすい"}),
+                lines(1));
+    }
+  }
+}
+
+TEST_F(AiTest, SafeTileGiveUpTests) {
+  struct give_up_case {
+    const char* name;
+    stretch f;
+    int32_t flag, shanten, ukeire, yaku, toitsu_kinds;
+    int32_t result;
+    lines_t lines;
+  } cases[] = {
+      {"iishanten, wide acceptance", defence_stage4_give_up, AI_FLAG_ORI, 1, 15, 0, 0, DEFENCE_STOP,
+       {"・イーシャンテンで受け入れ牌数が15枚以上ある",
+        "　安全な牌がないので、オリを諦めてテンパイを目指す"}},
+      {"one tile less", defence_stage4_give_up, AI_FLAG_ORI, 1, 14, 0, 0, DEFENCE_NEXT, {}},
+      {"a full fold goes on", defence_stage4_give_up, AI_FLAG_BETAORI, 1, 20, 0, 0, DEFENCE_NEXT, {}},
+      {"seven pairs one step away", defence_stage4_give_up, AI_FLAG_ORI, 2, 15, AI_YAKU_CHIITOI, 5,
+       DEFENCE_STOP, {}},
+      {"far, no seven pairs", defence_stage4_give_up, AI_FLAG_ORI, 2, 15, 0, 5, DEFENCE_NEXT, {}},
+      {"tenpai at the end", defence_stage5_give_up_tenpai, AI_FLAG_BETAORI, 0, 0, 0, 0,
+       DEFENCE_STOP, {"・安全な牌がないため、オリをあきらめてテンパイを維持する"}},
+      {"not tenpai at the end", defence_stage5_give_up_tenpai, AI_FLAG_BETAORI, 1, 0, 0, 0,
+       DEFENCE_NEXT, {}},
+  };
+  for (const give_up_case& k : cases) {
+    reset_table();
+    hand(1, "123m456p789s23s5z7z+1z");
+    river(2, "9p!");
+    defence_context c = fold_context(k.flag);
+    ai_analysis.shanten_best = k.shanten;
+    ai_analysis.ukeire_best = k.ukeire;
+    ai_analysis.toitsu_kinds = k.toitsu_kinds;
+    seat(1).ai_yaku = k.yaku;
+    const auto r = run(k.f, c);
+    EXPECT_EQ(k.result, r.result) << k.name;
+    EXPECT_EQ(decision{}, r.d) << k.name;
+    EXPECT_EQ(k.lines, lines(1)) << k.name;
+  }
+}
+
+TEST_F(AiTest, SafeTileWaitScores) {
+  // Slot 0 an isolated 5m, slot 1 a lone 1p, slot 11 a fresh 5z held once.
+  struct score_case {
+    const char* name;
+    const char* own_river;
+    const char* riichi_river;
+    int32_t discards;
+    int32_t five, one, honour;
+  } cases[] = {
+      // 5m: 4 + 4 + 4 for its three neighbour windows, 3 + 1 for its own unseen copies, 3 middle.
+      // 1p: 4 + 3 + 1. 5z: 2 x 3 + 3 x 1.
+      {"fresh", "", "6z 7z!", 0, 19, 8, 9},
+      // The seat's own 2m makes the 5m's lower window no wait: 4 fewer.
+      {"own 2m thrown", "2m", "6z 7z!", 0, 15, 8, 9},
+      // The riichi seat has thrown 2m and 8m: 3 fewer for the 5m.
+      {"suji of the riichi", "", "2m 8m 7z!", 0, 16, 8, 9},
+      // Twelve own discards: a single fresh honour gets 12 more, thirteen one more again.
+      {"twelve discards", "", "6z 7z!", 12, 19, 8, 21},
+      {"thirteen discards", "", "6z 7z!", 13, 19, 8, 22},
+  };
+  for (const score_case& k : cases) {
+    reset_table();
+    hand(1, "5m1p111s456s999s5z6z+7z");
+    river(1, k.own_river);
+    river(2, k.riichi_river);
+    fold_context(AI_FLAG_ORI);
+    seat_kawa[1].count = k.discards;
+    int32_t score[14] = {};
+    defence_wait_scores(1, score);
+    EXPECT_EQ(k.five, score[0]) << k.name;
+    EXPECT_EQ(k.one, score[1]) << k.name;
+    EXPECT_EQ(k.honour, score[11]) << k.name;
+  }
+}
+
+TEST_F(AiTest, SafeTileFewestWaitsPrefersTheLowestScore) {
+  // Every tile alone, far from tenpai (every slot acceptable): the terminals score 8, below
+  // the honours' 9 and the fives' 19; the first of them in the scan is the 9m. No iishanten
+  // line.
+  hand(1, "59m159p159s13456z+7z");
+  river(2, "2z!");
+  const defence_context c = fold_context(AI_FLAG_ORI);
+  ASSERT_GE(ai_analysis.shanten_best, 2);
+  const auto r = run(defence_fewest_waits, c);
+  EXPECT_EQ(DEFENCE_CHOSEN, r.result);
+  EXPECT_EQ((decision{910 + c.level, 908, 1, 9}), r.d);
+  EXPECT_EQ((lines_t{"・他家、全員に対して、受けの少ない牌"}), lines(1));
+}
+
+}  // namespace
