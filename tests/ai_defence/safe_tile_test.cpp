@@ -246,4 +246,52 @@ TEST_F(AiTest, SafeTileFewestWaitsPrefersTheLowestScore) {
   EXPECT_EQ((lines_t{"・他家、全員に対して、受けの少ない牌"}), lines(1));
 }
 
+TEST_F(AiTest, SafeTileShieldedEdgesAndClosedHandHonours) {
+  const lines_t LOW_4 = {"・現物 または 端からスジ牌の間に所在のわかる4枚がある1,2,3",
+                         "　両面待ちになっている可能性が残っていないので通しやすい"};
+  const lines_t HIGH_4 = {"・現物 または 端からスジ牌の間に所在のわかる4枚がある7,8,9",
+                          "　両面待ちになっている可能性が残っていないので通しやすい"};
+  const char* REST[] = {"　役もドラも見込めないので、1枚目の字牌は鳴かなかった",
+                        "　七対子の立直などは場に1枚出ている字牌で待つことが結構ある",
+                        "　食いタンの副露に字牌は不要なので、それを狙っての立直",
+                        "　このようなこともあるため、安全かどうかは微妙な牌でもある"};
+  struct edge_case {
+    const char* name;
+    const char* hand;
+    const char* riichi_river;
+    const char* also_seen;
+    int32_t yama_pos;
+    int32_t level_up;  // the choice's level above shanten_best
+    int32_t sub, slot, tile;
+    lines_t lines;
+  } cases[] = {
+      // The 6s is all out: the 7s is shielded from every two-sided wait.
+      {"a 7 beside a wall", "123m456p23s7s4567z+1z", "2z!", "6666s", 60, 0, 1851, 8, 27, HIGH_4},
+      // Both 1m and 1p behind a wall of 2s; with draws left the pair goes first (though
+      // breaking it costs a step), with one draw left the lowest slot.
+      {"a pair of 1s first", "1m11p456s9s123456z+7z", "2z!", "2222m2222p", 60, 1, 1841, 1, 11,
+       LOW_4},
+      {"one draw left: the lowest 1", "1m11p456s9s123456z+7z", "2z!", "2222m2222p", 118, 0, 1841,
+       0, 1, LOW_4},
+      // No terminal, no lone number tile, closed: the honour with one copy out.
+      {"closed all-simples hand", "234m456p345s78s5z6z+7z", "5z!", "", 60, 0, 2001, 11, 35,
+       {"・門前、断ヤオ狙い、場に1枚出ている1枚所持の字牌を捨てる", REST[0], REST[1], REST[2],
+        REST[3]}},
+      {"closed iishanten with terminals", "123m456p789p35s78s+5z", "5z!", "", 60, 0, 2011, 13, 35,
+       {"・門前、イーシャン、場に1枚出ている1枚所持の字牌を捨てる", REST[0], REST[1], REST[2],
+        REST[3]}},
+  };
+  for (const edge_case& k : cases) {
+    reset_table();
+    hand(1, k.hand);
+    river(2, k.riichi_river);
+    wall(k.yama_pos);
+    const defence_context c = fold_context(AI_FLAG_ORI, k.also_seen);
+    const int32_t reason = k.sub >= 2000 ? 910 : 910 + c.level + k.level_up;
+    const auto r = run(defence_stage5_edges_and_honours, c);
+    EXPECT_EQ((decision{reason, k.sub, k.slot, k.tile}), r.d) << k.name;
+    EXPECT_EQ(k.lines, lines(1)) << k.name;
+  }
+}
+
 }  // namespace
