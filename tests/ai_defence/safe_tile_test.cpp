@@ -294,4 +294,71 @@ TEST_F(AiTest, SafeTileShieldedEdgesAndClosedHandHonours) {
   }
 }
 
+TEST_F(AiTest, SafeTileSecondStretchHonoursAndSujiTerminals) {
+  const char* IISHANTEN = "123m456p789s23s5z7z+1z";  // the 5z in slot 11
+  const char* TRIPLET = "123m456p78s5s555z1z+2z";   // the 5z triplet from slot 10
+  struct second_case {
+    const char* name;
+    stretch f;
+    const char* hand;
+    const char* also_seen;
+    std::function<void()> setup;
+    int32_t level_up;  // -1: reason 910 (no level pass)
+    int32_t sub, slot, tile;
+    lines_t lines;
+  } cases[] = {
+      {"rule 20, safe against all", defence_stage2_honours, IISHANTEN, "55z",
+       [] { for (int32_t k : {0, 2, 3}) flags(k, &yomi::anpai, "5z"); }, -1, 21, 11, 35,
+       {"・字牌、全員に通っている"}},
+      {"rule 20, passed by all", defence_stage2_honours, IISHANTEN, "55z",
+       [] { for (int32_t k : {0, 2, 3}) flags(k, &yomi::passed, "5z"); }, -1, 21, 11, 35,
+       {"・字牌、高い確率で全員に通る", "　他家の捨て牌を見逃したものに振る可能性あり"}},
+      {"rule 20, two out", defence_stage2_honours, IISHANTEN, "55z", [] {}, -1, 21, 11, 35,
+       {"・字牌、場に2枚捨てられているので通しやすい",
+        "　字牌がドラ、他家が染めや対々和っぽい、終盤の立直には非推奨"}},
+      // A kikenhai for seat 3 keeps rule 20 off; suji for it and passed for the others: 9010.
+      {"kikenhai, then safe-to-all honours", defence_stage2_honours, IISHANTEN, "55z",
+       [] {
+         flags(3, &yomi::kikenhai, "5z");
+         flags(3, &yomi::suji, "5z");
+         flags(0, &yomi::passed, "5z");
+         flags(2, &yomi::passed, "5z");
+       },
+       -1, 9011, 11, 35, {"・オリ。ドラでない字牌、全員に通るまたは通る可能性が高い"}},
+      // Seven pairs cannot use the triplet; breaking it costs a step.
+      {"rule 30 under seven pairs", defence_stage2_honours, TRIPLET, "",
+       [] { seat(1).ai_yaku = AI_YAKU_CHIITOI; }, 1, 31, 10, 35,
+       {"・字牌の暗刻を落としていく。比較的通しやすい",
+        "　字牌がドラ、他家が染めや対々和っぽい、終盤の立直には非推奨"}},
+      // The 1m is all located and every opponent has thrown the 4m.
+      {"rule 70, suji partner in every river", defence_stage2_pairs_and_suji,
+       "1m456p789s23s9p5z6z7z+1z", "111m",
+       [] {
+         river(0, "4m");
+         river(3, "4m");
+         read_table(1, "111m");
+       },
+       0, 71, 0, 1, {}},
+  };
+  for (const second_case& k : cases) {
+    reset_table();
+    hand(1, k.hand);
+    river(2, "4m 2z!");
+    defence_context c = fold_context(AI_FLAG_ORI, k.also_seen);
+    k.setup();
+    begin_decision(1);
+    const int32_t reason = k.level_up < 0 ? 910 : 910 + c.level + k.level_up;
+    const auto r = run(k.f, c);
+    EXPECT_EQ((decision{reason, k.sub, k.slot, k.tile}), r.d) << k.name;
+    EXPECT_EQ(k.lines, lines(1)) << k.name;
+  }
+  // Without a seven-pairs plan the triplet is left to later rules.
+  reset_table();
+  hand(1, TRIPLET);
+  river(2, "4m 2z!");
+  const auto r = run(defence_stage2_honours, fold_context(AI_FLAG_ORI));
+  EXPECT_EQ(DEFENCE_NEXT, r.result);
+  EXPECT_EQ(decision{}, r.d);
+}
+
 }  // namespace
