@@ -20,7 +20,6 @@ const std::string KEEP_2 = "　通っていない者は捨て牌からオリて�
 const std::string KEEP_RIICHI = "・テンパイを維持しつつ、立直者に対して安牌を捨てることができる";
 const std::string GENBUTSU = "・オリの対象としている者、全員に対しての現物";
 const std::string GENBUTSU_OR_SUJI = "・オリの対象としている者、全員に対しての現物またはスジ牌";
-const std::string NOTHING_SAFE = "・候補となる安全牌がないため、普通に打っていく";
 
 // One step from tenpai; the 7z (slot 12) and the 1z (drawn, slot 13) are safe against seat 2.
 constexpr const char* IISHANTEN = "123m456p789s23s5z7z+1z";

@@ -233,17 +233,30 @@ TEST_F(AiTest, SafeTileWaitScores) {
 }
 
 TEST_F(AiTest, SafeTileFewestWaitsPrefersTheLowestScore) {
-  // Every tile alone, far from tenpai (every slot acceptable): the terminals score 8, below
-  // the honours' 9 and the fives' 19; the first of them in the scan is the 9m. No iishanten
-  // line.
-  hand(1, "59m159p159s13456z+7z");
-  river(2, "2z!");
-  const defence_context c = fold_context(AI_FLAG_ORI);
-  ASSERT_GE(ai_analysis.shanten_best, 2);
-  const auto r = run(defence_fewest_waits, c);
-  EXPECT_EQ(DEFENCE_CHOSEN, r.result);
-  EXPECT_EQ((decision{910 + c.level, 908, 1, 9}), r.d);
-  EXPECT_EQ((lines_t{"・他家、全員に対して、受けの少ない牌"}), lines(1));
+  // Every tile alone, far from tenpai (every slot acceptable). Fresh terminals score 8, below
+  // the fresh honours' 9 and the fives' 19: the first of them in the scan is the 9m. With one
+  // 9m and one 1z out both score 7 with the same count and public copies: the honour first.
+  // No iishanten line.
+  struct waits_case {
+    const char* riichi_river;
+    decision want;
+  } cases[] = {
+      {"2z!", {0, 908, 1, 9}},
+      {"9m 1z!", {0, 907, 8, 31}},
+  };
+  for (const waits_case& k : cases) {
+    reset_table();
+    hand(1, "59m159p159s13456z+7z");
+    river(2, k.riichi_river);
+    const defence_context c = fold_context(AI_FLAG_ORI);
+    ASSERT_GE(ai_analysis.shanten_best, 2);
+    const auto r = run(defence_fewest_waits, c);
+    decision want = k.want;
+    want.reason = 910 + c.level;
+    EXPECT_EQ(DEFENCE_CHOSEN, r.result) << k.riichi_river;
+    EXPECT_EQ(want, r.d) << k.riichi_river;
+    EXPECT_EQ((lines_t{"・他家、全員に対して、受けの少ない牌"}), lines(1)) << k.riichi_river;
+  }
 }
 
 TEST_F(AiTest, SafeTileShieldedEdgesAndClosedHandHonours) {
