@@ -65,6 +65,8 @@ TEST_F(AiTest, LastDrawQuadTile) {
       {"terminal quad, a terminal all out", "1111m345p678s99s1z+2z", 121, "5m", 1, "9999p", true,
        AI_FLAG_ORI, {970, 0, 0, 1}},
   };
+  // The table reset leaves the yaku settings alone: put this one back afterwards.
+  const int32_t nagashi_was = yaku_table[YAKU_NAGASHI_MANGAN].enabled;
   for (const quad_case& k : cases) {
     reset_table();
     hand(1, k.hand);
@@ -79,6 +81,7 @@ TEST_F(AiTest, LastDrawQuadTile) {
     EXPECT_EQ(want, from({}, [] { ai_rule_970_last_draw_quad_tile(); })) << k.name;
     EXPECT_EQ(lines_t{}, lines(1)) << k.name;
   }
+  yaku_table[YAKU_NAGASHI_MANGAN].enabled = nagashi_was;
 }
 
 TEST_F(AiTest, TenpaiSafeToAllOverADefensiveChoice) {
