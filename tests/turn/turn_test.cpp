@@ -62,7 +62,8 @@ TEST_F(TurnTest, ComDiscardsComeFromTheRulesOfTheSchedule) {
   hand(2, "246m468p246s3568s", 22);
   // A lone honour: the acceptance chooser leaves it to the honour rule, which throws it.
   hand(3, "246m468p246s3568s", 37);
-  for (int seat : {1, 2, 3}) {
+  // Seat 1 last: its tenpai may declare riichi, and a riichi folds the others.
+  for (int seat : {2, 3, 1}) {
     current_seat = seat;
     scene_code = SCENE_TURN;
     scene_turn();
