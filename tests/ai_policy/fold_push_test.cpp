@@ -144,4 +144,113 @@ TEST_F(AiTest, FoldAgainstASuspectedFlush) {
   }
 }
 
+TEST_F(AiTest, FoldThirteenOrphansAim) {
+  const lines_t TENPAI_LINES = {"・国士無双、テンパイはオリない [暫定処理]",
+                                "　和了する必要がない、放銃だけは避けたい状況などは、オリを選択する"};
+  const lines_t TOP_FOLDS = {"・他家の立直あり、国士無双狙い、暫定1位なのでオリを選択"};
+  const lines_t IISHANTEN_PUSHES = {"・他家1人が立直、国士無双狙い、イーシャンテン以内はオリない"};
+  constexpr const char* KOKUSHI_TENPAI = "19m19p19s1234567z+5m";
+  constexpr const char* KOKUSHI_IISHANTEN = "19m19p19s12345z5m5p+6z";
+  struct kokushi_case {
+    const char* name;
+    const char* hand;
+    int32_t ten1, ten0;
+    outcome want;
+  } cases[] = {
+      {"tenpai, first place", KOKUSHI_TENPAI, 30000, 25000, {AI_FLAG_PUSH, 900, TENPAI_LINES}},
+      {"iishanten, first place", KOKUSHI_IISHANTEN, 30000, 25000, {AI_FLAG_ORI, 10902, TOP_FOLDS}},
+      {"iishanten, second place", KOKUSHI_IISHANTEN, 30000, 40000,
+       {AI_FLAG_PUSH, 903, IISHANTEN_PUSHES}},
+  };
+  for (const kokushi_case& c : cases) {
+    reset_table();
+    seat(1).ai_fold_reason = 4242;
+    hand(1, c.hand);
+    own_discards(3);
+    river(2, "1m 2s!");
+    points(1, c.ten1);
+    points(0, c.ten0);
+    points(2, 24000);
+    points(3, 23000);
+    EXPECT_EQ(c.want, fold(1, [] {
+                no_flush_reading();
+                seat(1).ai_yaku = AI_YAKU_KOKUSHI;
+              }))
+        << c.name;
+  }
+}
+
+// The all-last dealer in second place: rule 61 takes it unless someone is in riichi while a
+// seat leads the dealer by more than 24000; only then is rule 64 reached.
+TEST_F(AiTest, FoldAllLastDealerSecond) {
+  const lines_t HANEMAN_SAFE = {"・オーラス、親で2位、他家に跳満を放銃してもラスにならない",
+                                "　放銃を気にせず、和了を目指していく"};
+  const lines_t SECOND = {"・オーラス、親で2位。他家に放銃してもラスになる可能性は低い",
+                          "　放銃を気にせずに、1位を狙って打っていく",
+                          "　点差を見て、12000点を放銃してもラスにならない場合は勝負する",
+                          "　12000点は目安。個々で満貫～倍満程度のラインを決めるといい"};
+  struct dealer_case {
+    const char* name;
+    int32_t top;
+    bool riichi;
+    outcome want;
+  } cases[] = {
+      {"a riichi, the top within 24000", 59000, true, {AI_FLAG_PUSH, 61, HANEMAN_SAFE}},
+      {"a riichi, the top beyond 24000", 60000, true, {AI_FLAG_PUSH, 64, SECOND}},
+      // Without a riichi the earlier rule for a wide lead over last place decides.
+      {"no riichi", 60000, false,
+       {AI_FLAG_PUSH, 743,
+        {"・オーラス、2,3位、他家の立直なし、4位と12000点差以上",
+         "　他家が立直する、4位がノーテンっぽい場合は、オリより和了優先で打つ"}}},
+  };
+  for (const dealer_case& c : cases) {
+    reset_table();
+    seat(1).ai_fold_reason = 4242;
+    round(1, 1, 0, 0, 2);  // the all-last hand, seat 1 dealing
+    hand(1, NOTEN);
+    own_discards(11);
+    all_four(c.top, 35000, 15000, 8000);
+    if (c.riichi) river(2, "1m 2s!");
+    EXPECT_EQ(c.want, fold()) << c.name;
+  }
+}
+
+// Seat 2 melds two dragons; seat 1 holds the third once.
+TEST_F(AiTest, FoldAgainstBigDragonsAndItsRelease) {
+  const lines_t TENPAI_FOLD = {"・大三元のパオ対象牌は捨てない。テンパイの維持にはこだわらない"};
+  const lines_t NOTEN_FOLD = {"・大三元のパオ対象牌は捨てない"};
+  reset_table();
+  seat(1).ai_fold_reason = 4242;
+  melds(2, "pon 5z, pon 6z");
+  river(2, "1m");
+  points(1, 30000);  // first place: no quiet-table push
+  own_discards(3);
+  // Tenpai on the red dragon: a full fold.
+  hand(1, "123m456p789s111s7z+9m");
+  EXPECT_EQ((outcome{AI_FLAG_BETAORI, 13750, TENPAI_FOLD}), fold(1, no_flush_reading));
+  // No longer tenpai, the red dragon still live: the full fold holds, nothing is written.
+  hand(1, "147m258p369s123z7z+4z");
+  EXPECT_EQ((outcome{AI_FLAG_BETAORI, 13750, {}}), fold(1, no_flush_reading));
+  // Seat 2 throws the red dragon: the hold is released and no rule folds any more.
+  river(2, "1m 7z");
+  EXPECT_EQ((outcome{AI_FLAG_PUSH, 13750, {}}), fold(1, no_flush_reading));
+
+  // Not tenpai from the start: a fold for the situation.
+  reset_table();
+  seat(1).ai_fold_reason = 4242;
+  melds(2, "pon 5z, pon 6z");
+  river(2, "1m");
+  points(1, 30000);
+  own_discards(3);
+  hand(1, "147m258p369s123z7z+4z");
+  EXPECT_EQ((outcome{AI_FLAG_ORI, 10750, NOTEN_FOLD}), fold(1, no_flush_reading));
+  // Two copies of the red dragon in hand, or three in view: no fold on it.
+  hand(1, "147m258p369s12z77z+4z");
+  EXPECT_EQ((outcome{AI_FLAG_PUSH, 10750, {}}), fold(1, no_flush_reading));
+  hand(1, "147m258p369s123z7z+4z");
+  river(3, "7z 7z");
+  river(0, "7z");
+  EXPECT_EQ((outcome{AI_FLAG_PUSH, 10750, {}}), fold(1, no_flush_reading));
+}
+
 }  // namespace
