@@ -253,4 +253,149 @@ TEST_F(AiTest, FoldAgainstBigDragonsAndItsRelease) {
   EXPECT_EQ((outcome{AI_FLAG_PUSH, 10750, {}}), fold(1, no_flush_reading));
 }
 
+// The all-last hand, seat 1 first with 40000 and a value triplet, two from tenpai; seat 2 in
+// riichi just behind. Rule 434 needs two seats that stay behind after the seat deals a mangan
+// to them, with honba and the pot counted on both sides: seat 0 trails by 17500.
+TEST_F(AiTest, FoldAllLastTopAgainstARiichiJustBehind) {
+  struct top_case {
+    const char* name;
+    int32_t honba, kyoutaku;
+    outcome want;
+  } cases[] = {
+      {"no honba, no sticks", 0, 0, {AI_FLAG_PUSH, 434, {}}},
+      // One honba: seat 0 no longer stays behind; the narrow-lead rule decides.
+      {"one honba", 1, 0, {AI_FLAG_PUSH, 245, {}}},
+      // A stick on the table: seat 0 no longer stays behind, and the riichi seat with the pot
+      // now overtakes the seat, so the earlier rule 54 decides.
+      {"one stick on the table", 0, 1, {AI_FLAG_PUSH, 54, {}}},
+  };
+  for (const top_case& c : cases) {
+    reset_table();
+    seat(1).ai_fold_reason = 4242;
+    round(1, 0, c.honba, c.kyoutaku, 1);
+    hand(1, "555z13m46p79s2m8p1z+3z");
+    own_discards(3);
+    all_four(22500, 40000, 37000, 10000);
+    river(2, "1m 2s!");
+    EXPECT_EQ(c.want, fold()) << c.name;
+  }
+}
+
+// Seven pairs waiting on a lone north, seat 2 in riichi: the fold of rule 39 needs exactly 2 han
+// at the cheapest wait.
+TEST_F(AiTest, FoldCheapSevenPairsAgainstARiichi) {
+  const lines_t CHIITOI = {"・他家の立直、テンパイだが期待値が低いため、オリを選択",
+                           "　七対子はドラが絡まないと安いため、無理に勝負しない",
+                           "　安全牌を捨てテンパイを継続できる間はテンパイを維持する"};
+  struct chiitoi_case {
+    const char* name;
+    const char* indicators;
+    outcome want;
+  } cases[] = {
+      {"two han", "", {AI_FLAG_BETAORI, 13582, CHIITOI}},
+      {"a dora pair: four han", "2m", {AI_FLAG_PUSH, 4242, {}}},
+  };
+  for (const chiitoi_case& c : cases) {
+    reset_table();
+    seat(1).ai_fold_reason = 4242;
+    dora(c.indicators);
+    hand(1, "11m33m55p77p99s22z4z+6z");
+    own_discards(3);
+    river(2, "1m 2s!");
+    const outcome got = fold();
+    EXPECT_EQ(c.want, got) << c.name;
+    ASSERT_EQ(4, ai_tenpai_table[0].machi_type) << c.name;
+  }
+}
+
+// Seat 1 aims at all honours (its earlier plan), second by points and 5000 behind the top,
+// against one riichi: rule 35 writes its lines only at iishanten.
+TEST_F(AiTest, FoldBigHandPushWritesItsLinesOnlyAtIishanten) {
+  struct big_case {
+    const char* name;
+    const char* hand;
+    outcome want;
+  } cases[] = {
+      {"iishanten", IISHANTEN,
+       {AI_FLAG_PUSH, 5, {"・2位以下のイーシャンテン", "　字一色が狙えるのでオリない"}}},
+      {"tenpai", TENPAI, {AI_FLAG_PUSH, 5, {}}},
+  };
+  for (const big_case& c : cases) {
+    reset_table();
+    seat(1).ai_fold_reason = 4242;
+    hand(1, c.hand);
+    own_discards(3);
+    all_four(30000, 25000, 24000, 23000);
+    river(2, "1m 2s!");
+    EXPECT_EQ(c.want, fold(1, [] {
+                no_flush_reading();
+                seat(1).ai_yaku = AI_YAKU_TSUUIISOU;
+              }))
+        << c.name;
+  }
+}
+
+// Seat 1 already answers for another seat's pao meld: it keeps pushing even under riichi.
+TEST_F(AiTest, FoldPaoLiableSeatPushes) {
+  struct pao_case {
+    const char* name;
+    int32_t holder, slot, liable;
+    outcome want;
+  } cases[] = {
+      {"liable for seat 2's third meld", 2, 2, 1, {AI_FLAG_PUSH, 0, {}}},
+      {"liable for seat 0's fourth meld", 0, 3, 1, {AI_FLAG_PUSH, 0, {}}},
+      {"another seat liable", 2, 2, 3, {AI_FLAG_PUSH, 4242, {}}},
+      {"a second meld does not count", 2, 1, 1, {AI_FLAG_PUSH, 4242, {}}},
+  };
+  for (const pao_case& c : cases) {
+    reset_table();
+    seat(1).ai_fold_reason = 4242;
+    hand(1, NOTEN);
+    own_discards(3);
+    river(3, "1m 2s!");
+    EXPECT_EQ(c.want, fold(1, [&] {
+                no_flush_reading();
+                seat_naki[c.holder].pao_units[c.slot] = 1;
+                seat_naki[c.holder].pao_seat[c.slot] = c.liable;
+              }))
+        << c.name;
+  }
+}
+
+// The all-last hand, seat 1 third and one from tenpai at its 11th discard, a plain closed hand
+// (estimated one han more than a single han: non-dealer payments 500, dealer payments 1000).
+// Seat 3 is read as collecting a suit, which keeps the quiet table from deciding first.
+TEST_F(AiTest, FoldAllLastTsumoThatReachesTheTop) {
+  struct tsumo_case {
+    const char* name;
+    int32_t oya, chiicha;
+    int32_t ten0, ten1, ten2;
+    outcome want;
+  } cases[] = {
+      // 28000 + 500 + 500 + 1000 = 30000; the dealer (seat 0) is compared after paying 1000,
+      // the other seat after paying 500.
+      {"a non-dealer's tsumo", 0, 1, 30999, 28000, 30400, {AI_FLAG_PUSH, 63, {}}},
+      {"... the dealer not overtaken", 0, 1, 31000, 28000, 30400, {AI_FLAG_PUSH, 4242, {}}},
+      {"... the other seat not overtaken", 0, 1, 30999, 28000, 30500, {AI_FLAG_PUSH, 4242, {}}},
+      {"... short of 30000", 0, 1, 30999, 27999, 30400, {AI_FLAG_PUSH, 4242, {}}},
+      // As the dealer: three payments of 1000, each seat compared after paying 1000.
+      {"the dealer's tsumo", 1, 2, 30999, 27000, 30999, {AI_FLAG_PUSH, 64, {}}},
+      {"... a seat not overtaken", 1, 2, 31000, 27000, 30999, {AI_FLAG_PUSH, 4242, {}}},
+  };
+  for (const tsumo_case& c : cases) {
+    reset_table();
+    seat(1).ai_fold_reason = 4242;
+    round(1, c.oya, 0, 0, c.chiicha);
+    hand(1, IISHANTEN);
+    own_discards(11);
+    all_four(c.ten0, c.ten1, c.ten2, 20000);
+    EXPECT_EQ(c.want, fold(1, [] {
+                no_flush_reading();
+                seat_player[3].flush_suspect = 1;
+                ai_analysis.ukeire_best = 8;  // a narrow iishanten
+              }))
+        << c.name;
+  }
+}
+
 }  // namespace
