@@ -1,8 +1,10 @@
 // The push rules and situation folds after checkpoint B: the order of the first rows, the
 // thirteen-orphans and flush folds, the all-last standings, the yakuman-threat folds with their
 // release, the weak-tenpai folds and the hand-value pushes. Code 4242 marks "unchanged".
+#include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "state/settings.h"
 #include "tests/ai_policy/fold_table.h"
@@ -395,6 +397,91 @@ TEST_F(AiTest, FoldAllLastTsumoThatReachesTheTop) {
                 ai_analysis.ukeire_best = 8;  // a narrow iishanten
               }))
         << c.name;
+  }
+}
+
+// Every rule row after checkpoint B writes the mode its code's family names, and its lines
+// read as explanation lines: a reason line first, continuation lines after it.
+TEST(FoldChainTable, CodesAndModesAgreeAfterCheckpointB) {
+  int32_t rows = 0;
+  for (const fold_row* r = FOLD_CHAIN; r->number != FOLD_CHAIN_END; r++) {
+    if (r->number < 5000 || r->step != nullptr) continue;
+    rows++;
+    const int32_t code = r->code;
+    int32_t want = -2;
+    if (code >= 0 && code < 1000) want = AI_FLAG_PUSH;
+    if (code / 1000 == 10) want = AI_FLAG_ORI;
+    if (code / 1000 == 13) want = AI_FLAG_BETAORI;
+    if (code / 1000 == 20) want = AI_FLAG_KEISHIKI_TENPAI;
+    ASSERT_NE(-2, want) << r->number;
+    // Checkpoint B has set mode 0, so a push row may leave the mode as it stands.
+    if (want == AI_FLAG_PUSH && r->mode == FOLD_KEEP) continue;
+    EXPECT_EQ(want, r->mode) << r->number << " code " << code;
+    for (int32_t i = 0; i < FOLD_ROW_LINES && r->lines[i] != nullptr; i++) {
+      const std::string line = r->lines[i];
+      EXPECT_EQ(i == 0 ? "・" : "　", line.substr(0, 3)) << r->number << " line " << i;
+    }
+  }
+  EXPECT_GT(rows, 0);
+}
+
+// Random positions: whatever decides, the mode and the code agree. A decision that writes no
+// code leaves 4242 with a mode no rule needs a code for.
+TEST_F(AiTest, FoldModesAndCodesAgreeOnRandomPositions) {
+  std::mt19937 rng(20261212);
+  auto pick = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+  const int32_t flags_before[] = {AI_FLAG_PUSH, AI_FLAG_ORI, AI_FLAG_ORI_NO_CHANCE,
+                                  AI_FLAG_ORI_NO_DRAW, AI_FLAG_BETAORI, AI_FLAG_KEISHIKI_TENPAI};
+  const int32_t plans[] = {0, 4, 22, 23, 24, 40, 70, 72, 74, 75, 79};
+  for (int32_t n = 0; n < 1500; n++) {
+    reset_table();
+    round(pick(3), pick(4), pick(3), pick(2), pick(4));
+    wall(40 + pick(83));
+    std::vector<int32_t> deck;
+    for (int32_t t = 1; t < HAI_CODES; t++)
+      if (t % 10 != 0)
+        for (int32_t k = 0; k < 4; k++) deck.push_back(t);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    auto name = [](int32_t t) {
+      return std::to_string(t % 10) + "mpsz"[t / 10];
+    };
+    std::string h;
+    for (int32_t i = 0; i < 13; i++) h += name(deck[i]);
+    h += "+" + name(deck[13]);
+    hand(1, h.c_str());
+    size_t next = 14;
+    for (int32_t s = 0; s < 4; s++) {
+      const int32_t len = pick(16);
+      const int32_t riichi_at = s != 1 && pick(4) == 0 ? pick(len + 1) : -1;
+      std::string r;
+      for (int32_t i = 0; i < len; i++) r += name(deck[next++]) + (i == riichi_at ? "! " : " ");
+      river(s, r.c_str());
+      points(s, pick(600) * 100 + s);
+    }
+    // Mostly a seat that pushed last time; sometimes a mode an earlier decision left.
+    seat(1).ai_flag = pick(3) == 0 ? flags_before[pick(6)] : AI_FLAG_PUSH;
+    seat(1).ai_fold_reason = 4242;
+    const int32_t plan = plans[pick(11)];
+    int32_t flush[4], dora[4], yakuhai[4];
+    for (int32_t s = 0; s < 4; s++) flush[s] = pick(4), dora[s] = pick(4), yakuhai[s] = pick(3);
+    const outcome o = fold(1, [&] {
+      seat(1).ai_yaku = plan;
+      for (int32_t s = 0; s < 4; s++) {
+        if (s == 1) continue;
+        seat_player[s].flush_suspect = flush[s];
+        seat_naki[s].dora_count = dora[s];
+        seat_naki[s].yakuhai_count = yakuhai[s];
+      }
+    });
+    const std::string where = "position " + std::to_string(n) + " hand " + h;
+    if (o.code == 4242) {
+      EXPECT_NE(AI_FLAG_ORI, o.flag) << where;
+    } else if (o.code < 1000) {
+      EXPECT_TRUE(o.flag == AI_FLAG_PUSH || (o.code == 997 && o.flag == AI_FLAG_KEISHIKI_TENPAI))
+          << where << " code " << o.code << " flag " << o.flag;
+    } else {
+      EXPECT_EQ(o.code / 1000, o.flag) << where << " code " << o.code;
+    }
   }
 }
 
