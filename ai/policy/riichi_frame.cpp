@@ -11,20 +11,13 @@
 
 namespace {
 
-// ---- Closing stand-in ----
-// The chain's closing rows are not written yet. Until they are, a hand that no row above
-// decided stays dama with the code and line of the chain's last row. Drop this block (and its
-// entry in kChain) when the closing rows join the chain.
-// clang-format off
-constexpr riichi_row kClosingStandIn[] = {
-    {205, 999, nullptr, 0, {{"・立直の判断ができなかったため、立直はしない [暫定処理]", nullptr}}},
-};
-// clang-format on
-
 // The blocks in row order. A new block goes in by its row numbers.
 const riichi_row_block* const kChain[] = {
-    &riichi_rows_score_race,
-    &riichi_rows_closing_stand_in,
+    &riichi_rows_score_race,  &riichi_rows_against,     &riichi_rows_standing,
+    &riichi_rows_exchange,    &riichi_rows_character,   &riichi_rows_yakuless,
+    &riichi_rows_dealer,      &riichi_rows_fixed_waits, &riichi_rows_big_waits,
+    &riichi_rows_late_dama,   &riichi_rows_seven_pairs, &riichi_rows_kokushi,
+    &riichi_rows_closing,
 };
 
 // The limit by the han of a win of 6 han or more.
@@ -36,9 +29,6 @@ int32_t limit_of(int32_t han) {
 }
 
 }  // namespace
-
-constinit const riichi_row_block riichi_rows_closing_stand_in = {
-    kClosingStandIn, static_cast<int32_t>(std::size(kClosingStandIn))};
 
 int32_t riichi_ron_estimate(int32_t han, int32_t ten, int32_t extra, int32_t doublings) {
   const int32_t h = han + extra;
@@ -140,18 +130,78 @@ int32_t riichi_chain_size() {
 
 const riichi_row& riichi_chain_row(int32_t i) {
   for (const riichi_row_block* b : kChain) {
-    if (i < b->count) return b->rows[i];
+    if (i >= 0 && i < b->count) return b->rows[i];
     i -= b->count;
   }
-  return kClosingStandIn[std::size(kClosingStandIn) - 1];
+  const riichi_row_block* last = kChain[std::size(kChain) - 1];
+  return last->rows[last->count - 1];
 }
 
 const riichi_row* riichi_deciding_row(const riichi_situation& s) {
-  for (const riichi_row_block* b : kChain)
+  for (const riichi_row_block* b : kChain) {
+    if (b->enters != nullptr && !b->enters(s)) continue;
     for (int32_t i = 0; i < b->count; i++)
       if (b->rows[i].holds == nullptr || b->rows[i].holds(s)) return &b->rows[i];
+  }
   return nullptr;
 }
+
+namespace riichi_terms {
+
+bool in_own_river(const riichi_situation& s, int32_t t) {
+  const kawa& k = seat_kawa[s.seat];
+  const int32_t n = k.count < 0 ? 0 : (k.count > 32 ? 32 : k.count);
+  for (int32_t i = 0; i < n; i++)
+    if (k.furiten_hai[i] == t) return true;
+  return false;
+}
+
+bool suji_trap_in_own_river(const riichi_situation& s, int32_t w) {
+  const int32_t n = num(w);
+  if (n == 0) return false;
+  const bool below = n <= 3 || in_own_river(s, w - 3);
+  const bool above = n >= 7 || in_own_river(s, w + 3);
+  return below && above;
+}
+
+bool a_wait_safe_against(const riichi_situation& s, int32_t x) {
+  for (int32_t i = 0; i < 13; i++) {
+    const int32_t w = tenpai_tiles::wait_at(rec(s), i);
+    if (w > 0 && tenpai_tiles::at(seat_yomi[x].anpai, w) == 1) return true;
+  }
+  return false;
+}
+
+bool waits_safe_vs_riichi(const riichi_situation& s) {
+  int32_t n = 0;
+  for (int32_t x = 0; x < SEATS; x++) {
+    if (x == s.seat || !policy_in_riichi(x)) continue;
+    for (int32_t i = 0; i < 13; i++) {
+      const int32_t w = tenpai_tiles::wait_at(rec(s), i);
+      if (w > 0 && tenpai_tiles::at(seat_yomi[x].anpai, w) == 1 && seen(w) < 4) {
+        n++;
+        break;
+      }
+    }
+  }
+  return n == s.riichi_count;
+}
+
+void suit_counts(int32_t seat, int32_t out[4]) {
+  for (int32_t i = 0; i < 4; i++) out[i] = 0;
+  for (int32_t t : seat_tehai[seat].hai)
+    if (is_tile_code(t)) out[t / 10]++;
+  for (int32_t t : seat_naki[seat].hai)
+    if (is_tile_code(t)) out[t / 10] += 3;
+}
+
+void hand_counts(int32_t seat, int32_t out[HAI_CODES]) {
+  for (int32_t t = 0; t < HAI_CODES; t++) out[t] = 0;
+  for (int32_t t : seat_tehai[seat].hai)
+    if (is_tile_code(t)) out[t]++;
+}
+
+}  // namespace riichi_terms
 
 int32_t ai_riichi_decide(int32_t seat, int32_t mode) {
   (void)mode;

@@ -18,8 +18,6 @@ using S = riichi_situation;
 
 // ---- Tests of these rows ----
 
-bool first_discard(const S& s) { return kyoku_interrupted == 0 && turn(s) == 0; }
-
 // One wait kind, single or seven pairs, on a 1, 2, 8, 9 or an honour.
 bool low_single_wait(const S& s) {
   const int32_t m = s.machi_1;
@@ -277,5 +275,5 @@ constexpr riichi_row kRows[] = {
 
 }  // namespace
 
-constinit const riichi_row_block riichi_rows_score_race = {kRows,
-                                                           static_cast<int32_t>(std::size(kRows))};
+constinit const riichi_row_block riichi_rows_score_race = {
+    kRows, static_cast<int32_t>(std::size(kRows)), nullptr};

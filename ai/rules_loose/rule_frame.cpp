@@ -3,6 +3,7 @@
 
 #include "ai/base/ai_analysis.h"
 #include "ai/base/explain.h"
+#include "ai/base/yomi_record.h"
 #include "state/match_state.h"
 
 int32_t frame_band(int32_t edge_band) { return (edge_band >= 1 && edge_band <= 5) ? edge_band : 5; }
@@ -84,21 +85,37 @@ int32_t frame_order_ranks(int32_t seat, const int8_t* ranks, int32_t rank_count,
   return n;
 }
 
+bool held_sum_holds(int32_t t, const held_sum& s) {
+  if (s.lo > s.hi) return true;
+  int32_t n = 0;
+  for (int32_t k = s.lo; k <= s.hi; k++) n += hai_near(ai_analysis.tehai_count, t, k);
+  return n < 32 && ((s.sums >> n) & 1u) != 0;
+}
+
 bool frame_case_holds(int32_t t, const frame_case& c) {
   const int32_t r = t % 10;
   if (!is_tile_code(t) || t > 30 || r < c.rank_lo || r > c.rank_hi) return false;
-  if (!window_holds(ai_analysis.tehai_count, t, c.window)) return false;
   const int32_t* n = ai_analysis.tehai_count;
+  if (!window_holds(n, t, c.window) || !held_sum_holds(t, c.together)) return false;
+  const ai_analysis_record& a = ai_analysis;
+  if (!window_holds(a.seen_self, t, c.known) || !window_holds(a.dora_value, t, c.dora) ||
+      !window_holds(seen_public, t, c.shown))
+    return false;
+  bool vetoed = false;
   switch (c.veto) {
-    case FRAME_VETO_BELOW: return hai_near(n, t, -2) == 0;
-    case FRAME_VETO_ABOVE: return hai_near(n, t, 2) == 0;
-    case FRAME_VETO_BELOW_NOT_TRIPLET: return hai_near(n, t, -2) % 3 == 0;
-    case FRAME_VETO_ABOVE_NOT_TRIPLET: return hai_near(n, t, 2) % 3 == 0;
-    case FRAME_VETO_BORDER: return frame_border_clear(t, c.window, true, true);
-    case FRAME_VETO_BORDER_BELOW: return frame_border_clear(t, c.window, true, false);
-    case FRAME_VETO_BORDER_ABOVE: return frame_border_clear(t, c.window, false, true);
-    default: return true;
+    case FRAME_VETO_BELOW: vetoed = hai_near(n, t, -2) != 0; break;
+    case FRAME_VETO_ABOVE: vetoed = hai_near(n, t, 2) != 0; break;
+    case FRAME_VETO_BELOW_NOT_TRIPLET: vetoed = hai_near(n, t, -2) % 3 != 0; break;
+    case FRAME_VETO_ABOVE_NOT_TRIPLET: vetoed = hai_near(n, t, 2) % 3 != 0; break;
+    case FRAME_VETO_BORDER: vetoed = !frame_border_clear(t, c.window, true, true); break;
+    case FRAME_VETO_BORDER_BELOW: vetoed = !frame_border_clear(t, c.window, true, false); break;
+    case FRAME_VETO_BORDER_ABOVE: vetoed = !frame_border_clear(t, c.window, false, true); break;
+    default: break;
   }
+  if (vetoed) return false;
+  for (const count_window& row : c.refused)
+    if (row.len > 0 && window_holds(n, t, row)) return false;
+  return true;
 }
 
 bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,

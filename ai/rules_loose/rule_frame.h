@@ -18,10 +18,23 @@
 //     return;
 //   }
 //
+// A case may also list rows beyond its window whose holding refuses the candidate, a sum of
+// cells ("a + b = 3") and rows of known copies, dora values or copies on the table, all
+// mirrored with it:
+//
+//   static constexpr frame_case C = {.window = window("from t-1: 0, 1|4, 0, 2, 1|2, 1|2, 0"),
+//                                    .rank_lo = 1, .rank_hi = 3, .sub = 180,
+//                                    .refused = {window("from t-2: 1+")},
+//                                    .together = held_sum(3, 4, {3}),
+//                                    .known = window("from t+3: <=3")};   // t+3 unseen
+//
+// frame_cases_find walks any number of cases; SCAN_EDGE_PAIRED ties each case to one side.
 // Cases whose mirror is not the plain reflection are written out by hand as case B. Shapes
 // given as nine-rank vectors go through ai_shape_match (ai/rules_loose/shape_match.h).
 #pragma once
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <type_traits>
 
 #include "ai/base/count_window.h"
@@ -40,6 +53,8 @@ enum : int32_t {
   FRAME_NO_SHANTEN = 16,      // no shanten test
   FRAME_HONOURS = 32,         // honours are candidates too (the band reads their last digit)
   FRAME_ANY_MARK = 64,        // the plan's may_discard marks are not looked at
+  FRAME_IN_BAND = 128,        // scans: a distance order whose depth is not the band still
+                              // keeps to the rule's edge_band
 };
 
 // edge_band 1-5; any other value is taken as 5 (every rank).
@@ -56,6 +71,12 @@ enum : int32_t {
   SCAN_SLOTS = 0,         // slots 0-13 once
   SCAN_EDGE_FIRST = 1,    // distance d = 0.. depth-1 outer (ranks d+1 and 9-d), slots inner
   SCAN_CENTRE_FIRST = 2,  // distance d = depth-1 .. 0: the 5s first, the 1s and 9s last
+  // Edge first with each case tied to one side: at distance d = 0 .. depth-1 (depth up to 9)
+  // case A takes only rank d+1 and case B only rank 9-d (for more cases: even ones as A, odd
+  // ones as B); past d = 4 the cases cross the middle (d = 5: A on the 6s, B on the 4s).
+  // _HIGH ties case A to rank 9-d and case B to rank d+1. Walked by the finders only.
+  SCAN_EDGE_PAIRED = 3,
+  SCAN_EDGE_PAIRED_HIGH = 4,
 };
 constexpr int32_t FRAME_ORDER_MAX = TEHAI_SLOTS;
 // The occupied slots of the seat in the order of the scan (depth 1-5 for the distance orders;
@@ -85,12 +106,46 @@ enum : int8_t {
   FRAME_VETO_BORDER_ABOVE = 7,
 };
 
+// Cells t+lo .. t+hi held so many times together ("a + b = 3"); `sums` has bit n for an
+// accepted total n. An empty span (lo > hi) always holds.
+struct held_sum {
+  int8_t lo = 0;
+  int8_t hi = -1;
+  uint32_t sums = 0;
+  constexpr held_sum() = default;
+  consteval held_sum(int l, int h, std::initializer_list<int> ok) : lo(static_cast<int8_t>(l)), hi(static_cast<int8_t>(h)) {
+    for (int v : ok) sums |= 1u << v;
+  }
+  constexpr bool operator==(const held_sum&) const = default;
+};
+constexpr held_sum mirrored(const held_sum& s) {
+  held_sum m = s;
+  m.lo = static_cast<int8_t>(-s.hi);
+  m.hi = static_cast<int8_t>(-s.lo);
+  return m;
+}
+bool held_sum_holds(int32_t t, const held_sum& s);
+
+// Rows beyond a case's window whose holding refuses the candidate, each placed around t (a tile
+// held: "from t+7: 1+"; held once, twice or four times: "from t-2: 1|2|4"); any one that holds
+// refuses. A row without cells is unused.
+constexpr int32_t FRAME_REFUSED_ROWS = 3;
+
 struct frame_case {
   count_window window;  // counts around t, placed "from t..."
   int8_t rank_lo;       // ranks of t the case takes
   int8_t rank_hi;
-  int8_t veto;          // FRAME_VETO_*
-  int16_t sub;          // the case's variant, as its table gives it
+  int8_t veto = FRAME_VETO_NONE;  // FRAME_VETO_*
+  int16_t sub = 0;                // the case's variant, as its table gives it
+  std::array<count_window, FRAME_REFUSED_ROWS> refused = {};
+  held_sum together = {};
+  // Rows read, like the window, around t in other per-tile arrays: copies known to the seat
+  // (ai_analysis.seen_self; "t+3 unseen" is "from t+3: <=3"), dora values (ai_analysis.
+  // dora_value; "no dora" is 0) and copies on the table (seen_public). Rows without cells
+  // always hold.
+  count_window known = {};
+  count_window dora = {};
+  count_window shown = {};
   constexpr bool operator==(const frame_case&) const = default;
 };
 
@@ -109,11 +164,18 @@ constexpr frame_case mirror_case(const frame_case& c, int16_t sub) {
     case FRAME_VETO_BORDER_ABOVE: m.veto = FRAME_VETO_BORDER_BELOW; break;
     default: break;
   }
+  for (count_window& r : m.refused)
+    if (r.len > 0) r = mirror(r);
+  m.together = mirrored(c.together);
+  m.known = mirror(c.known);
+  m.dora = mirror(c.dora);
+  m.shown = mirror(c.shown);
   m.sub = sub;
   return m;
 }
 
-// The tile t fits the case: its rank, its window and no common veto.
+// The tile t fits the case: its rank, its window, its sum, its known, dora and shown rows, no
+// common veto and no refused row.
 bool frame_case_holds(int32_t t, const frame_case& c);
 // No tile of t's suit is held one rank below (`below`) / above (`above`) the window placed
 // around t ("from t..." rows).
@@ -148,23 +210,79 @@ bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
 // The same with a veto that carries the rule's own values (a lambda with captures, called as
 // veto(seat, slot, t, which) -> true refuses). A veto may write a line at once: it is asked
 // only for a candidate that fits the case, in the scan's order, and never after the find.
+// No veto of the rule's own.
+struct frame_no_veto {
+  constexpr bool operator()(int32_t, int32_t, int32_t, int32_t) const { return false; }
+};
+
+template <class Veto = frame_no_veto>
+  requires std::is_invocable_r_v<bool, const Veto&, int32_t, int32_t, int32_t, int32_t>
+bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
+                      const frame_case* cases, int32_t n_cases, int32_t shanten_mode,
+                      int32_t dora_guard, int32_t edge_band, frame_found& found,
+                      const Veto& veto = {});
+
 template <class Veto>
   requires std::is_invocable_r_v<bool, const Veto&, int32_t, int32_t, int32_t, int32_t>
 bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
                      int32_t dora_guard, int32_t edge_band, frame_found& found, const Veto& veto) {
+  const frame_case cases[2] = {scan.a, scan.b};
+  return frame_cases_find(seat, scan.order, scan.depth, scan.flags, cases, 2, shanten_mode,
+                          dora_guard, edge_band, found, veto);
+}
+
+// A scan over any number of cases: for each candidate in the order (SCAN_*, its depth as in
+// frame_scan), the cases in the order given; found.which is the index of the case that fits.
+// The optional veto is asked as in frame_scan_find.
+template <class Veto>
+  requires std::is_invocable_r_v<bool, const Veto&, int32_t, int32_t, int32_t, int32_t>
+bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
+                      const frame_case* cases, int32_t n_cases, int32_t shanten_mode,
+                      int32_t dora_guard, int32_t edge_band, frame_found& found,
+                      const Veto& veto) {
   found = frame_found{};
-  if (seat < 0 || seat >= SEATS) return false;
-  const int32_t depth = scan.depth == FRAME_BAND_ARG ? frame_band(edge_band) : scan.depth;
-  int32_t order[FRAME_ORDER_MAX];
-  const int32_t n = frame_order(seat, scan.order, depth, order);
-  // The distance orders are the band themselves; the slot order applies it as a filter.
-  const int32_t band = scan.order == SCAN_SLOTS ? depth : 5;
+  if (seat < 0 || seat >= SEATS || cases == nullptr) return false;
+  const int32_t reach = depth == FRAME_BAND_ARG ? frame_band(edge_band) : depth;
+  // The distance orders are the band themselves unless FRAME_IN_BAND asks for the rule's band
+  // too; the slot order applies its depth as the band.
+  const int32_t band = order == SCAN_SLOTS ? reach
+                       : (flags & FRAME_IN_BAND) != 0 ? frame_band(edge_band)
+                                                      : 5;
+  const tehai& h = seat_tehai[seat];
+  if (order == SCAN_EDGE_PAIRED || order == SCAN_EDGE_PAIRED_HIGH) {
+    const int32_t d_end = reach < 1 ? 1 : (reach > 9 ? 9 : reach);
+    for (int32_t d = 0; d < d_end; d++)
+      for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
+        const int32_t t = h.hai[slot];
+        if (!is_tile_code(t) || t > 30) continue;
+        const int32_t r = t % 10;
+        if (r != d + 1 && r != 9 - d) continue;
+        int8_t candidate = -1;  // the filter is asked only once a case fits (most never do)
+        for (int32_t which = 0; which < n_cases; which++) {
+          const bool low = (which % 2 == 0) == (order == SCAN_EDGE_PAIRED);
+          if (r != (low ? d + 1 : 9 - d) || !frame_case_holds(t, cases[which])) continue;
+          if (candidate < 0)
+            candidate = frame_candidate(seat, slot, shanten_mode, dora_guard, band, flags) ? 1 : 0;
+          if (candidate == 0) break;
+          if (veto(seat, slot, t, which)) continue;
+          found.slot = slot;
+          found.which = which;
+          return true;
+        }
+      }
+    return false;
+  }
+  int32_t slots[FRAME_ORDER_MAX];
+  const int32_t n = frame_order(seat, order, reach, slots);
   for (int32_t i = 0; i < n; i++) {
-    const int32_t slot = order[i];
-    if (!frame_candidate(seat, slot, shanten_mode, dora_guard, band, scan.flags)) continue;
-    const int32_t t = seat_tehai[seat].hai[slot];
-    for (int32_t which = 0; which <= 1; which++) {
-      if (!frame_case_holds(t, which == 0 ? scan.a : scan.b)) continue;
+    const int32_t slot = slots[i];
+    const int32_t t = h.hai[slot];
+    int8_t candidate = -1;
+    for (int32_t which = 0; which < n_cases; which++) {
+      if (!frame_case_holds(t, cases[which])) continue;
+      if (candidate < 0)
+        candidate = frame_candidate(seat, slot, shanten_mode, dora_guard, band, flags) ? 1 : 0;
+      if (candidate == 0) break;
       if (veto(seat, slot, t, which)) continue;
       found.slot = slot;
       found.which = which;
@@ -172,6 +290,15 @@ bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
     }
   }
   return false;
+}
+
+// The same without a veto of the rule's own.
+template <int32_t N>
+bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
+                      const frame_case (&cases)[N], int32_t shanten_mode, int32_t dora_guard,
+                      int32_t edge_band, frame_found& found) {
+  return frame_cases_find(seat, order, depth, flags, cases, N, shanten_mode, dora_guard,
+                          edge_band, found);
 }
 
 // ---- The decision ----

@@ -58,13 +58,6 @@ int32_t pair_scan_order(int32_t seat, const pair_scan& scan, int32_t rows,
   return n;
 }
 
-bool held_sum_holds(int32_t t, const held_sum& s) {
-  if (s.lo > s.hi) return true;
-  int32_t n = 0;
-  for (int32_t k = s.lo; k <= s.hi; k++) n += hai_near(ai_analysis.tehai_count, t, k);
-  return n < 32 && ((s.sums >> n) & 1u) != 0;
-}
-
 namespace {
 
 // A tile the plan lets go that is no dora.

@@ -41,26 +41,6 @@ constexpr tile_offsets mirrored(const tile_offsets& o) {
   return m;
 }
 
-// Cells t+lo .. t+hi held so many times together; `sums` has bit n for an accepted total n.
-// An empty span (lo > hi) always holds.
-struct held_sum {
-  int8_t lo = 0;
-  int8_t hi = -1;
-  uint32_t sums = 0;
-  constexpr held_sum() = default;
-  consteval held_sum(int l, int h, std::initializer_list<int> ok) : lo(static_cast<int8_t>(l)), hi(static_cast<int8_t>(h)) {
-    for (int v : ok) sums |= 1u << v;
-  }
-  constexpr bool operator==(const held_sum&) const = default;
-};
-constexpr held_sum mirrored(const held_sum& s) {
-  held_sum m = s;
-  m.lo = static_cast<int8_t>(-s.hi);
-  m.hi = static_cast<int8_t>(-s.lo);
-  return m;
-}
-bool held_sum_holds(int32_t t, const held_sum& s);
-
 // The ranks a row takes, as a set (bit r for rank r).
 constexpr uint16_t rank_span(int32_t lo, int32_t hi) {
   uint16_t m = 0;

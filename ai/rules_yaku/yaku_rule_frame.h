@@ -167,10 +167,11 @@ struct yaku_shape_row {
   int8_t mode;         // shanten mode passed: SHANTEN_MODE_* or YAKU_ARG
   int8_t guard;        // dora guard passed: 0, 1 or YAKU_ARG
   int16_t variant;
+  int8_t may_discard = YAKU_ARG;  // may-discard flag passed: 0, 1 or YAKU_ARG (the chain's)
 };
 // What every row of one chain shares: the base passed (ai_shape_match adds the row's mode),
 // the value added to each variant (situation_mode * 1000, a rule's dora_guard, ...), the rule's
-// arguments for YAKU_ARG, and the may-discard flag.
+// arguments for YAKU_ARG, and the may-discard flag of the rows that do not give their own.
 struct yaku_chain {
   int32_t base;
   int32_t sub;
@@ -188,8 +189,8 @@ int32_t yaku_shape_chain(int32_t seat, const yaku_chain& c, std::span<const yaku
     if (r.cond != 0 && !cond(static_cast<int32_t>(r.cond))) continue;
     const int32_t mode = r.mode == YAKU_ARG ? c.shanten_mode : r.mode;
     const int32_t guard = r.guard == YAKU_ARG ? c.dora_guard : r.guard;
-    if (ai_shape_match(seat, mode, guard, r.pos, c.base, c.sub + r.variant, r.shape,
-                       c.may_discard_only) == 1)
+    const int32_t may = r.may_discard == YAKU_ARG ? c.may_discard_only : r.may_discard;
+    if (ai_shape_match(seat, mode, guard, r.pos, c.base, c.sub + r.variant, r.shape, may) == 1)
       return i;
   }
   return -1;

@@ -523,29 +523,55 @@ class RiichiChain : public AiTest {};
 
 TEST_F(RiichiChain, RowsAscendAndTheLastRowAlwaysDecides) {
   const int32_t n = riichi_chain_size();
-  ASSERT_GE(n, 28);
+  ASSERT_GE(n, 205);
   for (int32_t i = 0; i < 27; i++)
     EXPECT_EQ(i + 1, riichi_chain_row(i).row) << "rows 1-27 in order";
-  for (int32_t i = 1; i < n; i++)
-    EXPECT_LT(riichi_chain_row(i - 1).row, riichi_chain_row(i).row) << i;
+  // Every number from 1 to 205 once, in order; a row whose code depends on the hand is
+  // written as consecutive entries of its number, one per code.
+  std::vector<int32_t> twice;
+  EXPECT_EQ(1, riichi_chain_row(0).row);
+  for (int32_t i = 1; i < n; i++) {
+    const riichi_row& a = riichi_chain_row(i - 1);
+    const riichi_row& b = riichi_chain_row(i);
+    if (a.row == b.row) {
+      twice.push_back(b.row);
+      EXPECT_NE(a.code, b.code) << b.row;
+    } else {
+      EXPECT_EQ(a.row + 1, b.row) << i;
+    }
+  }
+  EXPECT_EQ((std::vector<int32_t>{46, 62, 63}), twice);
   const riichi_row& last = riichi_chain_row(n - 1);
   EXPECT_EQ(205, last.row);
   EXPECT_EQ(nullptr, last.holds);
   EXPECT_EQ(999, last.code);
   EXPECT_EQ(0, last.result);
-  for (int32_t i = 0; i < n - 1; i++)
-    EXPECT_NE(nullptr, riichi_chain_row(i).holds) << riichi_chain_row(i).row;
+  // The rows without a condition close the seven-pairs branch, the thirteen-orphans branch
+  // and the chain.
+  std::vector<int32_t> unconditional;
+  for (int32_t i = 0; i < n; i++)
+    if (riichi_chain_row(i).holds == nullptr) unconditional.push_back(riichi_chain_row(i).row);
+  EXPECT_EQ((std::vector<int32_t>{190, 191, 205}), unconditional);
 }
 
+// Row 173 (code 18) declares riichi; every other code of 10000 or more goes with riichi and
+// every other code below with dama.
 TEST_F(RiichiChain, EveryCodeOf10000OrMoreGoesWithRiichiAndEveryOtherWithDama) {
   for (int32_t i = 0; i < riichi_chain_size(); i++) {
     const riichi_row& r = riichi_chain_row(i);
+    if (r.row == 173) {
+      EXPECT_EQ(18, r.code);
+      EXPECT_EQ(1, r.result);
+      continue;
+    }
     EXPECT_EQ(r.code >= 10000 ? 1 : 0, r.result) << "row " << r.row << " code " << r.code;
   }
 }
 
 TEST_F(RiichiChain, AHandNoRowTakesStaysDamaAtTheClose) {
   base();
+  scores(26000, 24000, 25000, 23000);
+  rec().machi_left = 2;
   int32_t result = -1;
   decide(1, [&] { result = ai_riichi_decide(1, 0); });
   EXPECT_EQ(0, result);
