@@ -485,4 +485,39 @@ TEST_F(AiTest, FoldModesAndCodesAgreeOnRandomPositions) {
   }
 }
 
+// Near the bust line with the bust rule on: folding cannot save the seat, far from tenpai at
+// its 3rd discard. Seat 0 deals.
+TEST_F(AiTest, FoldNearTheBustLinePushes) {
+  const lines_t AT_DRAW = {"・流局ノーテンなら箱ってしまうので、オリない"};
+  const lines_t BY_TSUMO = {"・満貫をツモられたら箱ってしまうので、オリない"};
+  const lines_t BY_DEALER = {"・親の立直、満貫をツモられたら箱ってしまうので、オリない"};
+  struct bust_case {
+    const char* name;
+    int32_t ten, honba;
+    const char* riichi_seats;  // "23": seats 2 and 3 in riichi
+    int32_t hakoten;
+    outcome want;
+  } cases[] = {
+      {"under 1000, two riichi", 900, 0, "23", 1, {AI_FLAG_PUSH, 721, AT_DRAW}},
+      // Without the rule the later last-place push under 1000 points decides, without a line.
+      {"under 1000, the rule off", 900, 0, "23", 0, {AI_FLAG_PUSH, 1, {}}},
+      {"one riichi, under 2000", 1900, 0, "2", 1, {AI_FLAG_PUSH, 722, BY_TSUMO}},
+      {"one riichi, 2000 less a honba", 2050, 1, "2", 1, {AI_FLAG_PUSH, 722, BY_TSUMO}},
+      {"one riichi, 2050", 2050, 0, "2", 1, {AI_FLAG_PUSH, 4242, {}}},
+      {"the dealer's riichi, under 3900", 3800, 0, "0", 1, {AI_FLAG_PUSH, 723, BY_DEALER}},
+      {"the dealer's riichi, 3900", 3900, 0, "0", 1, {AI_FLAG_PUSH, 4242, {}}},
+  };
+  for (const bust_case& c : cases) {
+    reset_table();
+    seat(1).ai_fold_reason = 4242;
+    round(0, 0, c.honba);
+    hand(1, NOTEN);
+    own_discards(3);
+    points(1, c.ten);
+    rule.hakoten = c.hakoten;
+    for (const char* r = c.riichi_seats; *r != '\0'; r++) river(*r - '0', "1m 2s!");
+    EXPECT_EQ(c.want, fold(1, no_flush_reading)) << c.name;
+  }
+}
+
 }  // namespace
