@@ -520,4 +520,43 @@ TEST_F(AiTest, FoldNearTheBustLinePushes) {
   }
 }
 
+// The other yakuman threats of seat 2's melds, seat 1 first by points at its 3rd discard.
+TEST_F(AiTest, FoldAgainstHonourYakumanThreats) {
+  struct threat_case {
+    const char* name;
+    const char* melds2;
+    const char* hand1;
+    int32_t agari_houki2;
+    outcome want;
+  } cases[] = {
+      {"three winds, the fourth held once", "pon 1z, pon 2z, pon 3z", "147m258p369s4z66z9m+7z",
+       0, {AI_FLAG_ORI, 10751, {"・大四喜のパオ対象牌は捨てない"}}},
+      {"four honour kinds, a fifth held once", "pon 1z, pon 2z, pon 5z, pon 6z",
+       "147m258p369s3z999s+1m", 0,
+       {AI_FLAG_ORI, 10752, {"・字一色になる可能性のある牌は捨てない"}}},
+      {"three dragons shown", "pon 5z, pon 6z, pon 7z", "147m258p369s1234z+9m", 0,
+       {AI_FLAG_ORI, 10760, {"・大三元を確定しているものがいる、オリを選択"}}},
+      {"three dragons shown, tenpai", "pon 5z, pon 6z, pon 7z", "123m456p789s23s11z+9m", 0,
+       {AI_FLAG_BETAORI, 13760, {"・大三元を確定しているものがいる、テンパイ崩してでもオリる"}}},
+      {"four winds shown", "pon 1z, pon 2z, pon 3z, pon 4z", "1479m258p369s12p8s+5s", 0,
+       {AI_FLAG_ORI, 10761, {}}},
+      {"three dragons shown by a seat that gave up its win", "pon 5z, pon 6z, pon 7z",
+       "147m258p369s1234z+9m", 1, {AI_FLAG_PUSH, 4242, {}}},
+  };
+  for (const threat_case& c : cases) {
+    reset_table();
+    seat(1).ai_fold_reason = 4242;
+    melds(2, c.melds2);
+    river(2, "1m");
+    hand(1, c.hand1);
+    own_discards(3);
+    points(1, 30000);
+    EXPECT_EQ(c.want, fold(1, [&] {
+                no_flush_reading();
+                seat(2).agari_houki = c.agari_houki2;
+              }))
+        << c.name;
+  }
+}
+
 }  // namespace
