@@ -4,6 +4,7 @@
 // that busts a seat. Whole decisions check the rows whose lines depend on the table.
 #include <string>
 
+#include "ai/policy/fold_push_value_terms.h"
 #include "ai/policy/fold_rules_push.h"
 #include "state/settings.h"
 #include "tests/ai_policy/fold_table.h"
@@ -209,6 +210,63 @@ TEST_F(AiTest, FoldEastDealerTsumoBusts) {
     ai_tenpai_table[0].machi_left = 3;
     EXPECT_EQ(c.want, fold_9_east_dealer_tsumo_busts(sv))
         << c.ten_max << " honba " << c.honba << " victim " << c.victim;
+  }
+}
+
+// The hand value the all-last pushes estimate from the dora kept (no lone dora in these hands).
+TEST_F(AiTest, FoldDoraEstimate) {
+  struct dora_case {
+    int32_t oya, dora_own, want;
+  } cases[] = {
+      {0, 0, 1000},  {0, 1, 2000},  {0, 2, 4000},  {0, 3, 8000},   {0, 4, 8000},
+      {0, 5, 12000}, {0, 6, 12000}, {0, 7, 16000}, {0, 9, 16000},  {0, 10, 24000},
+      {0, 11, 24000}, {0, 12, 32000}, {1, 3, 12000}, {1, 0, 1500}, {1, 5, 18000},
+  };
+  for (const dora_case& c : cases) {
+    reset_table();
+    round(0, c.oya);
+    hand(1, NOTEN);
+    const fold_situation sv = prepare(1, [&] { ai_analysis.dora_own = c.dora_own; });
+    ASSERT_EQ(0, sv.dora_isolated);
+    EXPECT_EQ(c.want, fold_dora_estimate(sv)) << c.dora_own << (c.oya == 1 ? " dealer" : "");
+  }
+}
+
+// The han index of rule 37 from the plan, the value tiles and the dora kept.
+TEST_F(AiTest, FoldHanEstimate) {
+  struct han_case {
+    const char* name;
+    const char* hand;
+    const char* melds;
+    int32_t plan, yakuhai_sets, toitsu_live, dora_own;
+    int32_t want;
+  } cases[] = {
+      {"no plan, closed", NOTEN, "", 0, 0, 0, 0, 1},
+      {"no plan, open", NOTEN, "chi 1s", 0, 0, 0, 0, 0},
+      {"flush without honours, closed", NOTEN, "", 40, 0, 0, 0, 5},
+      {"flush with an honour meld", NOTEN, "pon 5z", 40, 1, 0, 0, 1},
+      {"chanta without honours", NOTEN, "", 22, 0, 0, 0, 2},
+      {"thirteen orphans", NOTEN, "", 70, 0, 0, 0, 12},
+      {"two value sets and two live pairs", NOTEN, "", 0, 2, 2, 0, 3},
+      {"three dora", NOTEN, "", 0, 0, 0, 3, 4},
+      {"terminals, no simple pair", "19m19p19s1199m99p+1s", "", 79, 0, 0, 0, 12},
+      {"terminals with a simple pair", "19m19p19s1199m55p+1s", "", 79, 0, 0, 0, 4},
+      {"dragons, the third held as a triplet", "777z147m258p+3s", "pon 5z, pon 6z", 74, 2, 0, 0,
+       12},
+      {"dragons, the third a pair", "77z147m258p9s+3s", "pon 5z, pon 6z", 74, 2, 0, 0, 4},
+  };
+  for (const han_case& c : cases) {
+    reset_table();
+    hand(1, c.hand);
+    if (c.melds[0] != '\0') melds(1, c.melds);
+    const fold_situation sv = prepare(1, [&] {
+      seat(1).ai_yaku = c.plan;
+      ai_analysis.yakuhai_sets = c.yakuhai_sets;
+      ai_analysis.yakuhai_toitsu_live = c.toitsu_live;
+      ai_analysis.dora_own = c.dora_own;
+    });
+    ASSERT_EQ(0, sv.dora_isolated) << c.name;
+    EXPECT_EQ(c.want, fold_han_estimate(sv)) << c.name;
   }
 }
 
