@@ -442,19 +442,25 @@ TEST_F(AiTest, FoldModesAndCodesAgreeOnRandomPositions) {
       if (t % 10 != 0)
         for (int32_t k = 0; k < 4; k++) deck.push_back(t);
     std::shuffle(deck.begin(), deck.end(), rng);
-    auto name = [](int32_t t) {
-      return std::to_string(t % 10) + "mpsz"[t / 10];
+    auto add = [](std::string& text, int32_t t) {
+      text.push_back(static_cast<char>('0' + t % 10));
+      text.push_back("mpsz"[t / 10]);
     };
     std::string h;
-    for (int32_t i = 0; i < 13; i++) h += name(deck[i]);
-    h += "+" + name(deck[13]);
+    for (int32_t i = 0; i < 13; i++) add(h, deck[i]);
+    h.push_back('+');
+    add(h, deck[13]);
     hand(1, h.c_str());
     size_t next = 14;
     for (int32_t s = 0; s < 4; s++) {
       const int32_t len = pick(16);
       const int32_t riichi_at = s != 1 && pick(4) == 0 ? pick(len + 1) : -1;
       std::string r;
-      for (int32_t i = 0; i < len; i++) r += name(deck[next++]) + (i == riichi_at ? "! " : " ");
+      for (int32_t i = 0; i < len; i++) {
+        add(r, deck[next++]);
+        if (i == riichi_at) r.push_back('!');
+        r.push_back(' ');
+      }
       river(s, r.c_str());
       points(s, pick(600) * 100 + s);
     }
