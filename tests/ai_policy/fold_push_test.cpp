@@ -565,4 +565,40 @@ TEST_F(AiTest, FoldAgainstHonourYakumanThreats) {
   }
 }
 
+// Rule 35's lines name each big-hand test that holds; the two open-tanyao tests share a line,
+// written once. Seat 1 is second, one from tenpai, against one riichi, with a narrow wait.
+TEST_F(AiTest, FoldBigHandLinesAreWrittenOnce) {
+  const std::string HEAD = "・2位以下のイーシャンテン";
+  const std::string VALUE = "　役牌が確定、ドラ含め4翻以上が狙えるのでオリない";
+  const std::string TANYAO = "　食いタン、ドラ含め4翻以上が狙えるのでオリない";
+  struct line_case {
+    const char* name;
+    int32_t yaochuu, yakuhai_sets;
+    outcome want;
+  } cases[] = {
+      {"both tanyao tests", 0, 0, {AI_FLAG_PUSH, 5, {HEAD, TANYAO}}},
+      {"the tanyao plan with one terminal", 1, 0, {AI_FLAG_PUSH, 5, {HEAD, TANYAO}}},
+      {"a value set as well", 1, 1, {AI_FLAG_PUSH, 5, {HEAD, VALUE, TANYAO}}},
+      {"two terminals", 2, 0, {AI_FLAG_PUSH, 4242, {}}},
+  };
+  for (const line_case& c : cases) {
+    reset_table();
+    seat(1).ai_fold_reason = 4242;
+    hand(1, IISHANTEN);
+    own_discards(3);
+    all_four(30000, 25000, 24000, 23000);
+    river(2, "1m 2s!");
+    EXPECT_EQ(c.want, fold(1, [&] {
+                no_flush_reading();
+                seat(1).ai_yaku = AI_YAKU_TANYAO;
+                ai_analysis.yaochuu_count = c.yaochuu;
+                ai_analysis.yaochuu_naki = 0;
+                ai_analysis.yakuhai_sets = c.yakuhai_sets;
+                ai_analysis.dora_own = 3;
+                ai_analysis.ukeire_best = 8;  // too narrow for the earlier value rules
+              }))
+        << c.name;
+  }
+}
+
 }  // namespace
