@@ -270,4 +270,36 @@ TEST_F(AiTest, FoldHanEstimate) {
   }
 }
 
+// The all-last rows that read the probe's record without asking whether the probe ran: a seat
+// that is not tenpai never sees a record another decision left behind.
+TEST_F(AiTest, FoldAllLastWinRowsIgnoreAStaleRecord) {
+  auto good_record = [] {
+    ai_tenpai_cand& t = ai_tenpai_table[0];
+    t.hai = 5;
+    t.ten_max = 80;
+    t.yaku_state = 2;
+    t.machi_left = 4;
+    t.furiten = 0;
+  };
+  reset_table();
+  round(1, 0, 0, 0, 1);
+  hand(1, NOTEN);
+  points(0, 24000);
+  points(1, 25000);
+  points(2, 26000);
+  points(3, 23000);
+  const fold_situation stale = prepare(1, good_record);
+  EXPECT_FALSE(fold_166_oorasu_win_tops_yaku_all(stale));
+  EXPECT_FALSE(fold_167_oorasu_win_tops_wide(stale));
+  EXPECT_FALSE(fold_168_oorasu_win_tops_closed(stale));
+  // The same record as the seat's own probe would leave it: 25000 + 8000 tops everyone.
+  fold_situation own = prepare(1);
+  good_record();
+  EXPECT_TRUE(fold_166_oorasu_win_tops_yaku_all(own));
+  EXPECT_TRUE(fold_167_oorasu_win_tops_wide(own));
+  EXPECT_TRUE(fold_168_oorasu_win_tops_closed(own));
+  ai_tenpai_table[0].ten_max = 49;  // 29900: short of 30000
+  EXPECT_FALSE(fold_166_oorasu_win_tops_yaku_all(own));
+}
+
 }  // namespace
