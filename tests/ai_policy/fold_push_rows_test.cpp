@@ -429,4 +429,64 @@ TEST(FoldChainTable, RowsAfterCheckpointBWriteTheirCodesAndLines) {
   }
 }
 
+// All-last, seat 1 first and one from tenpai against seat 2's riichi just behind. Rule 454
+// compares ten - X - 300 x honba with ten(o) - X + pot: the swing X drops out.
+TEST_F(AiTest, FoldAllLastTopIishantenComparison) {
+  struct top_case {
+    int32_t honba;
+    int32_t ten0, ten2, ten3;
+    bool want;
+  } cases[] = {
+      {0, 39000, 38500, 38900, true},   // 40000 > 38900 + 1000
+      {1, 39000, 38500, 38900, false},  // 39700 > 38900 + 1300 fails for every seat
+      {0, 39500, 39050, 39100, false},  // no seat 1000 behind
+  };
+  for (const top_case& c : cases) {
+    reset_table();
+    round(1, 0, c.honba, 0, 1);
+    hand(1, IISHANTEN);
+    points(0, c.ten0);
+    points(1, 40000);
+    points(2, c.ten2);
+    points(3, c.ten3);
+    river(2, "1m 2s!");
+    const fold_situation sv = prepare(1);
+    ASSERT_EQ(1, sv.rank);
+    EXPECT_EQ(c.want, fold_454_oorasu_top_riichi_iishanten(sv))
+        << "honba " << c.honba << " seat 0 " << c.ten0 << " seat 3 " << c.ten3;
+  }
+}
+
+// All-last, an open hand second by points: its estimated win of one value set and two dora
+// (three han) must lift it over each other seat. The dealer's three han count 7700.
+TEST_F(AiTest, FoldAllLastOpenValueWin) {
+  struct value_case {
+    const char* name;
+    int32_t oya, chiicha;
+    int32_t top;
+    bool want;
+  } cases[] = {
+      {"dealer, 3 han short of the top by 7699", 1, 2, 37699, true},
+      {"dealer, short by 7700", 1, 2, 37700, false},
+      {"non-dealer, short by 3899", 0, 1, 33899, true},
+      {"non-dealer, short by 3900", 0, 1, 33900, false},
+  };
+  for (const value_case& c : cases) {
+    reset_table();
+    round(1, c.oya, 0, 0, c.chiicha);
+    hand(1, "147m258p369s1z+2z");
+    melds(1, "chi 1s");
+    points(0, c.top);
+    points(1, 30000);
+    points(2, 20000);
+    points(3, 5000);
+    const fold_situation sv = prepare(1, [] {
+      ai_analysis.yakuhai_sets = 1;
+      seat_naki[1].dora_count = 2;
+    });
+    ASSERT_EQ(2, sv.rank) << c.name;
+    EXPECT_EQ(c.want, fold_240_oorasu_open_value_tops(sv)) << c.name;
+  }
+}
+
 }  // namespace
