@@ -489,4 +489,63 @@ TEST_F(AiTest, FoldAllLastOpenValueWin) {
   }
 }
 
+// The weak-tenpai folds against riichi, on the probe's record as each case sets it.
+TEST_F(AiTest, FoldWeakTenpaiAgainstRiichi) {
+  struct weak_case {
+    const char* name;
+    const char* riichi_seats;
+    bool open;
+    int32_t ten1;  // 25000 is third, 30000 first
+    int32_t han_min, han_max, machi_left, furiten, machi_type;
+    int32_t safe;
+    // 13582 (few waits), 13383, 13588, 13583, 13684, 13582 (seven pairs), 13543, 13534
+    bool want[8];
+  } cases[] = {
+      {"cheap, two waits left", "2", false, 25000, 1, 1, 2, 0, 0, 0,
+       {true, false, false, false, false, false, false, false}},
+      {"... the discard safe", "2", false, 25000, 1, 1, 2, 0, 0, 1, {}},
+      {"the dealer's riichi, one han, first", "0", false, 30000, 1, 1, 6, 0, 0, 0,
+       {false, true, false, false, false, false, false, true}},
+      {"two riichi, cheap", "02", false, 25000, 1, 1, 6, 0, 0, 0,
+       {false, true, true, false, false, false, false, false}},
+      {"no han, four left, third", "2", false, 25000, 2, 0, 4, 0, 0, 0,
+       {false, false, false, true, false, false, false, false}},
+      {"open, no han", "2", true, 25000, 1, 0, 6, 0, 0, 0,
+       {false, false, false, false, true, false, false, false}},
+      {"seven pairs, two han", "2", false, 25000, 2, 2, 3, 0, 4, 0,
+       {false, false, false, false, false, true, false, false}},
+      {"seven pairs, three han", "2", false, 25000, 3, 3, 3, 0, 4, 0, {}},
+      {"furiten, two left", "2", false, 25000, 2, 2, 2, 1, 0, 0,
+       {false, false, false, false, false, false, true, false}},
+  };
+  for (const weak_case& c : cases) {
+    reset_table();
+    if (c.open) {
+      hand(1, "456p678s34s55p+9m");
+      melds(1, "chi 2m");
+    } else {
+      hand(1, TANYAO_TENPAI);
+    }
+    points(0, 30000);
+    points(1, c.ten1);
+    points(2, 20000);
+    points(3, 26000);
+    for (const char* r = c.riichi_seats; *r != '\0'; r++) river(*r - '0', "1m 2s!");
+    fold_situation sv = prepare(1);
+    ASSERT_EQ(1, sv.probe_tenpai) << c.name;
+    ai_tenpai_cand& t = ai_tenpai_table[0];
+    t.han_min = c.han_min;
+    t.han_max = c.han_max;
+    t.machi_left = c.machi_left;
+    t.furiten = c.furiten;
+    t.machi_type = c.machi_type;
+    sv.tenpai_discard_safe = c.safe;
+    const bool got[8] = {fold_13582_riichi_cheap_few_waits(sv),   fold_13383_dealer_riichi_cheap(sv),
+                         fold_13588_two_riichi_cheap(sv),         fold_13583_riichi_no_han_few_waits(sv),
+                         fold_13684_riichi_open_no_yaku(sv),      fold_13582_riichi_cheap_chiitoi(sv),
+                         fold_13543_riichi_furiten_few_waits(sv), fold_13534_dealer_riichi_one_han(sv)};
+    for (int32_t i = 0; i < 8; i++) EXPECT_EQ(c.want[i], got[i]) << c.name << " rule " << i;
+  }
+}
+
 }  // namespace
