@@ -86,11 +86,21 @@ void dump(int32_t seat, const tehai& before) {
               dora.c_str(), p.ten, p.ai_flag, p.ai_yaku, p.ai_yaku_sub, p.ai_keep_id, p.ai_keep_sub,
               p.ai_fold_reason, ai_analysis.shanten_best, kept_text().c_str());
   const ai_analysis_record& a = ai_analysis;
-  std::string keep_best;  // the discards that keep the best shanten, with their acceptance
+  // The discards that keep the best shanten, with their acceptance and what holds each back
+  // from the last general chooser (800): "kept" by a plan or filter, "pair" of a closed hand
+  // with five pair kinds.
+  std::string keep_best;
+  const bool five_pairs = a.toitsu_kinds == 5 && seat_player[seat].naki_count == 0;
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    if (before.hai[i] == 0 || a.shanten_after[i] != a.shanten_best) continue;
-    keep_best += " " + tile(before.hai[i], before.aka[i]) + ":" + std::to_string(a.ukeire_after[i]);
+    const int32_t t = before.hai[i];
+    if (!is_tile_code(t) || a.shanten_after[i] != a.shanten_best) continue;
+    keep_best += " " + tile(t, before.aka[i]) + ":" + std::to_string(a.ukeire_after[i]);
+    if (a.may_discard[t] != 1) keep_best += "(kept)";
+    else if (five_pairs && a.tehai_count[t] == 2) keep_best += "(pair)";
   }
+  for (int32_t t = 31; t <= 37; t++)
+    if (a.may_discard[t] == 1 && a.tehai_count[t] == 1 && a.dora_value[t] == 0)
+      keep_best += " [lone honour " + tile(t, 0) + " left to other rules]";
   std::printf("  blocks %d (raw %d)  toitsu %d  kinds %d  yaochuu %d  chiitoi shanten %d  ukeire best %d;"
               " best-shanten discards%s\n",
               a.block_count, a.block_count_raw, a.toitsu_count, a.toitsu_kinds, a.yaochuu_count,
