@@ -35,16 +35,15 @@ int32_t defence_turns_left();
 void defence_explain_kokushi(const defence_context& c);
 
 // ---- The safe-tile rules between the scorer calls, in the chain's order ----
-// Not built yet: these stand in as steps that find nothing (safe_tile_not_built.cpp). Each
-// is replaced by its real rules in a file of its own. The rule numbers each stretch holds:
-//   stage1_sure_safe          1000-1030, 1490, 1400-1420
-//   stage2_honours            490, 400-420, 20, 30, 9000-9030
-//   stage2_pairs_and_suji     50, 60, 70, 80, 440, 450
-//   stage3_walls              1200, 200-230, 300, 310, 430-450, 1210
+// Each stretch runs its rules in order and reports what it did. The rule numbers each holds:
+//   stage1_sure_safe          1000-1030, 1490, 1400-1420         (safe_tile_sure.cpp)
+//   stage2_honours            490, 400-420, 20, 30, 9000-9030    (safe_tile_sure.cpp)
+//   stage2_pairs_and_suji     50, 60, 70, 80, 440, 450           (safe_tile_sure.cpp)
+//   stage3_walls              1200, 200-230, 300, 310, 430-450, 1210  (safe_tile_walls.cpp)
 //   stage3_safe_to_all        2000-2230, 320, 330, 460-480, 70-90, 1070, 600-710
-//   stage4_one_chance         240-292, 90, 640-670, 800-830
+//   stage4_one_chance         240-292, 90, 640-670, 800-830      (safe_tile_one_chance.cpp)
 //   stage4_give_up            the give-up test of a fold for the situation
-//   stage5_own_walls          1600-1630, 1700, 1710
+//   stage5_own_walls          1600-1630, 1700, 1710              (safe_tile_last.cpp)
 //   stage5_give_up_tenpai     the give-up test at tenpai
 //   stage5_edges_and_honours  1840-1870, 840-890, 2000, 2010
 //   fewest_waits              the fewest-waits chooser
@@ -59,3 +58,7 @@ int32_t defence_stage5_own_walls(const defence_context& c);
 int32_t defence_stage5_give_up_tenpai(const defence_context& c);
 int32_t defence_stage5_edges_and_honours(const defence_context& c);
 int32_t defence_fewest_waits(const defence_context& c);
+// The fewest-waits chooser's score of every hand slot of the seat (int[14]): how many ways
+// the tile could still be waited on, from the located copies of it and its neighbours; lower
+// is safer, empty slots 0.
+void defence_wait_scores(int32_t seat, int32_t* score);

@@ -29,10 +29,15 @@ bool yaku_row_holds(int32_t t, const count_window& row) {
   }
 }
 
-bool yaku_case_holds(int32_t t, const yaku_case& c) {
+bool yaku_case_holds(int32_t t, const yaku_case& c, int32_t vetoes) {
   if (!is_tile_code(t)) return false;
-  if (c.rank != 0 && t % 10 != c.rank) return false;
-  return yaku_row_holds(t, c.row);
+  const int32_t r = t % 10;
+  if (c.rank_hi > 0 ? (r < c.rank || r > c.rank_hi) : (c.rank != 0 && r != c.rank)) return false;
+  if (!yaku_row_holds(t, c.row)) return false;
+  for (int32_t i = 0; i < 2; i++)
+    if (c.veto[i] != 0 && (vetoes & (1 << i)) != 0 && hai_near(ai_analysis.tehai_count, t, c.veto[i]) > 0)
+      return false;
+  return true;
 }
 
 void yaku_decide(int32_t seat, int32_t slot, int32_t reason, int32_t sub, const char* l1,

@@ -121,24 +121,52 @@ yaku_found yaku_scan(int32_t seat, const yaku_filter& f, const Test& test) {
 
 // A candidate's rank and the counts its suit must show: a row around the candidate
 // ("from t-1: 0, 2, 1, 0") or at fixed ranks of its suit ("ranks 1-6: 1 1 1 1 0 0"); rank 0
-// takes every rank (the row alone decides).
+// takes every rank (the row alone decides). Tables that give a span of ranks and veto cells
+// (tiles beside the row that refuse the case when held) fill rank_hi and veto as well, most
+// readably through yaku_case_at below.
 struct yaku_case {
   count_window row;
   int8_t rank;
   int16_t variant;
+  int8_t rank_hi = 0;       // above 0: the case takes the ranks rank..rank_hi
+  int8_t veto[2] = {0, 0};  // offsets k != 0: the case is refused while t + k is held
   constexpr bool operator==(const yaku_case&) const = default;
 };
-// The case read from the other end of the suit (rank 10 - rank), with its own variant.
+// "t-2..t+2: 0,2,[3],2,0 for ranks 2-8, refused while t-3 or t+3 is held":
+//   yaku_case_at(window("t-2..t+2: 0,2,[3],2,0"), 2, 8, 0, {-3, 3})
+consteval yaku_case yaku_case_at(const count_window& row, int8_t rank_lo, int8_t rank_hi,
+                                 int16_t variant, std::initializer_list<int8_t> veto = {}) {
+  yaku_case c = {row, rank_lo, variant};
+  c.rank_hi = rank_hi;
+  int32_t i = 0;
+  for (int8_t k : veto) {
+    if (i >= 2 || k == 0) throw "at most two veto cells, none at the candidate";
+    c.veto[i++] = k;
+  }
+  return c;
+}
+// The case read from the other end of the suit (ranks 10 - rank, veto cells t - k), with its own
+// variant.
 constexpr yaku_case yaku_mirror(const yaku_case& c, int16_t variant) {
   yaku_case m = c;
   m.row = mirror(c.row);
-  m.rank = static_cast<int8_t>(c.rank == 0 ? 0 : 10 - c.rank);
+  if (c.rank_hi > 0) {
+    m.rank = static_cast<int8_t>(10 - c.rank_hi);
+    m.rank_hi = static_cast<int8_t>(10 - c.rank);
+  } else {
+    m.rank = static_cast<int8_t>(c.rank == 0 ? 0 : 10 - c.rank);
+  }
+  for (int32_t i = 0; i < 2; i++) m.veto[i] = static_cast<int8_t>(-c.veto[i]);
   m.variant = variant;
   return m;
 }
 // The row read for candidate t: around t, or at its ranks of t's suit (never another suit).
 bool yaku_row_holds(int32_t t, const count_window& row);
-bool yaku_case_holds(int32_t t, const yaku_case& c);
+// Which veto cells a reading looks at: both (the usual), the first or the second only (a table
+// that reads one of them only in some situation), or none.
+enum : int32_t { YAKU_VETO_NONE = 0, YAKU_VETO_FIRST = 1, YAKU_VETO_SECOND = 2, YAKU_VETO_BOTH = 3 };
+// The rank, the row and the veto cells asked for (a veto cell outside t's suit is not held).
+bool yaku_case_holds(int32_t t, const yaku_case& c, int32_t vetoes = YAKU_VETO_BOTH);
 
 // Slots 0-13 in order, each tried on the cases in their order: the first candidate fitting a
 // case that veto(slot, t, case_index) does not refuse; found.which is the case's index.
@@ -156,6 +184,31 @@ inline yaku_found yaku_scan_cases(int32_t seat, const yaku_filter& f,
   return yaku_scan_cases(seat, f, cases, [](int32_t, int32_t, int32_t) { return false; });
 }
 
+// ---- Scans in rank order ----
+
+// The slots in rank steps: for each rank v listed, the slots holding rank v or 10 - v, each in
+// slot order ({1, 4, 3, 2, 5}: the 1s and 9s, then the 4s and 6s, ...); the first candidate for
+// which test(slot, t) holds (bool, or int: -1 no, else found.which), as yaku_scan.
+template <class Test>
+yaku_found yaku_scan_ranks(int32_t seat, const yaku_filter& f, std::span<const int8_t> ranks,
+                           const Test& test) {
+  if (seat < 0 || seat >= SEATS) return {};
+  int32_t order[FRAME_ORDER_MAX];
+  const int32_t n = frame_order_ranks(seat, ranks.data(), static_cast<int32_t>(ranks.size()), order);
+  for (int32_t i = 0; i < n; i++) {
+    const int32_t slot = order[i];
+    if (!yaku_candidate(seat, slot, f)) continue;
+    const int32_t t = seat_tehai[seat].hai[slot];
+    if constexpr (std::is_same_v<decltype(test(slot, t)), bool>) {
+      if (test(slot, t)) return {slot, 0};
+    } else {
+      const int32_t which = test(slot, t);
+      if (which >= 0) return {slot, which};
+    }
+  }
+  return {};
+}
+
 // ---- Shape rows (through ai_shape_match) ----
 
 // A row's shanten mode or dora guard that is the rule's own argument.
@@ -167,10 +220,11 @@ struct yaku_shape_row {
   int8_t mode;         // shanten mode passed: SHANTEN_MODE_* or YAKU_ARG
   int8_t guard;        // dora guard passed: 0, 1 or YAKU_ARG
   int16_t variant;
+  int8_t may_discard = YAKU_ARG;  // may-discard flag passed: 0, 1 or YAKU_ARG (the chain's)
 };
 // What every row of one chain shares: the base passed (ai_shape_match adds the row's mode),
 // the value added to each variant (situation_mode * 1000, a rule's dora_guard, ...), the rule's
-// arguments for YAKU_ARG, and the may-discard flag.
+// arguments for YAKU_ARG, and the may-discard flag of the rows that do not give their own.
 struct yaku_chain {
   int32_t base;
   int32_t sub;
@@ -188,8 +242,8 @@ int32_t yaku_shape_chain(int32_t seat, const yaku_chain& c, std::span<const yaku
     if (r.cond != 0 && !cond(static_cast<int32_t>(r.cond))) continue;
     const int32_t mode = r.mode == YAKU_ARG ? c.shanten_mode : r.mode;
     const int32_t guard = r.guard == YAKU_ARG ? c.dora_guard : r.guard;
-    if (ai_shape_match(seat, mode, guard, r.pos, c.base, c.sub + r.variant, r.shape,
-                       c.may_discard_only) == 1)
+    const int32_t may = r.may_discard == YAKU_ARG ? c.may_discard_only : r.may_discard;
+    if (ai_shape_match(seat, mode, guard, r.pos, c.base, c.sub + r.variant, r.shape, may) == 1)
       return i;
   }
   return -1;

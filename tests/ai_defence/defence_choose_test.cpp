@@ -20,7 +20,6 @@ const std::string KEEP_2 = "　通っていない者は捨て牌からオリて�
 const std::string KEEP_RIICHI = "・テンパイを維持しつつ、立直者に対して安牌を捨てることができる";
 const std::string GENBUTSU = "・オリの対象としている者、全員に対しての現物";
 const std::string GENBUTSU_OR_SUJI = "・オリの対象としている者、全員に対しての現物またはスジ牌";
-const std::string NOTHING_SAFE = "・候補となる安全牌がないため、普通に打っていく";
 
 // One step from tenpai; the 7z (slot 12) and the 1z (drawn, slot 13) are safe against seat 2.
 constexpr const char* IISHANTEN = "123m456p789s23s5z7z+1z";
@@ -118,9 +117,12 @@ TEST_F(AiTest, DefenceWithNobodyToFoldAgainst) {
   EXPECT_EQ(decision{}, choose(AI_FLAG_ORI));
   EXPECT_EQ(lines_t{}, lines(1));
   // Folding for the wall, everybody is a weak threat; with nothing safe anywhere the chain
-  // ends on its last line.
-  EXPECT_EQ(decision{}, choose(AI_FLAG_ORI_NO_CHANCE));
-  EXPECT_EQ(lines_t{NOTHING_SAFE}, lines(1));
+  // ends at the fewest-waits chooser: the first shanten-keeping honour with the lowest score
+  // (one copy located: 2 x 3 + 3 x 1 = 9).
+  EXPECT_EQ((decision{911, 909, 11, 35}), choose(AI_FLAG_ORI_NO_CHANCE));
+  EXPECT_EQ((lines_t{"・他家、全員に対して、受けの少ない牌",
+                     "　イーシャンテンは、できだけシャンテン数を維持できる牌から選ぶ"}),
+            lines(1));
 }
 
 TEST_F(AiTest, DefenceTakesTheScorersChoice) {

@@ -11,6 +11,7 @@
 #include "app/reset_all.h"
 #include "core/tile.h"
 #include "state/settings.h"
+#include "state/yaku.h"
 #include "tests/core/table_fixture.h"
 
 namespace ai_test {
@@ -204,6 +205,10 @@ void river(int32_t seat, const char* text) {
 
 void points(int32_t seat, int32_t ten) { seat_player[seat].ten = ten; }
 void chara(int32_t seat, int32_t chara_id) { seat_player[seat].chara_id = chara_id; }
+void yaku_switch(int32_t yaku_number, int32_t enabled) {
+  ASSERT_TRUE(yaku_number >= 0 && yaku_number < YAKU_ENTRIES);
+  yaku_table[yaku_number].enabled = enabled;
+}
 
 void riichi(int32_t s) {
   player& p = seat_player[s];

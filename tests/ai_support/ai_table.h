@@ -61,6 +61,8 @@ void melds(int32_t seat, const char* text);
 void river(int32_t seat, const char* text);
 void points(int32_t seat, int32_t ten);
 void chara(int32_t seat, int32_t chara_id);
+// A yaku switched on or off as on the yaku screen (yaku_table[yaku].enabled), by its number.
+void yaku_switch(int32_t yaku_number, int32_t enabled);
 // Riichi accepted: riichi, riichi_stick and riichi_shown set (mark its tile with ! in river).
 void riichi(int32_t seat);
 // The seat's player record, for the policy fields and flags a test sets or reads.

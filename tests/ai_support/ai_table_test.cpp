@@ -3,6 +3,7 @@
 
 #include "ai/base/ai_analysis.h"
 #include "ai/base/explain.h"
+#include "state/yaku.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -34,6 +35,14 @@ TEST_F(AiTable, ResetIsTheQuietStartOfAHand) {
   EXPECT_EQ(5, seat(0).chara_id);
   EXPECT_EQ(22, seat(2).chara_id);
   EXPECT_EQ(DISCARD_NONE, seat_tehai[2].discard_slot);
+}
+
+TEST_F(AiTable, YakuSwitchLastsUntilTheNextReset) {
+  ASSERT_NE(0, yaku_table[YAKU_NAGASHI_MANGAN].enabled);
+  yaku_switch(YAKU_NAGASHI_MANGAN, 0);
+  EXPECT_EQ(0, yaku_table[YAKU_NAGASHI_MANGAN].enabled);
+  reset_table();
+  EXPECT_NE(0, yaku_table[YAKU_NAGASHI_MANGAN].enabled);
 }
 
 TEST_F(AiTable, HandSortsTheHeldTilesAndPutsTheDrawnOneInSlotThirteen) {

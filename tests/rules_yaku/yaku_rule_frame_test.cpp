@@ -135,6 +135,24 @@ TEST_F(AiTest, YakuShapeChainRowsModesAndConditions) {
   EXPECT_EQ(decision{}, decide(SEAT, [&] { EXPECT_EQ(-1, yaku_shape_chain(SEAT, chain, ROWS)); }));
 }
 
+TEST_F(AiTest, YakuShapeChainRowsGiveTheirOwnMayDiscardFlag) {
+  // The 9 of 6, 7, 9 of characters matches; the plan keeps the 9.
+  open_table("679m111p555p999s1z");
+  ai_analysis.may_discard[9] = 0;
+  static constexpr yaku_shape_row SHAPE = {0, shape("1 0 1 1 0 0 any any any"), 1, 0, 0, 40};
+  static constexpr yaku_shape_row CHAIN_FLAG[] = {SHAPE};
+  static constexpr yaku_shape_row KEEPS[] = {{0, SHAPE.shape, 1, 0, 0, 40, 1}};
+  static constexpr yaku_shape_row MARKS_ASIDE[] = {{0, SHAPE.shape, 1, 0, 0, 60, 0}};
+  // A row without its own flag takes the chain's.
+  EXPECT_EQ(decision{}, decide(SEAT, [] { yaku_shape_chain(SEAT, {4040, 0, 0, 0}, CHAIN_FLAG); }));
+  EXPECT_EQ(chosen(9, 4040, 50),
+            decide(SEAT, [] { yaku_shape_chain(SEAT, {4040, 0, 0, 0, 0}, CHAIN_FLAG); }));
+  // A row's own flag holds whatever the chain says.
+  EXPECT_EQ(decision{}, decide(SEAT, [] { yaku_shape_chain(SEAT, {4040, 0, 0, 0, 0}, KEEPS); }));
+  EXPECT_EQ(chosen(9, 4040, 70),
+            decide(SEAT, [] { yaku_shape_chain(SEAT, {4040, 0, 0, 0, 1}, MARKS_ASIDE); }));
+}
+
 TEST_F(AiTest, YakuDecideWritesTheRecordThenTheLines) {
   open_table("123m456p789s1122z");
   const decision d = decide(SEAT, [] {

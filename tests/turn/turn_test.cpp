@@ -369,8 +369,9 @@ TEST_F(TurnTest, WinCheckerRunWritesNoLogAndDecidesNoKyuushu) {
   EXPECT_EQ(scene_code, SCENE_AGARI_CHECKER);
   EXPECT_EQ(ai_explain_count[1], 0);
   EXPECT_EQ(seat_player[1].hint_kyuushu, 0);
-  // The discard is still decided (by the honour rule), only silently.
-  EXPECT_EQ(seat_player[1].ai_reason, 150);
+  // The discard is still decided (nine terminal and honour kinds: the thirteen-orphans plan
+  // drops a simple), only silently.
+  EXPECT_EQ(seat_player[1].ai_reason, 70020);
 }
 
 }  // namespace
