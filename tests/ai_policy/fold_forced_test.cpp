@@ -11,6 +11,9 @@ namespace {
 using namespace ai_test;
 using namespace fold_test;
 
+// Where no forced rule decides, the first push rules after checkpoint B write their code: the
+// quiet table (606, 602) or, before the seat's first discard, the double riichi chance (467).
+const std::string DOUBLE_RIICHI = "・ダブル立直ができるので、和了を考えていく";
 const std::string SUUKAN = "・四槓算了で流局確定なので、安全な牌を捨てる";
 const std::string NO_DRAW_NOTEN = "・残りのツモがない。テンパイでないので、安全な牌を捨てる";
 const lines_t HAITEI_DEALER = {"・親が立直、テンパイを崩してでも海底牌を放銃するリスクを回避",
@@ -71,7 +74,7 @@ TEST_F(AiTest, FoldForcedRules) {
          hand(1, NOTEN);
          rule.suukan_sanra = 0;
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 602, {}}},
       {"four melds, not all kans", [] { four_kans("minkan 1m, ankan 2m, pon 3m, ankan 4m"); },
        {AI_FLAG_BETAORI, 13090, {SUUKAN}}},
       {"four kans of its own", [] { four_kans("minkan 1m, ankan 2m, minkan 3m, ankan 4m"); },
@@ -87,13 +90,13 @@ TEST_F(AiTest, FoldForcedRules) {
          wall(121);
          hand(1, ANY_DISCARD_TENPAI);
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 606, {}}},
       {"the last tile, one discard tenpai",
        [] {
          wall(122);
          hand(1, TENPAI);
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 606, {}}},
       {"the last tile against the dealer's riichi",
        [] {
          wall(122);
@@ -107,7 +110,7 @@ TEST_F(AiTest, FoldForcedRules) {
          hand(1, TENPAI);
          river(0, "1z 5m 6p 3z!");
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 467, {DOUBLE_RIICHI}}},
       {"... without a deal of its own to come",
        [] {
          round(1, 0, 0, 0, 1);  // South, the deal has passed seat 1
@@ -115,7 +118,7 @@ TEST_F(AiTest, FoldForcedRules) {
          hand(1, TENPAI);
          river(0, "1z 6p 3z!");
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 467, {DOUBLE_RIICHI}}},
       {"the last tile, far ahead",
        [] {
          wall(122);
@@ -133,7 +136,7 @@ TEST_F(AiTest, FoldForcedRules) {
          points(1, 40000);
          points(0, 36500);
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 467, {DOUBLE_RIICHI}}},
       {"the last tile of the all-last, the place kept",
        [] {
          round(1, 3);
@@ -157,7 +160,7 @@ TEST_F(AiTest, FoldForcedRules) {
          points(2, 20000);
          points(3, 10000);
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 467, {DOUBLE_RIICHI}}},
       {"nagashi certain for the seat before",
        [] {
          wall(121);
@@ -207,7 +210,7 @@ TEST_F(AiTest, FoldForcedRules) {
          points(0, 15000);
          points(3, 15000);
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 606, {}}},
       {"second at the all-last against a riichi",
        [] {
          round(1, 3);
@@ -229,7 +232,7 @@ TEST_F(AiTest, FoldForcedRules) {
          points(2, 25000);
          points(3, 20000);
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 467, {DOUBLE_RIICHI}}},
   };
   for (const forced_case& c : cases) check(c);
 }
