@@ -11,6 +11,9 @@ namespace {
 using namespace ai_test;
 using namespace fold_test;
 
+// Where no forced rule decides, the first push rules after checkpoint B write their code: the
+// quiet table (606, 602) or, before the seat's first discard, the double riichi chance (467).
+const std::string DOUBLE_RIICHI = "・ダブル立直ができるので、和了を考えていく";
 const std::string SUUKAN = "・四槓算了で流局確定なので、安全な牌を捨てる";
 const std::string NO_DRAW_NOTEN = "・残りのツモがない。テンパイでないので、安全な牌を捨てる";
 const lines_t HAITEI_DEALER = {"・親が立直、テンパイを崩してでも海底牌を放銃するリスクを回避",
@@ -24,10 +27,7 @@ const lines_t NAGASHI = {"・残りのツモがない、他家が流し満貫を
 const lines_t DEALER_LAST = {"・オーラス、親、4位以外、テンパイ、残りのツモがない",
                              "　次局以降、1位になるのは厳しく、4位になる可能性があると判断",
                              "　4位にならないために、安全牌を捨てられるなら捨てて終局にする"};
-// Where no forced rule decides, the rest of the chain does: a riichi alone folds the seat.
-const lines_t RIICHI_FOLD = {"・他家の立直、オリを前提に打っていく"};
-const lines_t SECOND_NOT_LEADER = {"・オーラス、2位、1位以外が立直、和了しても1位は厳しい",
-                                   "　オリを選択し、放銃によるラスを回避する"};
+// Released, the seat is judged by the rest of the chain.
 const lines_t HONOUR_MELDS = {"・他家の副露が字牌を3つ以上、混一色か対々和は複合していると考える",
                               "　放銃した時に得点が高かった場合を想定し、オリを選択"};
 const lines_t SECOND = {"・オーラス、2位、ノーテン、他家からの立直、点差がある",
@@ -77,7 +77,7 @@ TEST_F(AiTest, FoldForcedRules) {
          hand(1, NOTEN);
          rule.suukan_sanra = 0;
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 602, {}}},
       {"four melds, not all kans", [] { four_kans("minkan 1m, ankan 2m, pon 3m, ankan 4m"); },
        {AI_FLAG_BETAORI, 13090, {SUUKAN}}},
       {"four kans of its own", [] { four_kans("minkan 1m, ankan 2m, minkan 3m, ankan 4m"); },
@@ -93,13 +93,13 @@ TEST_F(AiTest, FoldForcedRules) {
          wall(121);
          hand(1, ANY_DISCARD_TENPAI);
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 606, {}}},
       {"the last tile, one discard tenpai",
        [] {
          wall(122);
          hand(1, TENPAI);
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 606, {}}},
       {"the last tile against the dealer's riichi",
        [] {
          wall(122);
@@ -113,7 +113,7 @@ TEST_F(AiTest, FoldForcedRules) {
          hand(1, TENPAI);
          river(0, "1z 5m 6p 3z!");
        },
-       {AI_FLAG_ORI, 10211, RIICHI_FOLD}},
+       {AI_FLAG_PUSH, 467, {DOUBLE_RIICHI}}},
       {"... without a deal of its own to come",
        [] {
          round(1, 0, 0, 0, 1);  // South, the deal has passed seat 1
@@ -121,7 +121,7 @@ TEST_F(AiTest, FoldForcedRules) {
          hand(1, TENPAI);
          river(0, "1z 6p 3z!");
        },
-       {AI_FLAG_ORI, 10211, RIICHI_FOLD}},
+       {AI_FLAG_PUSH, 467, {DOUBLE_RIICHI}}},
       {"the last tile, far ahead",
        [] {
          wall(122);
@@ -139,7 +139,7 @@ TEST_F(AiTest, FoldForcedRules) {
          points(1, 40000);
          points(0, 36500);
        },
-       {AI_FLAG_ORI, 10211, RIICHI_FOLD}},
+       {AI_FLAG_PUSH, 467, {DOUBLE_RIICHI}}},
       {"the last tile of the all-last, the place kept",
        [] {
          round(1, 3);
@@ -163,7 +163,7 @@ TEST_F(AiTest, FoldForcedRules) {
          points(2, 20000);
          points(3, 10000);
        },
-       {AI_FLAG_BETAORI, 13669, SECOND_NOT_LEADER}},
+       {AI_FLAG_PUSH, 467, {DOUBLE_RIICHI}}},
       {"nagashi certain for the seat before",
        [] {
          wall(121);
@@ -213,7 +213,7 @@ TEST_F(AiTest, FoldForcedRules) {
          points(0, 15000);
          points(3, 15000);
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 606, {}}},
       {"second at the all-last against a riichi",
        [] {
          round(1, 3);
@@ -235,7 +235,7 @@ TEST_F(AiTest, FoldForcedRules) {
          points(2, 25000);
          points(3, 20000);
        },
-       {AI_FLAG_ORI, 10211, RIICHI_FOLD}},
+       {AI_FLAG_PUSH, 467, {DOUBLE_RIICHI}}},
   };
   for (const forced_case& c : cases) check(c);
 }

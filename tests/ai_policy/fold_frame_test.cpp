@@ -279,13 +279,14 @@ TEST_F(AiTest, FoldCheckpoints) {
     int32_t riichi2;  // seat 2 in riichi
     int32_t before, after;
     lines_t lines;
-    int32_t code = 4242;
+    int32_t code = 4242;  // a push rule after checkpoint B writes its code
   } cases[] = {
       {"no draw left and noten", 119, NOTEN, 0, AI_FLAG_PUSH, AI_FLAG_ORI_NO_DRAW, {NO_DRAW_NOTEN}},
-      {"a draw left", 118, IISHANTEN, 0, AI_FLAG_PUSH, AI_FLAG_PUSH, {}},
+      {"a draw left", 118, IISHANTEN, 0, AI_FLAG_PUSH, AI_FLAG_PUSH, {}, 606},
       {"no draw left, tenpai, formal aim", 119, TENPAI, 0, AI_FLAG_KEISHIKI_TENPAI,
        AI_FLAG_KEISHIKI_TENPAI, {}},
-      {"no draw left, tenpai, wall fold", 119, TENPAI, 0, AI_FLAG_ORI_NO_CHANCE, AI_FLAG_PUSH, {}},
+      {"no draw left, tenpai, wall fold", 119, TENPAI, 0, AI_FLAG_ORI_NO_CHANCE, AI_FLAG_PUSH, {},
+       606},
       {"formal aim, nobody in riichi", 60, NOTEN, 0, AI_FLAG_KEISHIKI_TENPAI,
        AI_FLAG_KEISHIKI_TENPAI, {}},
       // Cleared, the chain goes on to the riichi fold.
@@ -297,7 +298,7 @@ TEST_F(AiTest, FoldCheckpoints) {
       {"last-draw fold held", 60, NOTEN, 0, AI_FLAG_ORI_NO_DRAW, AI_FLAG_ORI_NO_DRAW, {}},
       {"wall fold dropped against a riichi", 60, NOTEN, 1, AI_FLAG_ORI_NO_CHANCE, AI_FLAG_ORI,
        {"・他家の立直、オリを前提に打っていく"}, 10211},
-      {"situation fold re-decided", 60, NOTEN, 0, AI_FLAG_ORI, AI_FLAG_PUSH, {}},
+      {"situation fold re-decided", 60, NOTEN, 0, AI_FLAG_ORI, AI_FLAG_PUSH, {}, 602},
   };
   for (const checkpoint_case& c : cases) {
     reset_table();
@@ -321,9 +322,9 @@ TEST_F(AiTest, FoldHoldsAFullFoldUntilTheProbeKeepsTenpai) {
   seat(1).ai_flag = AI_FLAG_BETAORI;
   prepare();
   EXPECT_EQ(AI_FLAG_ORI, seat(1).ai_flag);
-  // ... which the whole decision then re-decides.
+  // ... which the whole decision then re-decides (the quiet table keeps it pushing).
   seat(1).ai_flag = AI_FLAG_BETAORI;
-  EXPECT_EQ((outcome{AI_FLAG_PUSH, 13089, {}}), fold());
+  EXPECT_EQ((outcome{AI_FLAG_PUSH, 606, {}}), fold());
 }
 
 TEST_F(AiTest, FoldRightAfterACall) {

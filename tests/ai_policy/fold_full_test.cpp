@@ -3,7 +3,7 @@
 // them), the probe's win estimate, and whole decisions for the lines.
 #include "ai/policy/fold_late_terms.h"
 #include "ai/policy/fold_rules_late.h"
-#include "tests/ai_policy/fold_table.h"
+#include "tests/ai_policy/fold_late_walk.h"
 
 namespace {
 
@@ -362,7 +362,7 @@ TEST_F(AiTest, FoldFullHonourDoraAgainstRiichi) {
     river(0, "1z 9m 9p 2z!");
     scores(c.ten, 30000, 26000, 24000);
     seat(1).ai_fold_reason = 4242;
-    EXPECT_EQ(c.want, fold()) << c.name;
+    EXPECT_EQ(c.want, late_fold()) << c.name;
   }
 }
 
@@ -391,9 +391,7 @@ TEST_F(AiTest, FoldFullCheapTenpaiDangerousDiscard) {
     // The probe rebuilds the reading; the danger mark goes in after it, then the chain runs.
     fold_situation sv = prepare(1);
     seat_yomi[2].kikenhai[5] = c.dangerous ? 1 : 0;
-    fold_chain_walk(sv);
-    const player& p = seat_player[1];
-    EXPECT_EQ(c.want, (outcome{p.ai_flag, p.ai_fold_reason, lines(1)})) << c.name;
+    EXPECT_EQ(c.want, late_walk(sv)) << c.name;
   }
 }
 

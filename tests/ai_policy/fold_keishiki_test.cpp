@@ -75,7 +75,7 @@ TEST_F(AiTest, FoldFormalTenpaiRules) {
          own_discards(11);
          points(1, 2000);
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 232, {}}},
       {"near the bust, no bust rule",
        [] {
          hand(1, NOTEN);
@@ -83,7 +83,7 @@ TEST_F(AiTest, FoldFormalTenpaiRules) {
          points(1, 2000);
          rule.hakoten = 0;
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 232, {}}},
       {"the South dealer far behind",
        [] {
          round(1, 1);
@@ -162,7 +162,7 @@ TEST_F(AiTest, FoldFormalTenpaiRules) {
          hand(1, IISHANTEN);
          own_discards(15);
        },
-       {AI_FLAG_PUSH, 4242, {}}, [] { ai_analysis.may_discard[35] = 0; }},
+       {AI_FLAG_PUSH, 606, {}}, [] { ai_analysis.may_discard[35] = 0; }},
       {"... far ahead: the aim is not allowed",
        [] {
          hand(1, IISHANTEN);
@@ -185,7 +185,7 @@ TEST_F(AiTest, FoldFormalTenpaiRules) {
          own_discards(15);
          melds(2, "chi 2p, chi 3s");
        },
-       {AI_FLAG_PUSH, 4242, {}}},
+       {AI_FLAG_PUSH, 606, {}}},
   };
   for (const keishiki_case& c : cases) check(c);
 }
@@ -197,7 +197,7 @@ TEST_F(AiTest, FoldWallEndRule) {
     outcome want;
   } cases[] = {
       {111, {AI_FLAG_ORI_NO_CHANCE, 4242, NO_WIN}},
-      {110, {AI_FLAG_PUSH, 4242, {}}},
+      {110, {AI_FLAG_PUSH, 606, {}}},
   };
   for (const wall_case& c : cases) {
     reset_table();

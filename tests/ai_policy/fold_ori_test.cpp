@@ -1,7 +1,7 @@
 // The situational folds: the suit test of the flush rules, the riichi fold, the one-suit meld
 // rule and the meld-value lines, and a chain with nothing to fire.
 #include "ai/policy/fold_rules_late.h"
-#include "tests/ai_policy/fold_table.h"
+#include "tests/ai_policy/fold_late_walk.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST_F(AiTest, FoldSometeFourRun) {
   EXPECT_EQ(0, somete_four_run(1, 2)) << "the high end read as dangerous";
 }
 
-// ---- Whole decisions ----
+// ---- Decisions from the later rows on ----
 
 struct ori_case {
   const char* name;
@@ -94,7 +94,7 @@ void check(const ori_case& c) {
   reset_table();
   seat(1).ai_fold_reason = 4242;
   c.table();
-  EXPECT_EQ(c.want, fold(1, c.after_reading)) << c.name;
+  EXPECT_EQ(c.want, late_fold(1, c.after_reading)) << c.name;
 }
 
 const lines_t RIICHI = {"・他家の立直、オリを前提に打っていく"};
@@ -243,7 +243,7 @@ TEST_F(AiTest, FoldDoraClosedKans) {
     hand(1, NOTEN);
     melds(2, c.kan);
     river(2, c.river2);
-    EXPECT_EQ(c.want, fold(1, no_flush_read)) << c.name;
+    EXPECT_EQ(c.want, late_fold(1, no_flush_read)) << c.name;
   }
 }
 
