@@ -94,7 +94,10 @@ void dump(int32_t seat, const tehai& before) {
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
     const int32_t t = before.hai[i];
     if (!is_tile_code(t) || a.shanten_after[i] != a.shanten_best) continue;
-    keep_best += " " + tile(t, before.aka[i]) + ":" + std::to_string(a.ukeire_after[i]);
+    keep_best += ' ';
+    keep_best += tile(t, before.aka[i]);
+    keep_best += ':';
+    keep_best += std::to_string(a.ukeire_after[i]);
     if (a.may_discard[t] != 1) keep_best += "(kept)";
     else if (five_pairs && a.tehai_count[t] == 2) keep_best += "(pair)";
   }
