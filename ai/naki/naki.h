@@ -142,7 +142,7 @@ extern std::array<naki_rule_fn, NAKI_RULE_COUNT> naki_rule_call;
 void naki_rule_calls_restore();
 
 // The analysis the chain builds for each seat before its rules; ai_analyze by default. Tests
-// may wrap it to stand in for plans not built yet; ai_naki_reset puts ai_analyze back.
+// may wrap it to set the plan fields a case needs; ai_naki_reset puts ai_analyze back.
 extern void (*naki_analyze)(int32_t seat, int32_t mode);
 
 // Per seat, the flags of the last chain run: the all-last skip flag (only the ittsu chi may
