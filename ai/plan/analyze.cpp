@@ -266,6 +266,11 @@ void ai_analyze_discards(int32_t seat) {
   a.shanten_best = a.shanten_after[0];
   for (int32_t i = 1; i < TEHAI_SLOTS; i++)
     if (a.shanten_after[i] < a.shanten_best) a.shanten_best = a.shanten_after[i];
+  // Right after a chi or pon the turn's tiles stand in slots 0-12 and slot 13 is empty, so
+  // "slot 13 emptied" is the whole hand; a claim that completed a hand without a yaku reads
+  // -1 there. No discard reaches -1: the best discard leaves tenpai, so every rule that
+  // wants the best shanten would find nothing and the turn would end in the fallback.
+  if (a.shanten_best < 0) a.shanten_best = 0;
 
   // 18-19. Seven pairs and thirteen orphans, counted for a closed hand only.
   a.shanten_chiitoi = 6;

@@ -112,7 +112,7 @@ TEST_F(SelfPlayCom, SeatZeroPlaysTheSuggestionAndTheTalliesAddUp) {
   EXPECT_GT(st.seat[0].discards, 100);
   EXPECT_GT(st.human_clicks, st.seat[0].discards);  // at least one click per discard, and results
 
-  int64_t wins = 0, deal_ins = 0, tsumo = 0, nagashi = 0;
+  int64_t wins = 0, deal_ins = 0, tsumo = 0, nagashi = 0, riichi = 0;
   int64_t places[4] = {};
   for (int32_t s = 0; s < SEATS; s++) {
     const selfplay_seat_stats& ss = st.seat[s];
@@ -127,6 +127,15 @@ TEST_F(SelfPlayCom, SeatZeroPlaysTheSuggestionAndTheTalliesAddUp) {
     int64_t by_reason = 0;
     for (const auto& [code, n] : ss.reasons) by_reason += n;
     EXPECT_EQ(by_reason, ss.discards);
+    // Every hand in riichi is tallied under the code that declared it: a riichi code, or 18,
+    // the seven-pairs row that declares for the ura dora under a low code.
+    int64_t by_riichi_code = 0;
+    for (const auto& [code, n] : ss.riichi_reasons) {
+      EXPECT_TRUE(code >= 10000 || code == 18) << "dama code " << code << " declared riichi";
+      by_riichi_code += n;
+    }
+    EXPECT_EQ(by_riichi_code, ss.riichi);
+    riichi += ss.riichi;
     wins += ss.wins;
     deal_ins += ss.deal_ins;
     tsumo += ss.tsumo_wins;
@@ -134,6 +143,7 @@ TEST_F(SelfPlayCom, SeatZeroPlaysTheSuggestionAndTheTalliesAddUp) {
     EXPECT_LE(ss.nagashi, ss.draws);
     for (int32_t p = 0; p < 4; p++) places[p] += ss.places[p];
   }
+  EXPECT_GT(riichi, 0) << "the riichi tallies were never exercised";
   EXPECT_GE(wins + nagashi, st.wins);  // a multiple ron has several winners
   EXPECT_LE(deal_ins, wins - tsumo);
   // Every hand dealt into has one record of the discarder's stance, from the seat that paid.
@@ -208,6 +218,8 @@ TEST(SelfPlayStats, RatesAreFractionsOfHandsAndTheJsonHoldsEveryKey) {
   a.fallback = 4;
   a.reasons[99998] = 4;
   a.reasons[10] = 26;
+  a.riichi_reasons[10999] = 20;
+  a.riichi_reasons[10165] = 14;
 
   const std::string json = selfplay_stats_json(st);
   EXPECT_EQ(json.find('\n'), std::string::npos) << "one line";
@@ -215,7 +227,8 @@ TEST(SelfPlayStats, RatesAreFractionsOfHandsAndTheJsonHoldsEveryKey) {
   const char* seat1 =
       "{\"seat\": 1, \"hands\": 200, \"win\": 0.2100, \"deal_in\": 0.1250, \"riichi\": 0.1700, \"call\": 0.3400, "
       "\"draw\": 0.1600, \"avg_win\": 5650.2, \"avg_place\": 1.500, \"wins\": 42, \"tsumo_wins\": 10, \"nagashi\": 0, "
-      "\"places\": [1, 1, 0, 0], \"discards\": 30, \"fallback\": 4, \"reasons\": {\"10\": 26, \"99998\": 4}}";
+      "\"places\": [1, 1, 0, 0], \"discards\": 30, \"fallback\": 4, \"reasons\": {\"10\": 26, \"99998\": 4}, "
+      "\"riichi_reasons\": {\"10165\": 14, \"10999\": 20}}";
   EXPECT_NE(json.find(seat1), std::string::npos) << json;
   // A seat without wins or matches has zeros, not a division by zero.
   st.seat[2].matches = 0;
@@ -229,6 +242,14 @@ TEST(SelfPlayStats, RatesAreFractionsOfHandsAndTheJsonHoldsEveryKey) {
       << table;
   EXPECT_NE(table.find("strong        0.210    0.125    0.170    0.340    0.160     5650"), std::string::npos) << table;
   EXPECT_NE(table.find("   99998:        0        4        0        0"), std::string::npos) << table;
+  // The riichi codes come after the discard reasons, in code order.
+  const size_t riichi_part = table.find("hands in riichi by the code of the riichi decision");
+  ASSERT_NE(riichi_part, std::string::npos) << table;
+  EXPECT_GT(riichi_part, table.find("   99998:"));
+  EXPECT_NE(table.find("   10165:        0       14        0        0\n   10999:        0       20        0        0\n",
+                       riichi_part),
+            std::string::npos)
+      << table;
 }
 
 TEST(SelfPlayStats, DealInsAreSplitByStanceFoldCodeAndReasonLargestFirst) {

@@ -529,6 +529,9 @@ struct observer {
   int32_t meld_hai[SEATS][4] = {}, meld_type[SEATS][4] = {};
   // This hand so far.
   bool won[SEATS] = {}, dealt_in[SEATS] = {}, riichi[SEATS] = {}, called[SEATS] = {}, nagashi[SEATS] = {};
+  // The code of the riichi decision that declared it: a seat in riichi is never asked again,
+  // so its last code is the one that declared.
+  int32_t riichi_code[SEATS] = {};
   bool exhaustive = false;
   selfplay_deal_in last_discard[SEATS] = {};  // each seat's stance at its latest discard
 
@@ -592,7 +595,10 @@ struct observer {
   // Before a click that a result panel will take.
   void result(selfplay_stats* st) {
     for (int32_t s = 0; s < SEATS; s++) {
-      if (seat_player[s].riichi == 1) riichi[s] = true;
+      if (seat_player[s].riichi == 1) {
+        riichi[s] = true;
+        riichi_code[s] = seat_player[s].ai_riichi_reason;
+      }
       if (seat_player[s].naki_open > 0) called[s] = true;
     }
     switch (scene_code) {
@@ -646,6 +652,7 @@ struct observer {
       ss.wins += won[s];
       ss.deal_ins += dealt_in[s];
       ss.riichi += riichi[s];
+      if (riichi[s]) ss.riichi_reasons[riichi_code[s]]++;
       ss.calls += called[s];
       ss.draws += exhaustive;
       ss.nagashi += nagashi[s];
@@ -927,6 +934,20 @@ std::string selfplay_stats_table(const selfplay_stats& st) {
     o << buf;
   }
   o << "\n";
+  o << "hands in riichi by the code of the riichi decision (code: count, per seat):\n";
+  codes.clear();
+  for (const selfplay_seat_stats& ss : st.seat)
+    for (const auto& [code, n] : ss.riichi_reasons) codes[code] = true;
+  for (const auto& [code, unused] : codes) {
+    std::snprintf(buf, sizeof buf, "  %6d:", code);
+    o << buf;
+    for (const selfplay_seat_stats& ss : st.seat) {
+      const auto it = ss.riichi_reasons.find(code);
+      std::snprintf(buf, sizeof buf, " %8lld", static_cast<long long>(it == ss.riichi_reasons.end() ? 0 : it->second));
+      o << buf;
+    }
+    o << "\n";
+  }
   return o.str();
 }
 
@@ -1001,6 +1022,12 @@ std::string selfplay_stats_json(const selfplay_stats& st) {
     o << buf;
     bool first = true;
     for (const auto& [code, n] : ss.reasons) {
+      o << (first ? "" : ", ") << '"' << code << "\": " << n;
+      first = false;
+    }
+    o << "}, \"riichi_reasons\": {";
+    first = true;
+    for (const auto& [code, n] : ss.riichi_reasons) {
       o << (first ? "" : ", ") << '"' << code << "\": " << n;
       first = false;
     }

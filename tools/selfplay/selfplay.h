@@ -48,6 +48,7 @@ struct selfplay_seat_stats {
   int64_t discards = 0;   // discards chosen outside riichi, each with a reason
   int64_t fallback = 0;   // of them, the fallback discards (no rule chose)
   std::map<int32_t, int64_t> reasons;  // reason code -> discards
+  std::map<int32_t, int64_t> riichi_reasons;  // riichi decision code -> hands in riichi by it
 };
 
 struct selfplay_stats {
