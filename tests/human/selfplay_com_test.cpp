@@ -146,6 +146,19 @@ TEST_F(SelfPlayCom, SeatZeroPlaysTheSuggestionAndTheTalliesAddUp) {
   EXPECT_GT(riichi, 0) << "the riichi tallies were never exercised";
   EXPECT_GE(wins + nagashi, st.wins);  // a multiple ron has several winners
   EXPECT_LE(deal_ins, wins - tsumo);
+  // Every hand dealt into has one record of the discarder's stance, from the seat that paid.
+  ASSERT_EQ(static_cast<int64_t>(st.deal_ins.size()), deal_ins);
+  int64_t by_seat[4] = {};
+  for (const selfplay_deal_in& d : st.deal_ins) {
+    ASSERT_GE(d.seat, 0);
+    ASSERT_LT(d.seat, SEATS);
+    by_seat[d.seat]++;
+    EXPECT_GE(d.turn, 1);
+    EXPECT_LE(d.riichi_others, 3);
+    if (d.riichi == 1) EXPECT_EQ(d.reason, 0);  // a discard in riichi is not chosen
+    else EXPECT_NE(d.reason, 0);
+  }
+  for (int32_t s = 0; s < SEATS; s++) EXPECT_EQ(by_seat[s], st.seat[s].deal_ins) << s;
   for (int32_t p = 0; p < 4; p++) EXPECT_EQ(places[p], 3) << "place " << p + 1;
   EXPECT_EQ(st.seat[0].place_sum + st.seat[1].place_sum + st.seat[2].place_sum + st.seat[3].place_sum, 30);
 
@@ -237,6 +250,48 @@ TEST(SelfPlayStats, RatesAreFractionsOfHandsAndTheJsonHoldsEveryKey) {
                        riichi_part),
             std::string::npos)
       << table;
+}
+
+TEST(SelfPlayStats, DealInsAreSplitByStanceFoldCodeAndReasonLargestFirst) {
+  selfplay_stats st;
+  st.hands = 10;
+  // seat, riichi, ai_flag, fold_reason, reason, riichi_others, turn
+  const selfplay_deal_in rows[] = {
+      {1, 0, 0, 606, 10, 1, 9}, {2, 0, 0, 606, 10, 1, 9}, {3, 0, 0, 606, 150, 0, 12},
+      {0, 1, 0, 0, 0, 1, 14},   {2, 0, 13, 13582, 921, 2, 12},
+  };
+  for (const selfplay_deal_in& d : rows) st.deal_ins.push_back(d);
+  const std::string t = selfplay_deal_in_table(st);
+  const char* expected =
+      "deal-ins 5 (10 hands) by the discarder's stance at the discard\n"
+      "stance, other seats in riichi:\n"
+      "  push, riichi 1                                    2   40.0%\n"
+      "  mode 13, riichi 2                                 1   20.0%\n"
+      "  push, riichi 0                                    1   20.0%\n"
+      "  riichi, riichi 1                                  1   20.0%\n"
+      "stance, fold code, other seats in riichi:\n"
+      "  push, fold code 606, riichi 1                     2   40.0%\n"
+      "  mode 13, fold code 13582, riichi 2                1   20.0%\n"
+      "  push, fold code 606, riichi 0                     1   20.0%\n"
+      "  riichi                                            1   20.0%\n"
+      "stance, discard reason (not in riichi):\n"
+      "  push, reason 10                                   2   40.0%\n"
+      "  mode 13, reason 921                               1   20.0%\n"
+      "  push, reason 150                                  1   20.0%\n"
+      "  riichi                                            1   20.0%\n"
+      "stance, discarder's turn:\n"
+      "  push, turn 9                                      2   40.0%\n"
+      "  mode 13, turn 12                                  1   20.0%\n"
+      "  push, turn 12                                     1   20.0%\n"
+      "  riichi, turn 14                                   1   20.0%\n";
+  EXPECT_EQ(t, expected);
+  // No deal-ins: the headings only, no division by zero.
+  EXPECT_EQ(selfplay_deal_in_table(selfplay_stats{}),
+            "deal-ins 0 (0 hands) by the discarder's stance at the discard\n"
+            "stance, other seats in riichi:\n"
+            "stance, fold code, other seats in riichi:\n"
+            "stance, discard reason (not in riichi):\n"
+            "stance, discarder's turn:\n");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Plays whole matches headless and prints what happened:
-//   selfplay [--all-com] [--pixels] [matches] [first seed]
+//   selfplay [--all-com] [--pixels] [--deal-ins] [matches] [first seed]
 //   selfplay --fingerprint
 // --all-com: seat 0 plays the COM's own suggestion, so all four seats play the same AI (else
 // a scripted player clicks in seat 0). --pixels: draw the pictures too (slower). The last
 // line printed is the statistics as JSON. --fingerprint prints the behaviour fingerprint, the
-// contents of tests/human/selfplay_fingerprint.txt.
+// contents of tests/human/selfplay_fingerprint.txt. --deal-ins adds the deal-ins split by the
+// discarder's stance, fold code and discard reason (before the JSON line).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
   selfplay_options opt;
   bool fingerprint = false;
+  bool deal_ins = false;
   long numbers[2] = {10, 1};
   int count = 0;
   for (int i = 1; i < argc; i++) {
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
       opt.all_com = true;
     } else if (std::strcmp(argv[i], "--pixels") == 0) {
       opt.pixels = true;
+    } else if (std::strcmp(argv[i], "--deal-ins") == 0) {
+      deal_ins = true;
     } else if (std::strcmp(argv[i], "--fingerprint") == 0) {
       fingerprint = true;
     } else if (count < 2 && (numbers[count] = std::strtol(argv[i], &end, 10), *argv[i] != 0 && *end == 0)) {
@@ -36,7 +40,7 @@ int main(int argc, char** argv) {
   const long matches = numbers[0];
   const long seed = numbers[1];
   if (matches <= 0 || seed < 0) {
-    std::fprintf(stderr, "usage: selfplay [--all-com] [--pixels] [matches] [first seed]\n"
+    std::fprintf(stderr, "usage: selfplay [--all-com] [--pixels] [--deal-ins] [matches] [first seed]\n"
                          "       selfplay --fingerprint\n");
     return 2;
   }
@@ -88,6 +92,7 @@ int main(int argc, char** argv) {
               secs > 0 ? static_cast<double>(st.frames) / secs : 0.0,
               secs > 0 ? static_cast<double>(st.matches) / secs : 0.0);
   std::fputs(selfplay_stats_table(st).c_str(), stdout);
+  if (deal_ins) std::fputs(selfplay_deal_in_table(st).c_str(), stdout);
   std::printf("%s\n", selfplay_stats_json(st).c_str());
   return rc;
 }

@@ -1,6 +1,8 @@
 #include "tools/selfplay/selfplay.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -531,6 +533,7 @@ struct observer {
   // so its last code is the one that declared.
   int32_t riichi_code[SEATS] = {};
   bool exhaustive = false;
+  selfplay_deal_in last_discard[SEATS] = {};  // each seat's stance at its latest discard
 
   void mix(int32_t v) {
     auto u = static_cast<uint32_t>(v);
@@ -553,6 +556,16 @@ struct observer {
         mix(k.furiten_hai[i]);  // kept even when the tile is called away
         mix(k.aka[i]);
         mix(k.riichi[i]);
+        selfplay_deal_in& d = last_discard[s];
+        d.seat = s;
+        d.riichi = p.riichi_stick;
+        d.ai_flag = p.ai_flag;
+        d.fold_reason = p.ai_fold_reason;
+        d.reason = p.riichi_stick == 0 ? p.ai_reason : 0;
+        d.riichi_others = 0;
+        for (int32_t x = 0; x < SEATS; x++)
+          if (x != s && (seat_player[x].riichi == 1 || seat_player[x].riichi_pending == 1)) d.riichi_others++;
+        d.turn = i + 1;
         // Outside riichi every discard was chosen by the turn controller, which left its
         // reason with the seat (the discard declaring riichi included).
         if (p.riichi_stick == 0) {
@@ -608,6 +621,7 @@ struct observer {
         if (agari.tsumo) {
           st->seat[w].tsumo_wins++;
         } else if (agari.houjuu_seat >= 0 && agari.houjuu_seat < SEATS) {
+          if (!dealt_in[agari.houjuu_seat]) st->deal_ins.push_back(last_discard[agari.houjuu_seat]);
           dealt_in[agari.houjuu_seat] = true;
         }
         break;
@@ -934,6 +948,56 @@ std::string selfplay_stats_table(const selfplay_stats& st) {
     }
     o << "\n";
   }
+  return o.str();
+}
+
+namespace {
+
+// "riichi", "push" or "mode NN" (a fold mode, or formal tenpai) for a deal-in's stance.
+std::string deal_in_stance(const selfplay_deal_in& d) {
+  if (d.riichi) return "riichi";
+  if (d.ai_flag == 0) return "push";
+  return "mode " + std::to_string(d.ai_flag);
+}
+
+// One block of the deal-in table: the counts of `key` over the deal-ins, largest first, at most
+// `top` lines.
+void deal_in_block(std::ostringstream& o, const selfplay_stats& st, const char* title, size_t top,
+                   const std::function<std::string(const selfplay_deal_in&)>& key) {
+  std::map<std::string, int64_t> n;
+  for (const selfplay_deal_in& d : st.deal_ins) n[key(d)]++;
+  std::vector<std::pair<int64_t, std::string>> rows;
+  for (const auto& [k, c] : n) rows.emplace_back(-c, k);
+  std::sort(rows.begin(), rows.end());
+  o << title << ":\n";
+  char buf[160];
+  for (size_t i = 0; i < rows.size() && i < top; i++) {
+    std::snprintf(buf, sizeof buf, "  %-44s %6lld  %5.1f%%\n", rows[i].second.c_str(),
+                  static_cast<long long>(-rows[i].first),
+                  100.0 * rate(-rows[i].first, static_cast<int64_t>(st.deal_ins.size())));
+    o << buf;
+  }
+}
+
+}  // namespace
+
+std::string selfplay_deal_in_table(const selfplay_stats& st) {
+  std::ostringstream o;
+  o << "deal-ins " << st.deal_ins.size() << " (" << st.hands << " hands) by the discarder's stance at the discard\n";
+  deal_in_block(o, st, "stance, other seats in riichi", 20, [](const selfplay_deal_in& d) {
+    return deal_in_stance(d) + ", riichi " + std::to_string(d.riichi_others);
+  });
+  deal_in_block(o, st, "stance, fold code, other seats in riichi", 25, [](const selfplay_deal_in& d) {
+    return d.riichi ? std::string("riichi")
+                    : deal_in_stance(d) + ", fold code " + std::to_string(d.fold_reason) + ", riichi " +
+                          std::to_string(d.riichi_others);
+  });
+  deal_in_block(o, st, "stance, discard reason (not in riichi)", 30, [](const selfplay_deal_in& d) {
+    return d.riichi ? std::string("riichi") : deal_in_stance(d) + ", reason " + std::to_string(d.reason);
+  });
+  deal_in_block(o, st, "stance, discarder's turn", 20, [](const selfplay_deal_in& d) {
+    return deal_in_stance(d) + ", turn " + std::to_string(d.turn);
+  });
   return o.str();
 }
 

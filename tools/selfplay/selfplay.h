@@ -21,6 +21,17 @@ struct selfplay_options {
   bool pixels = false;   // draw the pictures too (slower; for exercising the drawing code)
 };
 
+// What the discarder stood on when its discard was won off (the deal-in breakdown).
+struct selfplay_deal_in {
+  int32_t seat = 0;
+  int32_t riichi = 0;        // the discarder was in riichi (its discard was not chosen)
+  int32_t ai_flag = 0;       // its fold mode when it discarded
+  int32_t fold_reason = 0;   // the fold policy's last code (kept when no rule decided since)
+  int32_t reason = 0;        // the discard's reason code
+  int32_t riichi_others = 0; // other seats in riichi at that discard
+  int32_t turn = 0;          // the discarder's river count, the winning tile included
+};
+
 struct selfplay_seat_stats {
   int64_t hands = 0;
   int64_t wins = 0;       // hands this seat won (each winner of a multiple ron)
@@ -55,6 +66,7 @@ struct selfplay_stats {
   int64_t hint_missing = 0;    // four-COM mode: seat 0 had no usable suggestion and took the fallback
   int64_t hint_off = 0;        // four-COM mode: seat 0 discards outside riichi other than the suggested tile
   selfplay_seat_stats seat[4];
+  std::vector<selfplay_deal_in> deal_ins;  // one per hand dealt into
   uint64_t last_fingerprint = 0;  // the fingerprint of the last match played
 };
 
@@ -82,3 +94,6 @@ std::string selfplay_fingerprint(std::string* error);
 // The statistics as a table beside the figures of strong human play, and as one JSON line.
 std::string selfplay_stats_table(const selfplay_stats& stats);
 std::string selfplay_stats_json(const selfplay_stats& stats);
+// The deal-ins split by the discarder's stance (riichi, push, the fold modes), its fold code
+// and the discard's reason.
+std::string selfplay_deal_in_table(const selfplay_stats& stats);
