@@ -1,7 +1,7 @@
-// The stand-ins of the registry's NOT_BUILT discard rules choose nothing: every entry still
-// NOT_BUILT, called directly, stands aside. A whole walk over an empty hand leaves the decision
-// record and the log as they were; over a real hand the rules built so far choose, the tenpai
-// chooser first when a discard keeps the hand tenpai.
+// The walk's ends: over an empty hand no rule chooses and the decision record and the log stay
+// as they were; over a real hand the acceptance chooser ends the walk, the tenpai chooser first
+// when a discard keeps the hand tenpai. Every rule of the schedule is a real rule: no registry
+// line stands in as NOT_BUILT any more.
 #include <gtest/gtest.h>
 
 #include "ai/plan/analyze.h"
@@ -13,7 +13,7 @@
 #include "state/checker_state.h"
 #include "tests/core/table_fixture.h"
 
-TEST(ScheduleNotBuilt, NoRuleChoosesFromAnEmptyHand) {
+TEST(ScheduleWalkEnd, NoRuleChoosesFromAnEmptyHand) {
   match_state_reset();
   ai_plan_reset();
   agari_checker_reset();
@@ -36,21 +36,12 @@ TEST(ScheduleNotBuilt, NoRuleChoosesFromAnEmptyHand) {
   EXPECT_EQ(COM_RUN_P4, com_schedule_site.run);
 }
 
-TEST(ScheduleNotBuilt, EveryNotBuiltEntryChoosesNothing) {
-  match_state_reset();
-  ai_plan_reset();
-  current_seat = 1;
-  seat_tehai[1].discard_slot = 13;
-  const int32_t args[COM_ARGS_MAX] = {1, 1, 1, 1, 1, 1, 5};
-  for (int32_t id = 0; id < COM_RULE_COUNT; id++) {
-    if (COM_RULE_INFO[id].built) continue;
-    COM_RULE_INFO[id].call(COM_RULE_INFO[id].id, args);
-    EXPECT_EQ(AI_REASON_NONE, ai_reason) << COM_RULE_INFO[id].name;
-    EXPECT_EQ(13, seat_tehai[1].discard_slot) << COM_RULE_INFO[id].name;
-  }
+TEST(ScheduleWalkEnd, EveryRuleOfTheScheduleIsBuilt) {
+  for (int32_t id = 0; id < COM_RULE_COUNT; id++)
+    EXPECT_EQ(1, COM_RULE_INFO[id].built) << COM_RULE_INFO[id].name;
 }
 
-TEST(ScheduleNotBuilt, TheAcceptanceChooserEndsTheWalkOverARealHand) {
+TEST(ScheduleWalkEnd, TheAcceptanceChooserEndsTheWalkOverARealHand) {
   match_state_reset();
   ai_plan_reset();
   agari_checker_reset();
@@ -68,7 +59,7 @@ TEST(ScheduleNotBuilt, TheAcceptanceChooserEndsTheWalkOverARealHand) {
   EXPECT_EQ(COM_RUN_P4, com_schedule_site.run);
 }
 
-TEST(ScheduleNotBuilt, TheTenpaiChooserDecidesATenpaiHand) {
+TEST(ScheduleWalkEnd, TheTenpaiChooserDecidesATenpaiHand) {
   load_pattern_table();
   match_state_reset();
   ai_plan_reset();
