@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "records/seiseki.h"
 #include "state/match_state.h"
@@ -72,6 +73,26 @@ TEST(SelfPlayRepeat, TheSameSeedPlaysTheSameMatch) {
   EXPECT_EQ(a.wins, b.wins);
   EXPECT_EQ(a.human_clicks, b.human_clicks);
   EXPECT_EQ(a.last_fingerprint, b.last_fingerprint);
+}
+
+// A run of matches plays each seed in turn, as single matches from the same records would.
+TEST(SelfPlayRepeat, ARunPlaysItsSeedsInTurn) {
+  std::string error;
+  ASSERT_TRUE(selfplay_open(&error)) << error;
+  std::vector<uint32_t> seeds;
+  selfplay_stats run;
+  seiseki_clear();
+  ASSERT_TRUE(selfplay_matches(40, 2, &run, &error, {}, [&](uint32_t s) { seeds.push_back(s); })) << error;
+  selfplay_stats one;
+  seiseki_clear();
+  ASSERT_TRUE(selfplay_match(40, &one, &error)) << error;
+  ASSERT_TRUE(selfplay_match(41, &one, &error)) << error;
+  selfplay_close();
+  EXPECT_EQ((std::vector<uint32_t>{40, 41}), seeds);
+  EXPECT_EQ(2, run.matches);
+  EXPECT_EQ(one.frames, run.frames);
+  EXPECT_EQ(one.hands, run.hands);
+  EXPECT_EQ(one.last_fingerprint, run.last_fingerprint);
 }
 
 }  // namespace

@@ -53,14 +53,15 @@ int main(int argc, char** argv) {
   }
   const com_rule_id first = COM_RUNS[COM_RUN_P1].items[0].rule;
   selfplay_stats st;
-  for (long m = 0; m < matches; m++) {
+  const bool played = selfplay_matches(static_cast<uint32_t>(seed), matches, &st, &error, {}, [first](uint32_t) {
+    close_decision();  // the last decision of the match before
     com_rule_call[first] = first_item;  // the shell may put the real calls back
-    if (!selfplay_match(static_cast<uint32_t>(seed + m), &st, &error)) {
-      std::fprintf(stderr, "match %ld: %s\n", m + 1, error.c_str());
-      return 1;
-    }
-    close_decision();
+  });
+  if (!played) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
   }
+  close_decision();
   selfplay_close();
   std::printf("matches %lld  hands %lld  COM discard decisions %lld (and %lld unread)\n",
               static_cast<long long>(st.matches), static_cast<long long>(st.hands),

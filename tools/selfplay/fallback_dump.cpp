@@ -158,13 +158,10 @@ int main(int argc, char** argv) {
   }
   selfplay_stats st;
   int rc = 0;
-  for (long m = 0; m < matches; m++) {
-    match_seed = static_cast<uint32_t>(seed + m);
-    if (!selfplay_match(match_seed, &st, &error, opt)) {
-      std::fprintf(stderr, "match %ld (seed %lu): %s\n", m + 1, seed + m, error.c_str());
-      rc = 1;
-      break;
-    }
+  if (!selfplay_matches(static_cast<uint32_t>(seed), matches, &st, &error, opt,
+                        [](uint32_t s) { match_seed = s; })) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    rc = 1;
   }
   selfplay_close();
   std::printf("matches %lld  hands %lld  discard decisions %lld  fallbacks by seat %lld %lld %lld %lld\n",

@@ -62,12 +62,9 @@ int main(int argc, char** argv) {
   selfplay_stats st;
   const auto start = std::chrono::steady_clock::now();
   int rc = 0;
-  for (long m = 0; m < matches; m++) {
-    if (!selfplay_match(static_cast<uint32_t>(seed + m), &st, &error, opt)) {
-      std::fprintf(stderr, "match %ld (seed %ld): %s\n", m + 1, seed + m, error.c_str());
-      rc = 1;
-      break;
-    }
+  if (!selfplay_matches(static_cast<uint32_t>(seed), matches, &st, &error, opt)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    rc = 1;
   }
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   selfplay_close();

@@ -80,12 +80,9 @@ int main(int argc, char** argv) {
   }
   selfplay_stats st;
   int rc = 0;
-  for (long m = 0; m < matches; m++) {
-    if (!selfplay_match(static_cast<uint32_t>(seed + m), &st, &error)) {
-      std::fprintf(stderr, "match %ld (seed %lu): %s\n", m + 1, seed + m, error.c_str());
-      rc = 1;
-      break;
-    }
+  if (!selfplay_matches(static_cast<uint32_t>(seed), matches, &st, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    rc = 1;
   }
   selfplay_close();
   std::printf("matches %lld  hands %lld\n", static_cast<long long>(st.matches), static_cast<long long>(st.hands));

@@ -848,6 +848,20 @@ bool selfplay_match(uint32_t seed, selfplay_stats* st, std::string* error, const
   return false;
 }
 
+bool selfplay_matches(uint32_t first_seed, long count, selfplay_stats* st, std::string* error,
+                      const selfplay_options& opt, const std::function<void(uint32_t)>& before) {
+  for (long m = 0; m < count; m++) {
+    const uint32_t seed = first_seed + static_cast<uint32_t>(m);
+    if (before) before(seed);
+    std::string why;
+    if (!selfplay_match(seed, st, &why, opt)) {
+      *error = "match " + std::to_string(m + 1) + " (seed " + std::to_string(seed) + "): " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
 // The seeds of the fingerprint: a handful of whole four-COM matches, a few seconds in all.
 std::vector<uint32_t> selfplay_fingerprint_seeds() { return {101, 202, 303, 404, 505, 606, 707, 808}; }
 

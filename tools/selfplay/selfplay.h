@@ -12,6 +12,7 @@
 // and the final scores of each match into a behaviour fingerprint.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -80,6 +81,12 @@ void selfplay_close();
 // the first broken invariant or a stall, with *error describing the frame.
 bool selfplay_match(uint32_t seed, selfplay_stats* stats, std::string* error,
                     const selfplay_options& options = {});
+
+// `count` matches from `first_seed` on, `before` (when given) called with each seed ahead of its
+// match. Stops at the first match that fails: false, *error naming the match and its seed.
+bool selfplay_matches(uint32_t first_seed, long count, selfplay_stats* stats, std::string* error,
+                      const selfplay_options& options = {},
+                      const std::function<void(uint32_t seed)>& before = {});
 
 // The invariants of the current frame, open for tests: empty when they hold.
 std::string selfplay_check_frame();
