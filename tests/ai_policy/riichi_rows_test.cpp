@@ -60,6 +60,17 @@ TEST_P(RiichiRow, FiresAndStopsFiringWithOneConditionFlipped) {
 void south() { round(1, 0); }
 void first_discard() { river(1, ""); }
 void top_after_dama() { scores(25000, 29000, 26000, 27000); }  // 29,000 + 1,000 = 30,000
+// Seat 2 is in riichi; seat 1's 2-han 2,000 hand has no yaku and 3 wait tiles.
+void ron_from_the_riichi_seat() {
+  riichi(2);
+  rec().yaku_state = 0;
+  rec().han_max = 2;
+  rec().ten_max = 20;
+  rec().machi_left = 3;
+}
+const strings kBustLines = {"・オーラス以外、1位以外、待ちが3枚以上、単騎待ち以外",
+                            "　立直者から和了できれば、箱らせて1位で終局できる",
+                            "　フリテンでない。役がないため、立直してロンを期待する"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RiichiRow,
@@ -152,16 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
         row_case{"row 9: a ron from the riichi seat busts it and tops the table",
                  [] {
                    scores(28000, 24000, 3000, 27000);
-                   riichi(2);
-                   rec().yaku_state = 0;
-                   rec().han_max = 2;
-                   rec().ten_max = 20;
-                   rec().machi_left = 3;
+                   ron_from_the_riichi_seat();
                  },
-                 9, 10267, 1,
-                 strings{"・オーラス以外、1位以外、待ちが3枚以上、単騎待ち以外",
-                         "　立直者から和了できれば、箱らせて1位で終局できる",
-                         "　フリテンでない。役がないため、立直してロンを期待する"},
+                 9, 10267, 1, kBustLines,
                  {{"the riichi seat keeps 1,000 (5,000 - 4,000)", [] { points(2, 5000); }},
                   {"no bust rule", [] { rule.hakoten = 0; }},
                   {"seat 0 at 29,000 equals the win", [] { points(0, 29000); }},
@@ -173,31 +177,17 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                    round(0, 1);
                    scores(28000, 24000, 5000, 27000);
-                   riichi(2);
-                   rec().yaku_state = 0;
-                   rec().han_max = 2;
-                   rec().ten_max = 20;
-                   rec().machi_left = 3;
+                   ron_from_the_riichi_seat();
                  },
-                 9, 10267, 1,
-                 strings{"・オーラス以外、1位以外、待ちが3枚以上、単騎待ち以外",
-                         "　立直者から和了できれば、箱らせて1位で終局できる",
-                         "　フリテンでない。役がないため、立直してロンを期待する"},
+                 9, 10267, 1, kBustLines,
                  {{"not the dealer", [] { round(0, 0); }}}},
         row_case{"row 9: the honba are paid 300 each",
                  [] {
                    round(0, 0, 2);
                    scores(28000, 24000, 4500, 27000);
-                   riichi(2);
-                   rec().yaku_state = 0;
-                   rec().han_max = 2;
-                   rec().ten_max = 20;
-                   rec().machi_left = 3;
+                   ron_from_the_riichi_seat();
                  },
-                 9, 10267, 1,
-                 strings{"・オーラス以外、1位以外、待ちが3枚以上、単騎待ち以外",
-                         "　立直者から和了できれば、箱らせて1位で終局できる",
-                         "　フリテンでない。役がないため、立直してロンを期待する"},
+                 9, 10267, 1, kBustLines,
                  {{"no honba", [] { round(0, 0, 0); }}}},
         row_case{"row 10: South, last after a dama win, riichi passes someone",
                  [] {
