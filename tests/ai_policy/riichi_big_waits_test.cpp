@@ -11,15 +11,6 @@ namespace {
 using namespace ai_test;
 using namespace riichi_cases;
 
-void dealer() {
-  round(0, 1);
-  chara(1, 24);
-}
-void leading() { scores(26000, 31000, 25000, 23000); }
-void one_wait(const char* w, int32_t type) {
-  single_wait(w);
-  rec().machi_type = type;
-}
 // Three waits: no two-sided number wait for the rows that ask for one.
 void three_waits(int32_t left) {
   waits("147m");

@@ -31,6 +31,11 @@ void single_wait(const char* w) {
   rec().machi_left = 3;
 }
 
+void one_wait(const char* w, int32_t type) {
+  single_wait(w);
+  rec().machi_type = type;
+}
+
 void rehand(const char* hand_text) {
   const ai_tenpai_cand keep = rec();
   int32_t keep_waits[13];
@@ -56,6 +61,13 @@ void turns(int32_t n) {
 
 void all_last_child() { round(1, 3); }
 void all_last_dealer() { round(1, 1, 0, 0, 2); }
+
+void dealer() {
+  round(0, 1);
+  chara(1, 24);
+}
+
+void leading() { scores(26000, 31000, 25000, 23000); }
 
 void quiet() {
   scores(26000, 24000, 25000, 23000);

@@ -21,6 +21,8 @@ void scores(int32_t s0, int32_t s1, int32_t s2, int32_t s3);
 void waits(const char* w);
 // One single wait on w with 3 tiles left.
 void single_wait(const char* w);
+// A wait of one kind on w with 3 tiles left, of type: 2 edge, 3 closed, 4 seven pairs.
+void one_wait(const char* w, int32_t type);
 // A new hand for seat 1 (and its analysis), keeping the chosen record's fields, its waits and
 // the discard slot; the river and the table stay.
 void rehand(const char* hand_text);
@@ -32,6 +34,10 @@ void turns(int32_t n);
 // The round is the all-last hand with seat 1 as a child (dealer seat 3), or as its dealer.
 void all_last_child();
 void all_last_dealer();
+// Seat 1 deals the East round; its character has no trait that asks for riichi.
+void dealer();
+// Seat 1 leads (26,000, 31,000, 25,000, 23,000).
+void leading();
 
 // Seat 1 decides in the East round, dealer seat 0, on its 8th turn: 24,000 points in third
 // place (26,000, 24,000, 25,000, 23,000), nobody in riichi, the hand 123m 456p 789s 23m 55z

@@ -12,13 +12,6 @@ namespace {
 using namespace ai_test;
 using namespace riichi_cases;
 
-// Seat 1 deals the East round; its character has no trait that asks for riichi.
-void dealer() {
-  round(0, 1);
-  chara(1, 24);
-}
-void leading() { scores(26000, 31000, 25000, 23000); }
-
 INSTANTIATE_TEST_SUITE_P(
     Character, RiichiCase,
     ::testing::Values(

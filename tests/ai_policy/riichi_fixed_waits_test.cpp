@@ -11,15 +11,6 @@ namespace {
 using namespace ai_test;
 using namespace riichi_cases;
 
-void dealer() {
-  round(0, 1);
-  chara(1, 24);
-}
-// A wait of one kind and type: 2 edge, 3 closed, 4 seven pairs.
-void one_wait(const char* w, int32_t type) {
-  single_wait(w);
-  rec().machi_type = type;
-}
 void last_by_far() { scores(26000, 20000, 25000, 24500); }
 
 INSTANTIATE_TEST_SUITE_P(

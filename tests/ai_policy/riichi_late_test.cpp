@@ -11,14 +11,6 @@ namespace {
 using namespace ai_test;
 using namespace riichi_cases;
 
-void dealer() {
-  round(0, 1);
-  chara(1, 24);
-}
-void one_wait(const char* w, int32_t type) {
-  single_wait(w);
-  rec().machi_type = type;
-}
 void seven_pairs_on(const char* w) {
   one_wait(w, 4);
   rec().han_max = 2;

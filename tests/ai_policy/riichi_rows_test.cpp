@@ -11,36 +11,12 @@
 #include "ai/tenpai/tenpai.h"
 #include "state/settings.h"
 #include "state/yaku.h"
-#include "tests/ai_support/ai_table.h"
+#include "tests/ai_policy/riichi_cases.h"
 
 namespace {
 
 using namespace ai_test;
-using strings = std::vector<std::string>;
-
-ai_tenpai_cand& rec() { return ai_tenpai_table[0]; }
-
-void scores(int32_t a, int32_t b, int32_t c, int32_t d) {
-  points(0, a);
-  points(1, b);
-  points(2, c);
-  points(3, d);
-}
-
-// The waits of the chosen discard, replacing those listed.
-void waits(const char* w) {
-  const int32_t slot = rec().slot;
-  for (int32_t& t : ai_tenpai_machi[slot]) t = 0;
-  const std::vector<tile_spec> list = tiles(w);
-  for (size_t i = 0; i < list.size(); i++) ai_tenpai_machi[slot][i] = list[i].code;
-}
-
-void single_wait(const char* w) {
-  waits(w);
-  rec().machi_type = 1;
-  rec().machi_kinds = 1;
-  rec().machi_left = 3;
-}
+using namespace riichi_cases;
 
 // Seat 1 decides: East round, dealer seat 0, every seat on 25,000, seat 1 on its 8th turn
 // with a two-sided wait of 6 tiles for a 1-han 1000-point hand that has a yaku on every wait.
@@ -59,27 +35,6 @@ void base() {
   r.fu = 30;
   r.machi_type = 0;
 }
-
-int32_t deciding_row() {
-  const riichi_row* r = riichi_deciding_row(riichi_situation_of(1));
-  return r == nullptr ? 0 : r->row;
-}
-
-using setup = void (*)();
-struct flip {
-  const char* name;
-  setup change;
-};
-struct row_case {
-  const char* name;
-  setup prepare;
-  int32_t row;
-  int32_t code;
-  int32_t result;
-  strings lines;
-  std::vector<flip> flips;
-};
-std::ostream& operator<<(std::ostream& os, const row_case& c) { return os << c.name; }
 
 class RiichiRow : public AiTest, public ::testing::WithParamInterface<row_case> {};
 
@@ -103,10 +58,19 @@ TEST_P(RiichiRow, FiresAndStopsFiringWithOneConditionFlipped) {
 }
 
 void south() { round(1, 0); }
-void all_last_child() { round(1, 3); }            // seat 1 is not the dealer
-void all_last_dealer() { round(1, 1, 0, 0, 2); }  // seat 1 deals the last hand
 void first_discard() { river(1, ""); }
 void top_after_dama() { scores(25000, 29000, 26000, 27000); }  // 29,000 + 1,000 = 30,000
+// Seat 2 is in riichi; seat 1's 2-han 2,000 hand has no yaku and 3 wait tiles.
+void ron_from_the_riichi_seat() {
+  riichi(2);
+  rec().yaku_state = 0;
+  rec().han_max = 2;
+  rec().ten_max = 20;
+  rec().machi_left = 3;
+}
+const strings kBustLines = {"・オーラス以外、1位以外、待ちが3枚以上、単騎待ち以外",
+                            "　立直者から和了できれば、箱らせて1位で終局できる",
+                            "　フリテンでない。役がないため、立直してロンを期待する"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RiichiRow,
@@ -199,16 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
         row_case{"row 9: a ron from the riichi seat busts it and tops the table",
                  [] {
                    scores(28000, 24000, 3000, 27000);
-                   riichi(2);
-                   rec().yaku_state = 0;
-                   rec().han_max = 2;
-                   rec().ten_max = 20;
-                   rec().machi_left = 3;
+                   ron_from_the_riichi_seat();
                  },
-                 9, 10267, 1,
-                 strings{"・オーラス以外、1位以外、待ちが3枚以上、単騎待ち以外",
-                         "　立直者から和了できれば、箱らせて1位で終局できる",
-                         "　フリテンでない。役がないため、立直してロンを期待する"},
+                 9, 10267, 1, kBustLines,
                  {{"the riichi seat keeps 1,000 (5,000 - 4,000)", [] { points(2, 5000); }},
                   {"no bust rule", [] { rule.hakoten = 0; }},
                   {"seat 0 at 29,000 equals the win", [] { points(0, 29000); }},
@@ -220,31 +177,17 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                    round(0, 1);
                    scores(28000, 24000, 5000, 27000);
-                   riichi(2);
-                   rec().yaku_state = 0;
-                   rec().han_max = 2;
-                   rec().ten_max = 20;
-                   rec().machi_left = 3;
+                   ron_from_the_riichi_seat();
                  },
-                 9, 10267, 1,
-                 strings{"・オーラス以外、1位以外、待ちが3枚以上、単騎待ち以外",
-                         "　立直者から和了できれば、箱らせて1位で終局できる",
-                         "　フリテンでない。役がないため、立直してロンを期待する"},
+                 9, 10267, 1, kBustLines,
                  {{"not the dealer", [] { round(0, 0); }}}},
         row_case{"row 9: the honba are paid 300 each",
                  [] {
                    round(0, 0, 2);
                    scores(28000, 24000, 4500, 27000);
-                   riichi(2);
-                   rec().yaku_state = 0;
-                   rec().han_max = 2;
-                   rec().ten_max = 20;
-                   rec().machi_left = 3;
+                   ron_from_the_riichi_seat();
                  },
-                 9, 10267, 1,
-                 strings{"・オーラス以外、1位以外、待ちが3枚以上、単騎待ち以外",
-                         "　立直者から和了できれば、箱らせて1位で終局できる",
-                         "　フリテンでない。役がないため、立直してロンを期待する"},
+                 9, 10267, 1, kBustLines,
                  {{"no honba", [] { round(0, 0, 0); }}}},
         row_case{"row 10: South, last after a dama win, riichi passes someone",
                  [] {
