@@ -7,6 +7,7 @@
 #include "ai/base/ai_analysis.h"
 #include "ai/rules_block/rules_block.h"
 #include "tests/ai_support/ai_table.h"
+#include "tests/rules_block/compound_table.h"
 
 namespace {
 
@@ -16,22 +17,15 @@ using namespace ai_test;
 // acceptance; five blocks, two pairs and no shape counter that steers the rule unless a case
 // sets it.
 void open_table(const char* h) {
-  hand(1, h);
-  analyze(1);
-  seat(1).ai_yaku = AI_YAKU_NONE;
-  ai_analysis_record& a = ai_analysis;
-  for (int32_t t = 0; t < HAI_CODES; t++) a.may_discard[t] = is_tile_code(t) ? 1 : 0;
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    if (seat_tehai[1].hai[i] == 0) continue;
-    a.shanten_after[i] = a.shanten_best;
-    a.ukeire_after[i] = a.ukeire_best;
-  }
-  a.block_count = 5;
-  a.toitsu_count = 2;
-  a.shape_112 = 0;
-  a.shape_single = 0;
-  a.shape_penchan_far = 1;
-  a.shape_21_far = 0;
+  compound_test::open_table(h, [] {
+    seat(1).ai_yaku = AI_YAKU_NONE;
+    compound_test::blocks(5, 2);
+    ai_analysis_record& a = ai_analysis;
+    a.shape_112 = 0;
+    a.shape_single = 0;
+    a.shape_penchan_far = 1;
+    a.shape_21_far = 0;
+  });
 }
 
 const std::string H = "・牌効率を重視して、端の方から捨てる";

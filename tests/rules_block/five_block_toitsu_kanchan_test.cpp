@@ -7,6 +7,7 @@
 #include "ai/base/ai_analysis.h"
 #include "ai/rules_block/rules_block.h"
 #include "tests/ai_support/ai_table.h"
+#include "tests/rules_block/compound_table.h"
 
 namespace {
 
@@ -15,18 +16,11 @@ using namespace ai_test;
 // Seat 1 analysed, five blocks and three pairs, no plan, every tile discardable and every slot
 // keeping the best shanten and acceptance.
 void open_table(const char* h) {
-  hand(1, h);
-  analyze(1);
-  seat(1).ai_yaku = AI_YAKU_NONE;
-  for (int32_t t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = is_tile_code(t) ? 1 : 0;
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    if (seat_tehai[1].hai[i] == 0) continue;
-    ai_analysis.shanten_after[i] = ai_analysis.shanten_best;
-    ai_analysis.ukeire_after[i] = ai_analysis.ukeire_best;
-  }
-  ai_analysis.block_count = 5;
-  ai_analysis.toitsu_count = 3;
-  ai_analysis.yakuhai_sets = 0;
+  compound_test::open_table(h, [] {
+    seat(1).ai_yaku = AI_YAKU_NONE;
+    compound_test::blocks(5, 3);
+    ai_analysis.yakuhai_sets = 0;
+  });
 }
 
 decision rule_510(int32_t shanten_mode, int32_t dora_guard) {

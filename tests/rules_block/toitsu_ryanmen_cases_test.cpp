@@ -9,6 +9,7 @@
 #include "ai/rules_block/toitsu_ryanmen_cases.h"
 #include "state/settings.h"
 #include "tests/ai_support/ai_table.h"
+#include "tests/rules_block/compound_table.h"
 
 namespace {
 
@@ -167,18 +168,11 @@ TEST(Rule500Cases, TheScansBeforeThePasses) {
 // ---- The cases at work ----
 
 void open_table(const char* h) {
-  hand(1, h);
-  analyze(1);
-  seat(1).ai_yaku = AI_YAKU_NONE;
-  for (int32_t t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = is_tile_code(t) ? 1 : 0;
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    if (seat_tehai[1].hai[i] == 0) continue;
-    ai_analysis.shanten_after[i] = ai_analysis.shanten_best;
-    ai_analysis.ukeire_after[i] = ai_analysis.ukeire_best;
-  }
-  ai_analysis.block_count = 5;
-  ai_analysis.toitsu_count = 3;
-  ai_analysis.yakuhai_toitsu_live = 0;
+  compound_test::open_table(h, [] {
+    seat(1).ai_yaku = AI_YAKU_NONE;
+    compound_test::blocks(5, 3);
+    ai_analysis.yakuhai_toitsu_live = 0;
+  });
 }
 
 decision rule_500(int32_t keep_dora_flag, int32_t wait_dora_level) {

@@ -140,28 +140,28 @@ const std::string Z2 = "　繋がっていない牌がこの2枚だけなら、�
 
 TEST_F(AiTest, Rule210Pass90) {
   // A dora 3 keeps the kanchan while two or fewer 2s are known, at every guard, level 0 too.
-  reset_table();
-  dora("2m");
-  open_table("13m456p345s678s567p");
-  ai_analysis.block_count_raw = 6;
-  ai_analysis.shape_single = 0;
-  EXPECT_EQ((decision{}), run(1, 0, 90));
-  reset_table();
-  dora("2m");
-  river(2, "2m");
-  open_table("13m456p345s678s567p");
-  ai_analysis.block_count_raw = 6;
-  ai_analysis.shape_single = 0;
-  EXPECT_EQ((decision{}), run(1, 0, 90));
   // Three 2s known: the kanchan goes. One terminal with open tanyao on: shanten mode 0, lines Y.
-  reset_table();
-  dora("2m");
-  river(2, "2m 2m");
-  open_table("13m456p345s678s567p");
-  ai_analysis.block_count_raw = 6;
-  ai_analysis.shape_single = 0;
-  EXPECT_EQ(chose(210, 90000, 1), run(1, 0, 90));
-  EXPECT_EQ((lines_t{Y1, Y2}), lines(1));
+  struct known_case {
+    const char* name;
+    const char* river2;
+    int32_t tile;  // 0: no choice
+    lines_t lines;
+  };
+  const known_case cases[] = {
+      {"one 2 known (the dora indicator)", "", 0, {}},
+      {"two 2s known", "2m", 0, {}},
+      {"three 2s known", "2m 2m", 1, {Y1, Y2}},
+  };
+  for (const known_case& c : cases) {
+    reset_table();
+    dora("2m");
+    river(2, c.river2);
+    open_table("13m456p345s678s567p");
+    ai_analysis.block_count_raw = 6;
+    ai_analysis.shape_single = 0;
+    EXPECT_EQ(c.tile == 0 ? decision{} : chose(210, 90000, c.tile), run(1, 0, 90)) << c.name;
+    EXPECT_EQ(c.lines, lines(1)) << c.name;
+  }
   // Two terminals and two loose tiles: the shanten mode stays, lines Z.
   reset_table();
   open_table("13m456p345s678s99p+1z");

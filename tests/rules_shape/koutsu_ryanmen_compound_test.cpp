@@ -8,6 +8,7 @@
 #include "ai/rules_shape/rules_shape.h"
 #include "tests/ai_support/ai_table.h"
 #include "tests/rules_pair/open_hand_table.h"
+#include "tests/rules_shape/two_shanten_table.h"
 
 namespace {
 
@@ -25,15 +26,8 @@ decision rule_780(int32_t shanten_mode, int32_t dora_guard, int32_t situation_mo
 
 // Two-shanten, five blocks, a pair, no shape counted.
 void table_780(const char* h) {
-  open_table(h);
-  shanten(2);
-  ai_analysis_record& a = ai_analysis;
-  a.block_count = 5;
-  a.toitsu_count = 1;
-  a.shape_112 = a.shape_211111 = a.shape_112111 = a.shape_1111_far = a.shape_1111111_far = 0;
-  a.shape_103_open = a.shape_13_open = a.shape_1301_far = 0;
-  a.shape_212 = a.shape_122 = a.shape_1211 = a.shape_11111 = 0;
-  a.shape_single = a.shape_penchan = 0;
+  shape_gate::two_shanten_table(h);
+  ai_analysis.shape_single = ai_analysis.shape_penchan = 0;
 }
 
 const lines_t KEEP = {"・刻子と両面待ちの複合形 ( 4,4,4,5 / 3,4,4,4,5,6,7 など )",

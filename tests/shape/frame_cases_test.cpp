@@ -6,23 +6,15 @@
 #include "ai/base/ai_analysis.h"
 #include "ai/rules_loose/rule_frame.h"
 #include "tests/ai_support/ai_table.h"
+#include "tests/rules_block/compound_table.h"
 
 namespace {
 
 using namespace ai_test;
 
-// Seat 1's hand analysed with every held tile discardable and every slot at the best shanten
-// and acceptance.
-void open_table(const char* h) {
-  hand(1, h);
-  analyze(1);
-  for (int32_t t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = is_tile_code(t) ? 1 : 0;
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    if (seat_tehai[1].hai[i] == 0) continue;
-    ai_analysis.shanten_after[i] = ai_analysis.shanten_best;
-    ai_analysis.ukeire_after[i] = ai_analysis.ukeire_best;
-  }
-}
+// Seat 1 analysed, every held tile discardable and every slot at the best shanten and
+// acceptance: a case closes what it tests.
+using compound_test::open_table;
 
 // A lone 1-3 beside a pair and two more cells a, b (each 1 or 2, a + b = 3), refused when the
 // tile two below or seven above is held.

@@ -6,23 +6,15 @@
 #include "ai/base/ai_analysis.h"
 #include "ai/rules_loose/rule_frame.h"
 #include "tests/ai_support/ai_table.h"
+#include "tests/rules_block/compound_table.h"
 
 namespace {
 
 using namespace ai_test;
 
-// Seat 1's hand analysed with every held tile discardable and every slot at the best shanten
-// and acceptance; a case closes what it tests.
-void open_table(const char* h) {
-  hand(1, h);
-  analyze(1);
-  for (int32_t t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = is_tile_code(t) ? 1 : 0;
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    if (seat_tehai[1].hai[i] == 0) continue;
-    ai_analysis.shanten_after[i] = ai_analysis.shanten_best;
-    ai_analysis.ukeire_after[i] = ai_analysis.ukeire_best;
-  }
-}
+// Seat 1 analysed, every held tile discardable and every slot at the best shanten and
+// acceptance: a case closes what it tests.
+using compound_test::open_table;
 
 TEST_F(AiTest, FrameCandidateFilterAndItsDepartures) {
   // Slots: 1m 2m 3m 0p(red, slot 3) 5p 9p 1s 4s 7s 1z 1z 1z 5z 5z.

@@ -5,24 +5,15 @@
 #include "ai/base/ai_analysis.h"
 #include "ai/rules_loose/shape_match.h"
 #include "tests/ai_support/ai_table.h"
+#include "tests/rules_block/compound_table.h"
 
 namespace {
 
 using namespace ai_test;
 
-// The hand of seat 1 analysed, then every held tile discardable and every occupied slot keeping
-// the best shanten and acceptance, so that a case tests the shape reading; the cases about the
-// filter close it again in `tweak`.
-void open_table(const char* h) {
-  hand(1, h);
-  analyze(1);
-  for (int32_t t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = is_tile_code(t) ? 1 : 0;
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    if (seat_tehai[1].hai[i] == 0) continue;
-    ai_analysis.shanten_after[i] = ai_analysis.shanten_best;
-    ai_analysis.ukeire_after[i] = ai_analysis.ukeire_best;
-  }
-}
+// Seat 1 analysed, every held tile discardable and every slot at the best shanten and
+// acceptance: a case closes what it tests.
+using compound_test::open_table;
 
 constexpr shape_vector ALL_ANY = shape("then any");
 constexpr shape_vector LONE_EDGE = shape("1, 0, 0, then any");        // a 1 (9) alone
