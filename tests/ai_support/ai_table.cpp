@@ -276,6 +276,21 @@ void analyze_for_plan(int32_t s) {
   ai_explain_clear(s);
 }
 
+void every_discard_alike(int32_t seat) {
+  for (int32_t t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = is_tile_code(t) ? 1 : 0;
+  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
+    if (seat_tehai[seat].hai[i] == 0) continue;
+    ai_analysis.shanten_after[i] = ai_analysis.shanten_best;
+    ai_analysis.ukeire_after[i] = ai_analysis.ukeire_best;
+  }
+}
+
+int32_t first_slot(int32_t seat, int32_t t, int32_t aka) {
+  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
+    if (seat_tehai[seat].hai[i] == t && (aka < 0 || seat_tehai[seat].aka[i] == aka)) return i;
+  return -1;
+}
+
 std::string kept() {
   std::string out;
   for (int32_t suit = 0; suit < 4; suit++) {

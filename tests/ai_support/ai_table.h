@@ -94,6 +94,12 @@ void analyze_for_plan(int32_t seat);
 // The tile kinds whose may_discard is 0, written as in the hand strings ("19m5z"); the gap
 // codes 0, 10, 20 and 30 are left out. "" when every kind may be discarded.
 std::string kept();
+// For rules tested apart from the analysis' per-discard figures: every tile kind may be
+// discarded and every occupied slot of the seat keeps the best shanten and acceptance.
+void every_discard_alike(int32_t seat);
+// The first slot of the seat holding tile t (with red flag `aka`, unless aka is -1); -1 when
+// none does.
+int32_t first_slot(int32_t seat, int32_t t, int32_t aka = -1);
 
 // The tenpai record of the chosen discard, as the tenpai-form chooser leaves it in position
 // 0, written directly for the deciders that read it: the candidate table emptied, record 0

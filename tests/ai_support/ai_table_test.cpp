@@ -119,6 +119,30 @@ TEST_F(AiTable, AnalyzeBuildsTheAnalysisOfTheSeatOnTurn) {
   EXPECT_EQ(1, ai_analysis.dora_value[25]);
 }
 
+TEST_F(AiTable, EveryDiscardAlikeOpensTheHeldSlotsOnly) {
+  hand(1, "19m055p1z+2s");
+  analyze(1);
+  ai_analysis.may_discard[9] = 0;
+  ai_analysis.shanten_after[0] = ai_analysis.shanten_after[7] = 7;
+  ai_analysis.ukeire_after[0] = ai_analysis.ukeire_after[7] = 99;
+  every_discard_alike(1);
+  EXPECT_EQ("", kept());
+  EXPECT_EQ(0, ai_analysis.may_discard[10]);  // a gap code stays closed
+  EXPECT_EQ(ai_analysis.shanten_best, ai_analysis.shanten_after[0]);
+  EXPECT_EQ(ai_analysis.ukeire_best, ai_analysis.ukeire_after[0]);
+  EXPECT_EQ(7, ai_analysis.shanten_after[7]);  // an empty slot is left as it was
+  EXPECT_EQ(99, ai_analysis.ukeire_after[7]);
+}
+
+TEST_F(AiTable, FirstSlotFindsTheFirstCopyWithTheAskedRedFlag) {
+  hand(2, "055p+5p");
+  EXPECT_EQ(0, first_slot(2, 15));
+  EXPECT_EQ(1, first_slot(2, 15, 0));
+  EXPECT_EQ(0, first_slot(2, 15, 1));
+  EXPECT_EQ(-1, first_slot(2, 16));
+  EXPECT_EQ(-1, first_slot(1, 15));
+}
+
 TEST_F(AiTable, ChosenTenpaiWritesRecordZeroAndTheWaitsOfItsSlot) {
   ai_tenpai_table[3].value = 77;
   ai_tenpai_machi[5][0] = 9;

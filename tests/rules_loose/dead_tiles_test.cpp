@@ -31,11 +31,7 @@ void visible(int32_t t, int32_t n) {
   ai_analysis.seen_self[t] = n + ai_analysis.tehai_count[t];
 }
 
-int32_t slot_of(int32_t t) {
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (seat_tehai[1].hai[i] == t) return i;
-  return -1;
-}
+int32_t slot_of(int32_t t) { return ai_test::first_slot(1, t); }
 
 decision chosen(int32_t reason, int32_t sub, int32_t t) { return {reason, sub, slot_of(t), t}; }
 

@@ -15,20 +15,11 @@ inline void open_table(const char* h) {
   ai_test::analyze(1);
   ai_test::seat(1).ai_yaku = AI_YAKU_NONE;
   ai_test::seat(1).ai_yaku_sub = 0;
-  for (int32_t t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = is_tile_code(t) ? 1 : 0;
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    if (seat_tehai[1].hai[i] == 0) continue;
-    ai_analysis.shanten_after[i] = ai_analysis.shanten_best;
-    ai_analysis.ukeire_after[i] = ai_analysis.ukeire_best;
-  }
+  ai_test::every_discard_alike(1);
 }
 
 // The first slot of seat 1 holding the tile (-1 when none).
-inline int32_t slot_of(int32_t t) {
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (seat_tehai[1].hai[i] == t) return i;
-  return -1;
-}
+inline int32_t slot_of(int32_t t) { return ai_test::first_slot(1, t); }
 
 // The decision that discards the tile from its first slot.
 inline ai_test::decision chose(int32_t reason, int32_t sub, int32_t t) {

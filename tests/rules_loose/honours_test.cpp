@@ -29,11 +29,7 @@ void table(const char* h) {
   a.shanten_best = 2;
 }
 
-int32_t slot_of(int32_t t) {
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (seat_tehai[1].hai[i] == t) return i;
-  return -1;
-}
+int32_t slot_of(int32_t t) { return ai_test::first_slot(1, t); }
 
 // n copies of t visible on the table.
 void visible(int32_t t, int32_t n) {

@@ -47,11 +47,7 @@ void shanten(int32_t n) {
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) ai_analysis.shanten_after[i] = n;
 }
 
-int32_t slot_of(int32_t t) {
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (seat_tehai[1].hai[i] == t) return i;
-  return -1;
-}
+int32_t slot_of(int32_t t) { return ai_test::first_slot(1, t); }
 
 struct args {
   int32_t shanten_mode, dora_guard, situation_mode, window_end, window_start;

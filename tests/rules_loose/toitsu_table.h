@@ -58,11 +58,7 @@ inline void seen(const char* text) {
 }
 
 // The first slot of seat 1 holding tile t (-1 when none).
-inline int32_t slot_of(int32_t t) {
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (seat_tehai[1].hai[i] == t) return i;
-  return -1;
-}
+inline int32_t slot_of(int32_t t) { return ai_test::first_slot(1, t); }
 
 // The decision naming tile t in its first slot.
 inline ai_test::decision chose(int32_t reason, int32_t sub, int32_t t) {

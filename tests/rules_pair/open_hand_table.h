@@ -45,11 +45,7 @@ inline void visible(const char* tiles) {
   }
 }
 
-inline int32_t slot_of(int32_t t) {
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (seat_tehai[SEAT].hai[i] == t) return i;
-  return -1;
-}
+inline int32_t slot_of(int32_t t) { return ai_test::first_slot(SEAT, t); }
 
 // Every slot holding the tile gets this acceptance after its discard.
 inline void acceptance(int32_t t, int32_t ukeire) {

@@ -26,12 +26,7 @@ void table(const char* hand, const std::function<void()>& tweak, const char* dor
 void open_table(const char* hand, const std::function<void()>& tweak, const char* dora,
                 const char* river2, const char* river1) {
   position(hand, dora, river2, river1);
-  for (int32_t t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = is_tile_code(t) ? 1 : 0;
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    if (seat_tehai[1].hai[i] == 0) continue;
-    ai_analysis.shanten_after[i] = ai_analysis.shanten_best;
-    ai_analysis.ukeire_after[i] = ai_analysis.ukeire_best;
-  }
+  ai_test::every_discard_alike(1);
   if (tweak) tweak();
 }
 

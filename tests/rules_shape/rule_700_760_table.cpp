@@ -12,20 +12,11 @@ void open_table(const char* hand, const std::function<void()>& tweak, const char
   ai_test::hand(1, hand);
   ai_test::analyze(1);
   ai_test::seat(1).ai_yaku = AI_YAKU_NONE;
-  for (int32_t t = 0; t < HAI_CODES; t++) ai_analysis.may_discard[t] = is_tile_code(t) ? 1 : 0;
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    if (seat_tehai[1].hai[i] == 0) continue;
-    ai_analysis.shanten_after[i] = ai_analysis.shanten_best;
-    ai_analysis.ukeire_after[i] = ai_analysis.ukeire_best;
-  }
+  ai_test::every_discard_alike(1);
   if (tweak) tweak();
 }
 
-int32_t slot_of(int32_t t) {
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (seat_tehai[1].hai[i] == t) return i;
-  return -1;
-}
+int32_t slot_of(int32_t t) { return ai_test::first_slot(1, t); }
 
 ai_test::decision chose(int32_t reason, int32_t sub, int32_t t) {
   return {reason, sub, slot_of(t), t};

@@ -63,11 +63,7 @@ inline void visible(const char* tiles) {
 }
 
 // The first slot holding t (the plain copy first when `aka` is 0, the red one with 1).
-inline int32_t slot_of(int32_t t, int32_t aka = -1) {
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (seat_tehai[SEAT].hai[i] == t && (aka < 0 || seat_tehai[SEAT].aka[i] == aka)) return i;
-  return -1;
-}
+inline int32_t slot_of(int32_t t, int32_t aka = -1) { return ai_test::first_slot(SEAT, t, aka); }
 
 // The decision record expected: reason, sub, the first slot holding t, t.
 inline ai_test::decision chosen(int32_t t, int32_t reason, int32_t sub) {

@@ -39,11 +39,7 @@ void table(const char* h, int32_t shanten, int32_t best, int32_t rest,
   }
 }
 
-int32_t slot_of(int32_t t) {
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (seat_tehai[1].hai[i] == t) return i;
-  return -1;
-}
+int32_t slot_of(int32_t t) { return ai_test::first_slot(1, t); }
 
 const std::string H810 = "・門前でイーシャンテン、テンパイまでの受け入れ牌が多い牌";
 
