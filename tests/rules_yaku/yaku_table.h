@@ -69,6 +69,15 @@ inline int32_t slot_of(int32_t t, int32_t aka = -1) {
   return -1;
 }
 
+// An earlier choice of the slot, as an earlier rule or the tenpai chooser leaves it, with no
+// lines.
+inline void earlier_choice(int32_t slot, int32_t reason) {
+  ai_test::begin_decision(SEAT);
+  seat_tehai[SEAT].discard_slot = slot;
+  ai_reason = reason;
+  ai_reason_sub = 7;
+}
+
 // The decision record expected: reason, sub, the first slot holding t, t.
 inline ai_test::decision chosen(int32_t t, int32_t reason, int32_t sub) {
   return {reason, sub, slot_of(t), t};
