@@ -6,27 +6,13 @@
 #include "ai/policy/policy.h"
 #include "state/settings.h"
 #include "tests/ai_support/ai_table.h"
+#include "tests/ai_naki/claim_rule_fixture.h"
 
 namespace {
 
 using namespace ai_test;
 
-class YakuPlan : public AiTest {
- protected:
-  void SetUp() override {
-    AiTest::SetUp();
-    rule.kuitan = 1;
-    rule.ryanhan_shibari = 1;
-  }
-  claim_record run(void (*rule_fn)(int32_t), int32_t d, const char* tile,
-                   const std::function<void()>& fix = [] {}) {
-    offer(d, tile);
-    analyze_claim(2);
-    fix();
-    rule_fn(2);
-    return claim_of(2);
-  }
-};
+class YakuPlan : public ClaimRuleTest {};
 
 // ---- The straight, for a quick win ----
 

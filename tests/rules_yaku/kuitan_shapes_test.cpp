@@ -15,14 +15,8 @@ using namespace yaku_table;
 
 using lines_t = std::vector<std::string>;
 
-// An open tanyao hand: 5 6 7 of circles called, eleven tiles in hand, five blocks.
-void open_tanyao(const char* h) {
-  melds(SEAT, "chi 5p");
-  open_table(h);
-  plan(AI_YAKU_TANYAO);
-  seat_player[SEAT].ai_flag = 0;
-  ai_analysis.block_count = 5;
-}
+// An open tanyao hand with 5 6 7 of circles called, eleven tiles in hand.
+void open_tanyao(const char* h) { yaku_table::open_tanyao("chi 5p", h); }
 
 decision rule_4110() {
   return decide(SEAT, [] { ai_rule_4110_kuitan_dora_shapes(); });

@@ -25,15 +25,6 @@ decision rule_4080(int32_t shanten_mode, int32_t situation_mode) {
   return decide(SEAT, [=] { ai_rule_4080_kuitan_yaochuu_pair(shanten_mode, situation_mode); });
 }
 
-// An earlier choice of the tile (its first slot), as an earlier rule or the tenpai chooser
-// leaves it, with no lines.
-void earlier_choice(int32_t t, int32_t reason) {
-  begin_decision(SEAT);
-  seat_tehai[SEAT].discard_slot = slot_of(t);
-  ai_reason = reason;
-  ai_reason_sub = 7;
-}
-
 // ---- Rule 4080 ----
 
 // A closed hand with a pair of 1s and nothing at 2 or 3: two pairs, five blocks, six blocks
@@ -132,20 +123,20 @@ TEST_F(AiTest, Rule4080OverTheTenpaiChoice) {
   };
   setup();
   EXPECT_EQ(decision{}, rule_4080(0, 3)) << "no tenpai choice";
-  earlier_choice(5, AI_REASON_TENPAI);
+  earlier_choice(slot_of(5), AI_REASON_TENPAI);
   ai_rule_4080_kuitan_yaochuu_pair(0, 3);
   EXPECT_EQ(chosen(1, 4080, 3400), last_decision(SEAT));
   EXPECT_EQ(lines_t{"・断ヤオ(食いタン)を狙って、1,9の対子を落とす"}, lines(SEAT));
   // A tenpai choice of a 9, or a choice that is not the tenpai choice: nothing.
   setup("456m234p567p34s99s+5s");
-  earlier_choice(29, AI_REASON_TENPAI);
+  earlier_choice(slot_of(29), AI_REASON_TENPAI);
   ai_rule_4080_kuitan_yaochuu_pair(0, 3);
   EXPECT_EQ((decision{AI_REASON_TENPAI, 7, slot_of(29), 29}), last_decision(SEAT));
-  earlier_choice(5, AI_REASON_TENPAI);
+  earlier_choice(slot_of(5), AI_REASON_TENPAI);
   ai_rule_4080_kuitan_yaochuu_pair(0, 3);
   EXPECT_EQ(chosen(29, 4080, 3410), last_decision(SEAT));
   setup();
-  earlier_choice(5, 830);
+  earlier_choice(slot_of(5), 830);
   ai_rule_4080_kuitan_yaochuu_pair(0, 3);
   EXPECT_EQ((decision{830, 7, slot_of(5), 5}), last_decision(SEAT));
   // The tenpai's own conditions.
@@ -164,14 +155,14 @@ TEST_F(AiTest, Rule4080OverTheTenpaiChoice) {
     reset_table();
     setup();
     c.setup();
-    earlier_choice(5, AI_REASON_TENPAI);
+    earlier_choice(slot_of(5), AI_REASON_TENPAI);
     ai_rule_4080_kuitan_yaochuu_pair(0, 3);
     EXPECT_EQ(AI_REASON_TENPAI, ai_reason) << c.name;
   }
   // The schedule calls it over the tenpai choice only with situation 3.
   reset_table();
   setup();
-  earlier_choice(5, AI_REASON_TENPAI);
+  earlier_choice(slot_of(5), AI_REASON_TENPAI);
   const int32_t other[2] = {1, 2};
   com_rule_call_gated(COM_RULE_4080, other);
   EXPECT_EQ(AI_REASON_TENPAI, ai_reason);
@@ -230,26 +221,26 @@ void open_nine(const char* h = "4569m567p34s5s+5s") {
 
 TEST_F(AiTest, Rule4100ReplacesAnEarlierChoiceOfASimpleOnlyEarly) {
   open_nine();
-  earlier_choice(5, 830);
+  earlier_choice(slot_of(5), 830);
   wall(110);
   ai_rule_4100_open_drop_yaochuu();
   EXPECT_EQ(chosen(9, 4100, 10), last_decision(SEAT));
   EXPECT_EQ(OPEN_DROP, lines(SEAT));
-  earlier_choice(5, 830);
+  earlier_choice(slot_of(5), 830);
   wall(111);
   ai_rule_4100_open_drop_yaochuu();
   EXPECT_EQ((decision{830, 7, slot_of(5), 5}), last_decision(SEAT));
-  earlier_choice(5, 830);
+  earlier_choice(slot_of(5), 830);
   wall(110, 1);  // a kan moves the end of the live wall
   ai_rule_4100_open_drop_yaochuu();
   EXPECT_EQ((decision{830, 7, slot_of(5), 5}), last_decision(SEAT));
   // A choice of a terminal or an honour stays.
   wall(60);
-  earlier_choice(9, 830);
+  earlier_choice(slot_of(9), 830);
   ai_rule_4100_open_drop_yaochuu();
   EXPECT_EQ((decision{830, 7, slot_of(9), 9}), last_decision(SEAT));
   // Through the schedule, which lets it replace.
-  earlier_choice(5, 830);
+  earlier_choice(slot_of(5), 830);
   com_rule_call_gated(COM_RULE_4100, nullptr);
   EXPECT_EQ(chosen(9, 4100, 10), last_decision(SEAT));
 }
@@ -258,11 +249,11 @@ TEST_F(AiTest, Rule4100OverTheTenpaiChoiceOnlyWithoutAYaku) {
   open_nine();
   ai_tenpai_table_reset();
   ai_tenpai_table[0].yaku_state = 1;
-  earlier_choice(5, AI_REASON_TENPAI);
+  earlier_choice(slot_of(5), AI_REASON_TENPAI);
   ai_rule_4100_open_drop_yaochuu();
   EXPECT_EQ((decision{AI_REASON_TENPAI, 7, slot_of(5), 5}), last_decision(SEAT));
   ai_tenpai_table[0].yaku_state = 0;
-  earlier_choice(5, AI_REASON_TENPAI);
+  earlier_choice(slot_of(5), AI_REASON_TENPAI);
   ai_rule_4100_open_drop_yaochuu();
   EXPECT_EQ(chosen(9, 4100, 10), last_decision(SEAT));
 }
@@ -344,14 +335,14 @@ TEST_F(AiTest, Rule4140BreaksTheTerminalPair) {
   // Over the tenpai choice of a simple only when its waits give no yaku and the wall is early.
   ai_tenpai_table_reset();
   ai_tenpai_table[0].yaku_state = 1;
-  earlier_choice(5, AI_REASON_TENPAI);
+  earlier_choice(slot_of(5), AI_REASON_TENPAI);
   ai_rule_4140_kuitan_tenpai_yaochuu_pair();
   EXPECT_EQ(AI_REASON_TENPAI, ai_reason);
   ai_tenpai_table[0].yaku_state = 0;
   ai_rule_4140_kuitan_tenpai_yaochuu_pair();
   EXPECT_EQ(chosen(9, 4140, 10), last_decision(SEAT));
   wall(111);
-  earlier_choice(5, AI_REASON_TENPAI);
+  earlier_choice(slot_of(5), AI_REASON_TENPAI);
   ai_rule_4140_kuitan_tenpai_yaochuu_pair();
   EXPECT_EQ(AI_REASON_TENPAI, ai_reason);
 }

@@ -21,12 +21,6 @@ const lines_t BREAK_LINES = {"・2枚入れ替えれば染められるので、�
                              "　染める判断の基準して、門前1翻以下、副露2翻以下としている"};
 const lines_t OFF_SUIT = {"・副露、染めを目指す。染めている以外の色牌を捨てる"};
 
-void earlier_choice(int32_t slot, int32_t reason) {
-  begin_decision(SEAT);
-  seat_tehai[SEAT].discard_slot = slot;
-  ai_reason = reason;
-  ai_reason_sub = 7;
-}
 decision kept(int32_t slot, int32_t reason) {
   return {reason, 7, slot, seat_tehai[SEAT].hai[slot]};
 }

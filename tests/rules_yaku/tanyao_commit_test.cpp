@@ -15,14 +15,8 @@ using namespace yaku_table;
 
 using lines_t = std::vector<std::string>;
 
-// An open tanyao hand: 5 6 7 of bamboos called, eleven tiles in hand.
-void open_tanyao(const char* h) {
-  melds(SEAT, "chi 5s");
-  open_table(h);
-  plan(AI_YAKU_TANYAO);
-  seat_player[SEAT].ai_flag = 0;
-  ai_analysis.block_count = 5;
-}
+// An open tanyao hand with 5 6 7 of bamboos called, eleven tiles in hand.
+void open_tanyao(const char* h) { yaku_table::open_tanyao("chi 5s", h); }
 
 decision rule_4120(int32_t shanten_mode, int32_t situation_mode) {
   return decide(SEAT, [=] { ai_rule_4120_kuitan_equal_ukeire(shanten_mode, situation_mode); });

@@ -65,6 +65,24 @@ inline void visible(const char* tiles) {
 // The first slot holding t (the plain copy first when `aka` is 0, the red one with 1).
 inline int32_t slot_of(int32_t t, int32_t aka = -1) { return ai_test::first_slot(SEAT, t, aka); }
 
+// An earlier choice of the slot, as an earlier rule or the tenpai chooser leaves it, with no
+// lines.
+inline void earlier_choice(int32_t slot, int32_t reason) {
+  ai_test::begin_decision(SEAT);
+  seat_tehai[SEAT].discard_slot = slot;
+  ai_reason = reason;
+  ai_reason_sub = 7;
+}
+
+// An open tanyao hand: the meld called ("chi 5p"), the hand's tiles, five blocks.
+inline void open_tanyao(const char* meld, const char* h) {
+  ai_test::melds(SEAT, meld);
+  open_table(h);
+  plan(AI_YAKU_TANYAO);
+  seat_player[SEAT].ai_flag = 0;
+  ai_analysis.block_count = 5;
+}
+
 // The decision record expected: reason, sub, the first slot holding t, t.
 inline ai_test::decision chosen(int32_t t, int32_t reason, int32_t sub) {
   return {reason, sub, slot_of(t), t};

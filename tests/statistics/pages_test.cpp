@@ -1,5 +1,6 @@
 // The statistics pages read back from the board: the frame, each page's labels and figures for
 // an empty set and for a played one, and the guarded quotients of the edge cases.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,28 @@ bool arrow_at(int32_t x, int32_t y, int32_t cell) {
     for (int32_t xx = 0; xx < 20; xx++)
       if (pf_pixel(board_surface, x + xx, y + yy) != pf_pixel(sheet(SHEET_RESULT), cell + xx, 420 + yy)) return false;
   return true;
+}
+
+// A row of one figure for the whole set, for the dealer and for the non-dealer, and the x of
+// its label and of each of the three columns.
+struct column_row {
+  int32_t y;
+  const char* label;
+  const char* all;
+  const char* oya;
+  const char* ko;
+};
+struct column_xs {
+  int32_t label, all, oya, ko;
+};
+
+void expect_column_rows(const column_xs& x, std::span<const column_row> rows) {
+  for (const column_row& r : rows) {
+    EXPECT_TRUE(shows(x.label, r.y, r.label)) << r.y;
+    EXPECT_TRUE(shows(x.all, r.y, r.all)) << r.y;
+    EXPECT_TRUE(shows(x.oya, r.y, r.oya)) << r.y;
+    EXPECT_TRUE(shows(x.ko, r.y, r.ko)) << r.y;
+  }
 }
 
 bool white_block(int32_t x, int32_t y) {
@@ -185,14 +208,7 @@ TEST_F(Played, MatchPage) {
   };
   for (const auto& [y, text] : match_rows) EXPECT_TRUE(shows(190, y, text)) << y;
 
-  struct Row {
-    int32_t y;
-    const char* label;
-    const char* all;
-    const char* oya;
-    const char* ko;
-  };
-  const Row rows[] = {
+  const column_row rows[] = {
       {100, "　　　局数", "      30", "       9", "      21"},
       {145, "　　和了率", "   26.66", "   33.33", "   23.80"},
       {175, "　　ツモ率", "   42.85", "   33.33", "   50.00"},
@@ -210,12 +226,7 @@ TEST_F(Played, MatchPage) {
       {595, "　　流局率", "   20.00", "   22.22", "   19.04"},
       {625, "テンパイ率", "   33.33", "   50.00", "   25.00"},
   };
-  for (const Row& r : rows) {
-    EXPECT_TRUE(shows(300, r.y, r.label)) << r.y;
-    EXPECT_TRUE(shows(410, r.y, r.all)) << r.y;
-    EXPECT_TRUE(shows(490, r.y, r.oya)) << r.y;
-    EXPECT_TRUE(shows(570, r.y, r.ko)) << r.y;
-  }
+  expect_column_rows({300, 410, 490, 570}, rows);
 }
 
 TEST_F(Played, AveragePointsCarryTheirSignAndARankOutsideTheTablesDrawsNoLine) {
@@ -244,25 +255,13 @@ TEST_F(Played, AveragePointsCarryTheirSignAndARankOutsideTheTablesDrawsNoLine) {
 
 TEST_F(Played, RiichiPage) {
   draw_page(2100);
-  struct Row {
-    int32_t y;
-    const char* label;
-    const char* all;
-    const char* oya;
-    const char* ko;
-  };
-  const Row rows[] = {
+  const column_row rows[] = {
       {150, "　立直の回数", "    6", "    2", "    4"}, {180, "　　　和了率", "66.66", "100.0", "50.00"},
       {210, "　ツモの割合", "50.00", "50.00", "50.00"}, {250, "立直の平均巡", "  8.8", "  7.5", "  9.5"},
       {280, "待ち牌平均数", "  3.8", "  4.5", "  3.5"}, {320, "　　　一発率", "16.66", "50.00", " 0.00"},
       {350, "　ツモの割合", "100.0", "100.0", " 0.00"}, {390, "　フリテン率", "16.66", " 0.00", "25.00"},
   };
-  for (const Row& r : rows) {
-    EXPECT_TRUE(shows(75, r.y, r.label)) << r.y;
-    EXPECT_TRUE(shows(200, r.y, r.all)) << r.y;
-    EXPECT_TRUE(shows(260, r.y, r.oya)) << r.y;
-    EXPECT_TRUE(shows(320, r.y, r.ko)) << r.y;
-  }
+  expect_column_rows({75, 200, 260, 320}, rows);
   // Places and order: the dealer and non-dealer columns over their own riichi.
   EXPECT_TRUE(shows(420, 110, "立直した順位"));
   EXPECT_TRUE(shows(420, 140, "　1位"));
@@ -293,26 +292,19 @@ TEST_F(Played, RiichiPage) {
 
 TEST_F(Played, TenpaiPage) {
   draw_page(2200);
-  struct Row {
-    int32_t y;
-    const char* label;
-    const char* all;
-    const char* oya;
-    const char* ko;
-  };
-  const Row rows[] = {
+  const column_row rows[] = {
       {165, "　　　局数", "      30", "       9", "      21"}, {210, "テンパイ率", "    0.53", "    0.55", "    0.52"},
       {240, "　　 1人目", "    0.20", "    0.22", "    0.19"}, {270, "　　 2人目", "    0.13", "    0.11", "    0.14"},
       {300, "　　 3人目", "    0.10", "    0.11", "    0.09"}, {330, "　　 4人目", "    0.10", "    0.11", "    0.09"},
-      {360, "　　平均巡", "   10.00", "    9.60", "   10.18"}, {445, "残り3枚", "    0.00", "    0.00", "    0.00"},
+      {360, "　　平均巡", "   10.00", "    9.60", "   10.18"},
+  };
+  expect_column_rows({190, 310, 390, 470}, rows);
+  // The wait counts' labels stand further right.
+  const column_row wait_rows[] = {
+      {445, "残り3枚", "    0.00", "    0.00", "    0.00"},
       {475, "残り2枚", "    0.16", "    0.00", "    0.25"},
   };
-  for (const Row& r : rows) {
-    EXPECT_TRUE(shows(r.y >= 445 ? 213 : 190, r.y, r.label)) << r.y;
-    EXPECT_TRUE(shows(310, r.y, r.all)) << r.y;
-    EXPECT_TRUE(shows(390, r.y, r.oya)) << r.y;
-    EXPECT_TRUE(shows(470, r.y, r.ko)) << r.y;
-  }
+  expect_column_rows({213, 310, 390, 470}, wait_rows);
   EXPECT_TRUE(shows(190, 410, "ドラでない字牌の単騎待ち立直 待ち牌数の割合"));
   EXPECT_TRUE(shows(80, 580, "麻雀AIを確認するためのデータです。一般的なデータではありません。"));
   EXPECT_TRUE(shows(80, 610, "・テンパイ率：その局で1回でもテンパイしたかどうか(維持しなくても可)"));
