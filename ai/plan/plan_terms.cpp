@@ -169,6 +169,13 @@ void plan_take_pairs(plan_remainder& r, bool first_only) {
   }
 }
 
+void plan_take_sets_and_pairs(plan_remainder& r, bool pairs_first) {
+  if (pairs_first) plan_take_pairs(r);
+  plan_take_runs(r);
+  plan_take_triplets(r);
+  if (!pairs_first) plan_take_pairs(r);
+}
+
 bool plan_take_adjacent(plan_remainder& r, int32_t lo, int32_t hi, bool stop_at_dora) {
   for (int32_t t = 1; t < 30; t++) {
     if (!is_tile_code(t) || t % 10 < lo || t % 10 > hi) continue;
