@@ -54,6 +54,8 @@ bool plan_has_meld(int32_t seat, int32_t t, int32_t type);
 int32_t plan_pon_kan_melds(int32_t seat);
 // A meld slot holding a chi.
 bool plan_has_chi(int32_t seat);
+// Four or more kinds held twice or more or melds, all of terminals or honours (none of simples).
+bool plan_sets_all_outside(int32_t seat);
 
 // ---- Standings ----
 
