@@ -84,15 +84,7 @@ bool tanyao_hand_keeps_its_terminal() {
 
 bool seven_numbers_hold(int32_t s, bool pairs_first, bool& partial) {
   plan_remainder r = without_the_suit(s);
-  if (pairs_first) {
-    plan_take_pairs(r);
-    plan_take_runs(r);
-    plan_take_triplets(r);
-  } else {
-    plan_take_runs(r);
-    plan_take_triplets(r);
-    plan_take_pairs(r);
-  }
+  plan_take_sets_and_pairs(r, pairs_first);
   partial = remainder_has_inner_two(r);
   return r.sets == 1 && r.pairs >= 1;
 }

@@ -517,16 +517,7 @@ void ai_plan_toitoi(int32_t seat) {
     kans += m.type[j] == NAKI_MINKAN || m.type[j] == NAKI_ANKAN;
   }
   if (concealed >= 3) sub = 25;
-  {
-    int32_t outside = count_kinds([](int32_t t) { return plan_count(t) >= 2 && plan_is_yaochuu(t); });
-    bool simple_set = some_kind([](int32_t t) { return plan_count(t) >= 2 && plan_is_simple(t); });
-    for (int32_t j = 0; j < 4; j++) {
-      if (m.hai[j] <= 0) continue;
-      if (plan_is_yaochuu(m.hai[j])) outside++;
-      else simple_set = true;
-    }
-    if (outside >= 4 && !simple_set) sub = 26;
-  }
+  if (plan_sets_all_outside(seat)) sub = 26;
   if (p.naki_count >= 3 && kans >= 3) sub = 32;
   int32_t suits_used = 0, flush_suit = -1;
   for (int32_t s = 0; s < 3; s++) {

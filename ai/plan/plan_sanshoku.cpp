@@ -161,15 +161,7 @@ int32_t pass_two_runs_one_shanten(int32_t seat) {
 bool seven_of_nine_holds(int32_t n, bool pairs_first) {
   static constexpr count_window GAPPED = window("1+ 0 1+");
   plan_remainder r = without_the_nine(n);
-  if (pairs_first) {
-    plan_take_pairs(r);
-    plan_take_runs(r);
-    plan_take_triplets(r);
-  } else {
-    plan_take_runs(r);
-    plan_take_triplets(r);
-    plan_take_pairs(r);
-  }
+  plan_take_sets_and_pairs(r, pairs_first);
   if (plan_take_adjacent(r, 2, 7, true)) r.sets = 0;
   if (r.adjacent == 1) {
     int32_t shapes = 0;

@@ -36,6 +36,23 @@ bool plan_has_chi(int32_t seat) {
   return false;
 }
 
+bool plan_sets_all_outside(int32_t seat) {
+  int32_t outside = 0;
+  bool simple_set = false;
+  for (int32_t t = 1; t < HAI_CODES; t++) {
+    if (!is_tile_code(t) || plan_count(t) < 2) continue;
+    if (plan_is_yaochuu(t)) outside++;
+    else simple_set = true;
+  }
+  const naki& m = seat_naki[seat];
+  for (int32_t j = 0; j < 4; j++) {
+    if (m.hai[j] <= 0) continue;
+    if (plan_is_yaochuu(m.hai[j])) outside++;
+    else simple_set = true;
+  }
+  return outside >= 4 && !simple_set;
+}
+
 int32_t plan_han_points(int32_t seat, int32_t han) {
   static constexpr int32_t KO[13] = {1000, 2000, 3900, 7700, 8000, 12000, 12000,
                                      16000, 16000, 16000, 24000, 24000, 32000};
@@ -167,6 +184,13 @@ void plan_take_pairs(plan_remainder& r, bool first_only) {
       if (first_only) return;
     }
   }
+}
+
+void plan_take_sets_and_pairs(plan_remainder& r, bool pairs_first) {
+  if (pairs_first) plan_take_pairs(r);
+  plan_take_runs(r);
+  plan_take_triplets(r);
+  if (!pairs_first) plan_take_pairs(r);
 }
 
 bool plan_take_adjacent(plan_remainder& r, int32_t lo, int32_t hi, bool stop_at_dora) {

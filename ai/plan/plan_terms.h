@@ -54,6 +54,8 @@ bool plan_has_meld(int32_t seat, int32_t t, int32_t type);
 int32_t plan_pon_kan_melds(int32_t seat);
 // A meld slot holding a chi.
 bool plan_has_chi(int32_t seat);
+// Four or more kinds held twice or more or melds, all of terminals or honours (none of simples).
+bool plan_sets_all_outside(int32_t seat);
 
 // ---- Standings ----
 
@@ -107,6 +109,8 @@ void plan_take_runs(plan_remainder& r, bool first_only = false);
 void plan_take_triplets(plan_remainder& r, bool first_only = false);
 // Two or more copies of any tile.
 void plan_take_pairs(plan_remainder& r, bool first_only = false);
+// Runs, then triplets, with the pairs taken before them (`pairs_first`) or after.
+void plan_take_sets_and_pairs(plan_remainder& r, bool pairs_first);
 // Two consecutive numbers whose lower number is lo-hi. A partial holding a dora or a red
 // five the seat holds stops the scan and reports it when `stop_at_dora` is set.
 bool plan_take_adjacent(plan_remainder& r, int32_t lo, int32_t hi, bool stop_at_dora = false);

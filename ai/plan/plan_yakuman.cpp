@@ -409,19 +409,7 @@ void ai_plan_suuankou(int32_t seat) {
     kans += m.type[j] == NAKI_MINKAN || m.type[j] == NAKI_ANKAN;
   }
   if (concealed >= 3) sub = 25;
-  int32_t outside = 0;
-  bool simple_set = false;
-  for (int32_t t = 1; t < HAI_CODES; t++) {
-    if (!is_tile_code(t) || plan_count(t) < 2) continue;
-    if (plan_is_yaochuu(t)) outside++;
-    else simple_set = true;
-  }
-  for (int32_t j = 0; j < 4; j++) {
-    if (m.hai[j] <= 0) continue;
-    if (plan_is_yaochuu(m.hai[j])) outside++;
-    else simple_set = true;
-  }
-  if (outside >= 4 && !simple_set) sub = 26;
+  if (plan_sets_all_outside(seat)) sub = 26;
   if (p.naki_count >= 3 && kans >= 3) sub = 32;
   bool used[3] = {};
   for (int32_t s = 0; s < 3; s++)

@@ -20,6 +20,23 @@ bool fold_no_draw_left() { return yama_pos > 118 - kan_count; }
 int32_t fold_ten(int32_t x) { return seat_player[x].ten; }
 int32_t fold_own_discards(const fold_situation& sv) { return seat_kawa[sv.seat].count; }
 
+void fold_take_out_sets(int32_t c[10], int32_t order) {
+  for (int32_t pass = 0; pass < 3; pass++) {
+    if (((order >> (2 - pass)) & 1) != 0) {
+      for (int32_t r = 1; r <= 9; r++)
+        if (c[r] >= 3) c[r] -= 3;
+    } else {
+      for (int32_t r = 1; r <= 7; r++)
+        if (c[r] >= 1 && c[r + 1] >= 1 && c[r + 2] >= 1) c[r]--, c[r + 1]--, c[r + 2]--;
+    }
+  }
+  for (int32_t n = 0; n < 5; n++)
+    for (int32_t r = 2; r <= 7; r++)
+      if (c[r] >= 1 && c[r + 1] >= 1) c[r]--, c[r + 1]--;
+  for (int32_t r = 1; r <= 9; r++)
+    if (c[r] == 2) c[r] = 0;
+}
+
 bool fold_prepare(int32_t seat, fold_situation& sv) {
   if (seat < 0 || seat >= SEATS) return false;
   // A seat in riichi has no stance to decide: nothing is written, not even the threat marks.

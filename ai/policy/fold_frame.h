@@ -78,3 +78,7 @@ bool fold_no_draw_left();
 int32_t fold_ten(int32_t x);
 // The deciding seat's discards so far.
 int32_t fold_own_discards(const fold_situation& sv);
+// The suit test of the flush rules: out of the rank counts c[1..9] of one suit, takes three
+// passes of sets in the given order (a set bit, first pass highest, a triplet pass; a clear one
+// a run pass), then inner adjacent pairs (ranks 2-8) and pairs; what stays in c is left over.
+void fold_take_out_sets(int32_t c[10], int32_t order);

@@ -35,10 +35,6 @@ bool kiken_by_live_seat(const fold_situation& sv, int32_t t) {
 bool no_yaku(const fold_situation& sv) { return me(sv).ai_yaku == AI_YAKU_NONE; }
 int32_t turn(const fold_situation& sv) { return fold_own_discards(sv); }
 
-// The removal orders of the suit test: three passes each, a set bit (first pass highest) a
-// triplet pass, a clear one a run pass.
-constexpr int32_t SOMETE_REMOVAL_ORDERS[8] = {0, 1, 2, 3, 4, 5, 6, 7};
-
 }  // namespace
 
 // 1 when the seat would be left with loose tiles of suit k or a loose honour after taking out
@@ -53,24 +49,10 @@ int32_t somete_leftover(int32_t seat, int32_t k, int32_t kiken_spare) {
     if (t > 0 && t < 30 && t / 10 == k && t % 10 != 0) base[t % 10]++;
   }
   int32_t result = 1;
-  for (int32_t order : SOMETE_REMOVAL_ORDERS) {
+  for (int32_t order = 0; order < 8; order++) {
     int32_t c[10];
     for (int32_t r = 0; r < 10; r++) c[r] = base[r];
-    for (int32_t pass = 0; pass < 3; pass++) {
-      const bool triplet = ((order >> (2 - pass)) & 1) != 0;
-      if (triplet) {
-        for (int32_t r = 1; r <= 9; r++)
-          if (c[r] >= 3) c[r] -= 3;
-      } else {
-        for (int32_t r = 1; r <= 7; r++)
-          if (c[r] >= 1 && c[r + 1] >= 1 && c[r + 2] >= 1) c[r]--, c[r + 1]--, c[r + 2]--;
-      }
-    }
-    for (int32_t n = 0; n < 5; n++)
-      for (int32_t r = 2; r <= 7; r++)
-        if (c[r] >= 1 && c[r + 1] >= 1) c[r]--, c[r + 1]--;
-    for (int32_t r = 1; r <= 9; r++)
-      if (c[r] == 2) c[r] = 0;
+    fold_take_out_sets(c, order);
     bool empty = true;
     for (int32_t r = 1; r <= 9; r++) empty = empty && c[r] == 0;
     if (empty) {

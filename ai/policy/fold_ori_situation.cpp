@@ -43,21 +43,7 @@ int32_t fold_flush_danger(const fold_situation& sv, int32_t x) {
   for (int32_t e = 0; e < 8 && danger == 1; e++) {
     int32_t c[10];
     for (int32_t r = 0; r < 10; r++) c[r] = counts[r];
-    for (int32_t step = 0; step < 3; step++) {
-      if ((e >> (2 - step)) & 1) {
-        for (int32_t r = 1; r <= 9; r++)
-          if (c[r] >= 3) c[r] -= 3;
-      } else {
-        for (int32_t r = 1; r <= 7; r++)
-          if (c[r] >= 1 && c[r + 1] >= 1 && c[r + 2] >= 1) c[r]--, c[r + 1]--, c[r + 2]--;
-      }
-    }
-    for (int32_t n = 0; n < 5; n++)
-      for (int32_t r = 2; r <= 7; r++)
-        if (c[r] >= 1 && c[r + 1] >= 1) c[r]--, c[r + 1]--;
-    for (int32_t n = 0; n < 5; n++)
-      for (int32_t r = 1; r <= 9; r++)
-        if (c[r] == 2) c[r] = 0;
+    fold_take_out_sets(c, e);
     for (int32_t r = 1; r <= 9; r++)
       if (!unsafe_flag(x, f * 10 + r)) c[r] = 0;
     bool empty = true;

@@ -181,18 +181,12 @@ struct call {
   int32_t note;  // N: 1 open with pairs, 2 a quick win sure of a yaku
 };
 
-bool honour_triplet() {
-  for (int32_t t = HAI_TON; t <= HAI_CHUN; t++)
-    if (ai_analysis.tehai_count[t] >= 3) return true;
-  return false;
-}
-
 bool step_runs(const call& c, const step& s) {
   const ai_analysis_record& a = ai_analysis;
   switch (s.when) {
     case IISHANTEN_OPEN_OR_HONOUR_TRIPLET:
       return a.shanten_best == 1 && a.block_count == 6 && a.toitsu_count == 1 &&
-             (seat_player[c.seat].naki_open > 0 || honour_triplet()) && c.edge_band == 5;
+             (seat_player[c.seat].naki_open > 0 || frame_honour_triplet_held()) && c.edge_band == 5;
     case BAND_5: return c.edge_band == 5;
     case BAND_2_VALUE_PAIR:
       return c.edge_band >= 2 && a.yakuhai_toitsu_live == 1 && a.toitsu_count == 2;

@@ -189,12 +189,6 @@ bool run_match(int32_t seat, const match_step& m, int32_t shanten_mode, int32_t 
                         situation_mode * 1000 + m.sub, m.v, 1) == 1;
 }
 
-bool honour_triplet() {
-  for (int32_t t = HAI_TON; t <= HAI_CHUN; t++)
-    if (ai_analysis.tehai_count[t] >= 3) return true;
-  return false;
-}
-
 }  // namespace
 
 void ai_rule_620_ryankanchan_toitsu_six_blocks(int32_t shanten_mode, int32_t dora_guard,
@@ -213,7 +207,7 @@ void ai_rule_620_ryankanchan_toitsu_six_blocks(int32_t shanten_mode, int32_t dor
 
   const int32_t sm = situation_mode;
   if (a.shanten_best == 1 && a.block_count == 6 && a.toitsu_count == 1 &&
-      seat_player[seat].naki_open == 0 && !honour_triplet() &&
+      seat_player[seat].naki_open == 0 && !frame_honour_triplet_held() &&
       run_match(seat, M1, shanten_mode, dora_guard, sm, edge_band))
     return;
   if (run_match(seat, M2, shanten_mode, dora_guard, sm, edge_band)) return;

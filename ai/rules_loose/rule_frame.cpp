@@ -178,6 +178,12 @@ int32_t shuntsu_taatsu_count() {
   return a.shape_212 + a.shape_122 + a.shape_1211 + a.shape_11111;
 }
 
+bool frame_honour_triplet_held() {
+  for (int32_t t = HAI_TON; t <= HAI_CHUN; t++)
+    if (ai_analysis.tehai_count[t] >= 3) return true;
+  return false;
+}
+
 void own_discard_flags(int32_t seat, int32_t flags[HAI_CODES]) {
   for (int32_t t = 0; t < HAI_CODES; t++) flags[t] = 0;
   if (seat < 0 || seat >= SEATS) return;

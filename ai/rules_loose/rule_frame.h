@@ -323,5 +323,7 @@ bool frame_pair_plan(int32_t seat);
 int32_t fukugou_count();
 // Five-tile shapes that read as a run joined with a partial set.
 int32_t shuntsu_taatsu_count();
+// Three or more of some honour are held.
+bool frame_honour_triplet_held();
 // 1 for every tile among the seat's own discards (those called away included).
 void own_discard_flags(int32_t seat, int32_t flags[HAI_CODES]);

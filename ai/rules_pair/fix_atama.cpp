@@ -327,14 +327,6 @@ bool isolated_dora_single() {
   return false;
 }
 
-bool terminal_pair_held() {
-  for (int32_t suit = 0; suit < 3; suit++)
-    if (suit_rank(ai_analysis.tehai_count, suit, 1) >= 2 ||
-        suit_rank(ai_analysis.tehai_count, suit, 9) >= 2)
-      return true;
-  return false;
-}
-
 }  // namespace
 
 void ai_rule_420_fix_atama(int32_t shanten_mode, int32_t dora_guard, int32_t atama_dora_level,
@@ -368,7 +360,7 @@ void ai_rule_420_fix_atama(int32_t shanten_mode, int32_t dora_guard, int32_t ata
   if (situation_mode == 1 && a.shanten_best >= 2 && a.shape_121_far != 1) return;
   if (situation_mode == 2) {
     const bool value = a.yakuhai_sets >= 1 ||
-                       (rule.kuitan == 1 && p.ai_yaku == AI_YAKU_TANYAO && !terminal_pair_held()) ||
+                       (rule.kuitan == 1 && p.ai_yaku == AI_YAKU_TANYAO && !pair_terminal_pair_held()) ||
                        (open && p.ai_yaku == AI_YAKU_YAKUHAI && a.yakuhai_sets == 0 &&
                         a.toitsu_count == 2);
     if (!value) return;

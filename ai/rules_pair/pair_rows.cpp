@@ -110,6 +110,14 @@ bool pair_open_hand(int32_t seat) {
   return seat >= 0 && seat < SEATS && seat_player[seat].naki_open > 0;
 }
 
+bool pair_terminal_pair_held() {
+  for (int32_t suit = 0; suit < 3; suit++)
+    if (suit_rank(ai_analysis.tehai_count, suit, 1) >= 2 ||
+        suit_rank(ai_analysis.tehai_count, suit, 9) >= 2)
+      return true;
+  return false;
+}
+
 bool head_row_matches(const head_row& r, int32_t t) {
   if (!is_tile_code(t) || t > 30 || !rank_in(r.ranks, t)) return false;
   const ai_analysis_record& a = ai_analysis;

@@ -212,3 +212,5 @@ bool pair_isolated_single(int32_t t);
 int32_t pair_isolated_singles(int32_t rank_lo, int32_t rank_hi);
 // The seat has an open meld.
 bool pair_open_hand(int32_t seat);
+// Two or more of some 1 or 9 are held.
+bool pair_terminal_pair_held();

@@ -413,14 +413,6 @@ bool all_simples_rows(const run_call& c) {
   return false;
 }
 
-bool terminal_pair_held() {
-  for (int32_t suit = 0; suit < 3; suit++)
-    if (suit_rank(ai_analysis.tehai_count, suit, 1) >= 2 ||
-        suit_rank(ai_analysis.tehai_count, suit, 9) >= 2)
-      return true;
-  return false;
-}
-
 }  // namespace
 
 void ai_rule_430_toitsu_in_shuntsu(int32_t shanten_mode, int32_t dora_guard,
@@ -438,7 +430,7 @@ void ai_rule_430_toitsu_in_shuntsu(int32_t shanten_mode, int32_t dora_guard,
   if (situation_mode == 1 && a.shanten_best >= 2 && a.shape_121_far != 1) return;
   if (situation_mode == 2) {
     const bool value = a.yakuhai_sets >= 1 ||
-                       (rule.kuitan == 1 && p.ai_yaku == AI_YAKU_TANYAO && !terminal_pair_held());
+                       (rule.kuitan == 1 && p.ai_yaku == AI_YAKU_TANYAO && !pair_terminal_pair_held());
     if (!value) return;
     shanten_mode = 0;
   }

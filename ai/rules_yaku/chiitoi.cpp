@@ -15,14 +15,6 @@ namespace {
 bool red_slot(int32_t seat, int32_t slot) { return seat_tehai[seat].aka[slot] != 0; }
 bool yaochuu_kind(int32_t t) { return yaku_terminal(t) || yaku_honour(t); }
 
-bool riichi_on_table(int32_t seat) {
-  for (int32_t k = 1; k <= 3; k++) {
-    const player& o = seat_player[(seat + k) % 4];
-    if (o.riichi != 0 || o.riichi_pending != 0) return true;
-  }
-  return false;
-}
-
 bool safe_against_all(int32_t seat, int32_t t) {
   for (int32_t k = 1; k <= 3; k++) {
     const yomi& y = seat_yomi[(seat + k) % 4];
@@ -44,22 +36,13 @@ bool red_five_hope(int32_t t) {
   return t % 10 == 5 && rule.aka_dora == 1 && ai_analysis.aka_seen_self[t] == 0;
 }
 
-// The first slot (slots 0-13) whose tile passes test(slot, t), or -1.
-template <class Test>
-int32_t first_slot(int32_t seat, const Test& test) {
-  const tehai& h = seat_tehai[seat];
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (is_tile_code(h.hai[i]) && test(i, h.hai[i])) return i;
-  return -1;
-}
-
 // Ranks 5, then 4 and 6, out to 1 and 9 (or the other way round): the first slot in the order
 // whose number tile passes the test.
 template <class Test>
 int32_t middle_out(int32_t seat, bool edges_first, const Test& test) {
   for (int32_t step = 0; step <= 4; step++) {
     const int32_t k = edges_first ? 4 - step : step;
-    const int32_t slot = first_slot(seat, [&](int32_t i, int32_t t) {
+    const int32_t slot = yaku_first_slot(seat, [&](int32_t i, int32_t t) {
       return yaku_number(t) && (t % 10 == 5 + k || t % 10 == 5 - k) && test(i, t);
     });
     if (slot >= 0) return slot;
@@ -94,15 +77,15 @@ void ai_rule_23010_chiitoi_committed() {
     yaku_decide(seat, slot, 23010, sub, l1, l2);
   };
 
-  int32_t slot = first_slot(seat, [&](int32_t, int32_t t) {
+  int32_t slot = yaku_first_slot(seat, [&](int32_t, int32_t t) {
     return may(t) && n[t] == 1 && seen_public[t] == 3;
   });
   if (slot >= 0) return decide(slot, 100, "・七対子に決め打ち。場に3枚出ている字牌を捨てる");
-  slot = first_slot(seat, [&](int32_t i, int32_t t) { return may(t) && n[t] >= 3 && !red_slot(seat, i); });
+  slot = yaku_first_slot(seat, [&](int32_t i, int32_t t) { return may(t) && n[t] >= 3 && !red_slot(seat, i); });
   if (slot >= 0)
     return decide(slot, 200, "・七対子に決め打ち。3枚以上持っている牌を捨てる",
                   "　七対子だけを考えれば、3枚所持の牌は受け入れを狭くする");
-  slot = first_slot(seat, [&](int32_t, int32_t t) {
+  slot = yaku_first_slot(seat, [&](int32_t, int32_t t) {
     return may(t) && yaku_honour(t) && n[t] == 1 && a.dora_value[t] > 0 && seen_public[t] >= 1 &&
            safe_against_all(seat, t);
   });
@@ -110,7 +93,7 @@ void ai_rule_23010_chiitoi_committed() {
     return decide(slot, 300, "・七対子に決め打ち。場に1枚出ているドラで、全員に通る",
                   "　ドラより受け入れ枚数を重視。ドラは見切って捨ててしまう");
   for (const int32_t v : {2, 1}) {
-    slot = first_slot(seat, [&](int32_t i, int32_t t) {
+    slot = yaku_first_slot(seat, [&](int32_t i, int32_t t) {
       return may(t) && n[t] == 1 && plain(i, t) && seen_public[t] == v && own_discard(seat, t);
     });
     if (slot < 0) continue;
@@ -136,7 +119,7 @@ void ai_rule_23010_chiitoi_committed() {
                     r == 1 || r == 9 ? "　1,9はオリや回し打ちからでも放銃が期待でき、残す価値はある"
                                      : "　場に1枚出たドラでない中張牌は牌に残しておく必要はない");
     }
-    slot = first_slot(seat, [&](int32_t i, int32_t t) { return yaku_honour(t) && lone(i, t); });
+    slot = yaku_first_slot(seat, [&](int32_t i, int32_t t) { return yaku_honour(t) && lone(i, t); });
     if (slot < 0) continue;
     if (v == 2)
       return decide(slot, 2510, "・七対子に決め打ち。場に2枚出ている牌を捨てる",
@@ -146,11 +129,11 @@ void ai_rule_23010_chiitoi_committed() {
   }
 
   // Only a hand holding a lone dora or red five that may still pair goes on.
-  const int32_t valuable = first_slot(seat, [&](int32_t, int32_t t) {
+  const int32_t valuable = yaku_first_slot(seat, [&](int32_t, int32_t t) {
     return n[t] == 1 && (a.dora_value[t] > 0 || a.aka_held[t] == 1) && seen_public[t] <= 1;
   });
   if (valuable < 0) return;
-  const bool riichi = riichi_on_table(seat);
+  const bool riichi = yaku_riichi_elsewhere(seat);
   for (const int32_t v : {2, 1, 0}) {
     auto lone = [&](int32_t i, int32_t t) {
       return may(t) && n[t] == 1 && plain(i, t) && seen_public[t] == v;
@@ -166,7 +149,7 @@ void ai_rule_23010_chiitoi_committed() {
       return decide(slot, v * 1000 + 600, "・七対子に決め打ち。端の方が場に出やすいので中央の方から捨てる",
                     "　オリを選ばないのなら、端の方より待ちの多さの方を重視する");
     }
-    slot = first_slot(seat, [&](int32_t i, int32_t t) { return yaku_honour(t) && lone(i, t); });
+    slot = yaku_first_slot(seat, [&](int32_t i, int32_t t) { return yaku_honour(t) && lone(i, t); });
     if (slot >= 0)
       return decide(slot, v * 1000 + 620, "・七対子に決め打ち。字牌を捨てる",
                     "　オリを選ばないのなら、牌の種類より待ちの多さの方を重視する");
@@ -355,9 +338,9 @@ void ai_rule_23020_chiitoi_edge_pairs() {
     yaku_decide(seat, slot, 23020, base + pass);
     return true;
   };
-  if (choose(first_slot(seat, [&](int32_t, int32_t t) { return calm(t) && n[t] == 4; }), 10)) return;
-  if (choose(first_slot(seat, [&](int32_t, int32_t t) { return calm(t) && n[t] == 3; }), 20)) return;
-  if (choose(first_slot(seat, [&](int32_t, int32_t t) {
+  if (choose(yaku_first_slot(seat, [&](int32_t, int32_t t) { return calm(t) && n[t] == 4; }), 10)) return;
+  if (choose(yaku_first_slot(seat, [&](int32_t, int32_t t) { return calm(t) && n[t] == 3; }), 20)) return;
+  if (choose(yaku_first_slot(seat, [&](int32_t, int32_t t) {
                return calm(t) && n[t] == 1 && a.kawa_own[t] != 0;
              }),
              30))
@@ -377,7 +360,7 @@ void ai_rule_23020_chiitoi_edge_pairs() {
     for (int32_t kk = 0; kk <= 4; kk++) {
       auto at_k = [&](int32_t t) { return yaku_number(t) && (t % 10 == 5 + kk || t % 10 == 5 - kk); };
       // A middle tile whose partner three away is also a lone tile.
-      if (choose(first_slot(seat, [&](int32_t i, int32_t t) {
+      if (choose(yaku_first_slot(seat, [&](int32_t i, int32_t t) {
                    const int32_t rk = t % 10;
                    return fits(i, t) && at_k(t) && rk >= 4 && rk <= 6 &&
                           (hai_near(n, t, -3) == 1 || hai_near(n, t, 3) == 1);
@@ -385,7 +368,7 @@ void ai_rule_23020_chiitoi_edge_pairs() {
                  40 + r))
         return;
       // Not suji of the seat's own discards.
-      if (choose(first_slot(seat, [&](int32_t i, int32_t t) {
+      if (choose(yaku_first_slot(seat, [&](int32_t i, int32_t t) {
                    if (!fits(i, t) || !at_k(t)) return false;
                    const int32_t rk = t % 10;
                    if (rk <= 3) return !own(t + 3);
@@ -394,7 +377,7 @@ void ai_rule_23020_chiitoi_edge_pairs() {
                  }),
                  50 + r))
         return;
-      if (choose(first_slot(seat, [&](int32_t i, int32_t t) {
+      if (choose(yaku_first_slot(seat, [&](int32_t i, int32_t t) {
                    return fits(i, t) && (at_k(t) || (kk == 4 && yaku_honour(t)));
                  }),
                  60 + r))

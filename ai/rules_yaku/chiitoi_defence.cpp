@@ -12,25 +12,15 @@
 
 namespace {
 
-bool in_riichi(int32_t s) { return seat_player[s].riichi != 0 || seat_player[s].riichi_pending != 0; }
-
 int32_t riichi_count(int32_t seat) {
   int32_t c = 0;
-  for (int32_t k = 1; k <= 3; k++) c += in_riichi((seat + k) % 4) ? 1 : 0;
+  for (int32_t k = 1; k <= 3; k++) c += yaku_in_riichi((seat + k) % 4) ? 1 : 0;
   return c;
 }
 
 bool yaochuu_kind(int32_t t) { return yaku_terminal(t) || yaku_honour(t); }
 bool red_slot(int32_t seat, int32_t slot) { return seat_tehai[seat].aka[slot] != 0; }
 bool safe_for(int32_t o, int32_t t) { return seat_yomi[o].anpai[t] != 0 || seat_yomi[o].passed[t] != 0; }
-
-template <class Test>
-int32_t first_slot(int32_t seat, const Test& test) {
-  const tehai& h = seat_tehai[seat];
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (is_tile_code(h.hai[i]) && test(i, h.hai[i])) return i;
-  return -1;
-}
 
 // Thirteen orphans can no longer be made: a terminal or honour is all out, or two are all
 // located.
@@ -74,14 +64,14 @@ void ai_rule_23900_chiitoi_safe_discard() {
   constexpr const char* FULLY_SAFE = "　状況的に全員に対して、完全な安全牌となっている";
 
   if (p.ai_yaku == AI_YAKU_CHIITOI && kokushi_closed()) {
-    int32_t slot = first_slot(seat, [&](int32_t, int32_t t) { return yaku_honour(t) && n[t] == 4; });
+    int32_t slot = yaku_first_slot(seat, [&](int32_t, int32_t t) { return yaku_honour(t) && n[t] == 4; });
     if (slot >= 0) return decide(slot, 400, "・七対子。国士の可能性はない。4枚所持している字牌を捨てる");
-    slot = first_slot(seat, [&](int32_t, int32_t t) {
+    slot = yaku_first_slot(seat, [&](int32_t, int32_t t) {
       return yaku_honour(t) && n[t] == 3 && seen_public[t] == 1;
     });
     if (slot >= 0)
       return decide(slot, 410, "・七対子。国士の可能性はない。3枚所持し場に1枚の字牌を捨てる");
-    slot = first_slot(seat, [&](int32_t, int32_t t) {
+    slot = yaku_first_slot(seat, [&](int32_t, int32_t t) {
       return yaku_terminal(t) && n[t] == 4 && end_safe(seat, t);
     });
     if (slot >= 0) {
@@ -90,7 +80,7 @@ void ai_rule_23900_chiitoi_safe_discard() {
       // The 9's branch has the continuation line alone.
       return decide(slot, 430, FULLY_SAFE);
     }
-    slot = first_slot(seat, [&](int32_t, int32_t t) {
+    slot = yaku_first_slot(seat, [&](int32_t, int32_t t) {
       return yaku_terminal(t) && n[t] == 3 && seen_public[t] == 1 && end_safe(seat, t);
     });
     if (slot >= 0) {
@@ -128,7 +118,7 @@ void ai_rule_23900_chiitoi_safe_discard() {
       const int32_t o = (seat + k) % 4;
       const yomi& y = seat_yomi[o];
       const bool dealer = o == oya;
-      if (in_riichi(o)) {
+      if (yaku_in_riichi(o)) {
         if (y.anpai[t] != 0) {
           score[i] += dealer ? 40 : 30;
           safe[i]++;
@@ -158,7 +148,7 @@ void ai_rule_23900_chiitoi_safe_discard() {
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) any_all_safe = any_all_safe || safe[i] == 3;
   auto by_copies = [&](auto test) {
     for (const int32_t c : {4, 3, 1}) {
-      const int32_t slot = first_slot(seat, [&](int32_t i, int32_t t) { return n[t] == c && test(i, t); });
+      const int32_t slot = yaku_first_slot(seat, [&](int32_t i, int32_t t) { return n[t] == c && test(i, t); });
       if (slot >= 0) return slot;
     }
     return -1;
@@ -181,17 +171,17 @@ void ai_rule_23900_chiitoi_safe_discard() {
   auto through_riichi = [&](int32_t i, int32_t t) {
     for (int32_t k = 1; k <= 3; k++) {
       const int32_t o = (seat + k) % 4;
-      if (in_riichi(o) && !safe_for(o, t)) return false;
+      if (yaku_in_riichi(o) && !safe_for(o, t)) return false;
     }
     return nr == 3 || (a.dora_value[t] == 0 && !red_slot(seat, i));
   };
   slot = by_copies([&](int32_t i, int32_t t) { return a.may_discard[t] == 1 && through_riichi(i, t); });
   if (slot >= 0) return decide(slot, 100, "・七対子狙い。対子を維持しつつ、立直に通る牌を捨てる");
   if (p.ai_flag / 10 == 1) {
-    slot = first_slot(seat, [&](int32_t i, int32_t t) { return n[t] == 2 && through_riichi(i, t); });
+    slot = yaku_first_slot(seat, [&](int32_t i, int32_t t) { return n[t] == 2 && through_riichi(i, t); });
     if (slot >= 0) return decide(slot, 110, "・オリを優先。対子を崩して、立直に通る牌を捨てる");
   }
-  slot = first_slot(seat, best_safe);
+  slot = yaku_first_slot(seat, best_safe);
   if (slot >= 0)
     return decide(slot, safe[slot] * 1000 + score[slot] + 200,
                   "・七対子狙い。対子を維持しつつ、通りやすそうな牌を捨てる");
@@ -222,7 +212,7 @@ void ai_rule_23900_chiitoi_safe_discard() {
     if (a.may_discard[t] != 1 || a.dora_value[t] != 0 || red_slot(seat, i)) return false;
     for (int32_t k = 1; k <= 3; k++) {
       const int32_t o = (seat + k) % 4;
-      if (in_riichi(o) && !cover[o][t]) return false;
+      if (yaku_in_riichi(o) && !cover[o][t]) return false;
     }
     return true;
   });
@@ -266,6 +256,6 @@ void ai_rule_23910_chiitoi_iishanten_safe() {
     yaku_decide(seat, slot, 23910, 0, "・イーシャンテンを維持しつつ、安全な牌を捨てる");
     return;
   }
-  slot = scan([](int32_t o, int32_t t) { return !in_riichi(o) || seat_yomi[o].anpai[t] != 0; });
+  slot = scan([](int32_t o, int32_t t) { return !yaku_in_riichi(o) || seat_yomi[o].anpai[t] != 0; });
   if (slot >= 0) yaku_decide(seat, slot, 23910, 10, "・イーシャンテンを維持しつつ、立直者に通る牌を捨てる");
 }

@@ -11,15 +11,6 @@
 namespace {
 
 bool yaochuu_kind(int32_t t) { return yaku_terminal(t) || yaku_honour(t); }
-bool in_riichi(int32_t s) { return seat_player[s].riichi != 0 || seat_player[s].riichi_pending != 0; }
-
-template <class Test>
-int32_t first_slot(int32_t seat, const Test& test) {
-  const tehai& h = seat_tehai[seat];
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
-    if (is_tile_code(h.hai[i]) && test(i, h.hai[i])) return i;
-  return -1;
-}
 
 }  // namespace
 
@@ -33,7 +24,7 @@ void ai_rule_70020_kokushi_drop_simples() {
   };
   // Every pass takes only tiles the plan lets go.
   auto pass = [&](auto test) {
-    return first_slot(seat, [&](int32_t i, int32_t t) { return a.may_discard[t] == 1 && test(i, t); });
+    return yaku_first_slot(seat, [&](int32_t i, int32_t t) { return a.may_discard[t] == 1 && test(i, t); });
   };
   auto by_seen = [&](auto test) {
     for (int32_t v = 4; v >= 0; v--) {
@@ -66,9 +57,7 @@ void ai_rule_70900_kokushi_vs_riichi() {
   const player& p = seat_player[seat];
   const ai_analysis_record& a = ai_analysis;
   const int32_t* n = a.tehai_count;
-  bool riichi = false;
-  for (int32_t k = 1; k <= 3; k++) riichi = riichi || in_riichi((seat + k) % 4);
-  if (!riichi || p.naki_count > 0 || p.ai_yaku != AI_YAKU_KOKUSHI) return;
+  if (!yaku_riichi_elsewhere(seat) || p.naki_count > 0 || p.ai_yaku != AI_YAKU_KOKUSHI) return;
   // Short of tenpai, a folding seat is left to the defensive rules.
   if (a.shanten_kokushi >= 1 && (p.ai_flag == 11 || p.ai_flag == 12 || p.ai_flag == 13)) return;
 
@@ -87,7 +76,7 @@ void ai_rule_70900_kokushi_vs_riichi() {
       const int32_t o = (seat + k) % 4;
       const yomi& y = seat_yomi[o];
       const bool dealer = o == oya;
-      if (in_riichi(o)) {
+      if (yaku_in_riichi(o)) {
         if (y.anpai[t] != 0) {
           score[i] += dealer ? 40 : 30;
           safe[i]++;

@@ -16,8 +16,6 @@ namespace {
 
 bool yaochuu_tile(int32_t t) { return yaku_terminal(t) || yaku_honour(t); }
 
-bool in_riichi(int32_t s) { return seat_player[s].riichi != 0 || seat_player[s].riichi_pending != 0; }
-
 bool all_last() { return (bakaze == 1 && (oya + 1) % 4 == chiicha) || bakaze >= 2; }
 
 template <class Test>
@@ -109,8 +107,7 @@ void ai_rule_61010_nagashi_aim() {
              "　確実に通せる字牌が残りのツモより多ければ、その字牌を捨てる"))
     return;
 
-  bool riichi = false;
-  for (int32_t k = 1; k <= 3; k++) riichi = riichi || in_riichi((seat + k) % 4);
+  const bool riichi = yaku_riichi_elsewhere(seat);
   auto plain_honour = [&](int32_t t) { return yaku_honour(t) && may(t) && dora[t] == 0; };
   auto plain_yaochuu = [&](int32_t t) { return yaochuu_tile(t) && may(t) && dora[t] == 0; };
   if (riichi) {
@@ -118,7 +115,7 @@ void ai_rule_61010_nagashi_aim() {
                  if (!yaku_terminal(t) || !may(t)) return false;
                  for (int32_t k = 1; k <= 3; k++) {
                    const int32_t o = (seat + k) % 4;
-                   if (in_riichi(o) && !anpai_for(o, t)) return false;
+                   if (yaku_in_riichi(o) && !anpai_for(o, t)) return false;
                  }
                  return true;
                }),

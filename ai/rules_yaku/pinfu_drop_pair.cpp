@@ -209,8 +209,7 @@ void ai_rule_5040_pinfu_drop_pair() {
   const player& pl = seat_player[seat];
   if (pl.naki_count > 0 || pl.ai_yaku == AI_YAKU_SOMETE) return;
   if (a.shanten_best != 1 || a.toitsu_count < 2 || a.shape_triplet >= 1) return;
-  for (int32_t t = HAI_TON; t <= HAI_CHUN; t++)
-    if (a.tehai_count[t] >= 3) return;
+  if (frame_honour_triplet_held()) return;
   if (a.yakuhai_toitsu_live >= 2) return;
   // A dora value pair with most copies still to come is worth more than pinfu.
   int32_t list[5];

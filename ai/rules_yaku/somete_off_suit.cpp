@@ -18,14 +18,6 @@ bool off_suit(int32_t t, int32_t f) { return yaku_number(t) && t / 10 != f; }
 
 bool red_slot(int32_t seat, int32_t slot) { return seat_tehai[seat].aka[slot] != 0; }
 
-bool other_seat_in_riichi(int32_t seat) {
-  for (int32_t k = 1; k <= 3; k++) {
-    const player& o = seat_player[(seat + k) % 4];
-    if (o.riichi != 0 || o.riichi_pending != 0) return true;
-  }
-  return false;
-}
-
 // The suit an open hand is heading for without a flush plan: three or more tiles of it (a meld
 // counts three), at most one of each other suit; the last fitting suit wins. -1 none.
 int32_t counted_flush_suit(int32_t seat) {
@@ -101,7 +93,7 @@ void ai_rule_40100_somete_off_suit() {
   auto pick = [&](int32_t slot, int32_t sub) {
     const char* l2 = nullptr;
     const char* l3 = nullptr;
-    const bool calm = !other_seat_in_riichi(seat);
+    const bool calm = !yaku_riichi_elsewhere(seat);
     if (sub == 0 || sub == 10) {
       if (dora_near) l2 = "　ドラ付近は残して使えそうなら、染めずに役牌への変化も考える";
       if (dora_near && calm) l3 = "　ドラ付近は残さず、安全なうちに捨ててしまうという考え方でもいい";

@@ -266,6 +266,24 @@ void yaku_explain(int32_t seat, const char* l1, const char* l2 = nullptr,
 // ---- The seat and the table ----
 
 inline bool yaku_closed(int32_t seat) { return seat_player[seat].naki_open == 0; }
+// Riichi accepted or declared with the current discard.
+inline bool yaku_in_riichi(int32_t s) {
+  return seat_player[s].riichi != 0 || seat_player[s].riichi_pending != 0;
+}
+// Some other seat is in riichi.
+inline bool yaku_riichi_elsewhere(int32_t seat) {
+  for (int32_t k = 1; k <= 3; k++)
+    if (yaku_in_riichi((seat + k) % 4)) return true;
+  return false;
+}
+// The first slot (slots 0-13) holding a tile for which test(slot, t) holds, or -1.
+template <class Test>
+int32_t yaku_first_slot(int32_t seat, const Test& test) {
+  const tehai& h = seat_tehai[seat];
+  for (int32_t i = 0; i < TEHAI_SLOTS; i++)
+    if (is_tile_code(h.hai[i]) && test(i, h.hai[i])) return i;
+  return -1;
+}
 // The closed-hand single test: a closed hand holding a simple held once with nothing of its
 // suit one or two ranks away, or an honour held exactly once (several rules then stand aside).
 bool yaku_closed_loose_single(int32_t seat);
