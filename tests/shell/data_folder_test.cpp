@@ -2,6 +2,8 @@
 // damaged statistics file and a pattern table with one wrong value.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -104,6 +106,31 @@ TEST_F(DataFolder, ADamagedStatisticsFileIsRepairedAndKeptAsItWasAtTheFirstSave)
   finish_a_match();
   EXPECT_EQ(damaged, read_data("seiseki.dat.damaged"));
   EXPECT_EQ(statistics_image(), read_data("seiseki.dat"));
+}
+
+TEST_F(DataFolder, APatternTableThatIsNoRegularFileIsBuiltAgainWithoutWaiting) {
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& at);
+  } cases[] = {
+      {"a pipe nobody writes to", [](const fs::path& at) { ASSERT_EQ(0, ::mkfifo(at.c_str(), 0644)); }},
+      {"a folder", [](const fs::path& at) { fs::create_directories(at / "old"); }},
+      {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+  };
+  bool first = true;
+  for (const auto& c : cases) {
+    const fs::path table = root_ / "data" / "hai.dat";
+    fs::remove_all(table);
+    c.make(table);
+    if (first) {
+      open();
+    } else {
+      restart();
+    }
+    first = false;
+    EXPECT_EQ(SCENE_DATA_BUILD, scene_code) << c.what;
+    EXPECT_TRUE(pf_headless_messages().empty()) << c.what;
+  }
 }
 
 TEST_F(DataFolder, APatternTableWithOneWrongValueIsBuiltAgain) {
