@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -148,9 +149,18 @@ TEST_F(DataFile, EveryFileRoundTrips) {
   seiseki[6].rating = 1623;
   seiseki[6].dan = 5;
   seiseki[6].dan_point = 59;
-  seiseki[39].dora_dist[3][1][7] = 77;
-  seiseki[39].dora_dist[0][1][7] = 77;
-  seiseki_riichi[21].jihai_tanki_dora_left_count[1][3] = 4;
+  // A dama win of the non-dealer with 77 dora, as play records it.
+  seiseki_record& dama = seiseki[39];
+  dama.kyoku_count[1] = dama.agari_count[1] = dama.ron_count[1] = 1;
+  dama.han_dist[3][1][12] = dama.han_dist[0][1][12] = 1;
+  dama.dora_dist[3][1][6] = dama.dora_dist[0][1][6] = 1;
+  dama.dora_dist[3][1][7] = 77;
+  dama.dora_dist[0][1][7] = 77;
+  // Four riichi on a single wait on a dora honour with three copies left.
+  seiseki_riichi_record& honour = seiseki_riichi[21];
+  honour.riichi_count[1] = honour.rank_count[1][0] = honour.order_count[1][0] = 4;
+  honour.machi_shape_count[1][RIICHI_MACHI_TANKI] = 4;
+  honour.jihai_tanki_dora_left_count[1][3] = 4;
   seiseki_riichi[0].riichi_count[0] = 8;
   seiseki_riichi[0].rank_count[0][1] = 8;
   seiseki_riichi[0].order_count[0][0] = 8;
@@ -256,8 +266,8 @@ TEST_F(DataFile, ShortFilesFillOnlyTheirLeadingBytes) {
   // A statistics file of exactly the general records leaves the riichi records cleared.
   std::mt19937 gen(3);
   seiseki_history::fill(gen);
-  seiseki[2].yaku_count[38] = 6;
-  seiseki[2].yaku_count[39] = 7;
+  seiseki[2].tenpai_order_count[1][3] = 6;
+  seiseki[2].yaku_count[0] = std::min(seiseki[2].agari_count[0] + seiseki[2].agari_count[1], 7);
   std::vector<seiseki_record> general(seiseki, seiseki + SEISEKI_CHARAS);
   write_file(path("seiseki.dat"), general.data(), general.size() * sizeof(seiseki_record));
   seiseki_riichi[4].riichi_count[0] = 9;
@@ -269,12 +279,12 @@ TEST_F(DataFile, ShortFilesFillOnlyTheirLeadingBytes) {
   }
 
   // One that stops inside record 2 keeps the cleared values after it.
-  write_file(path("seiseki.dat"), general.data(), (391 * 2 + 100) * 4);
+  write_file(path("seiseki.dat"), general.data(), (391 * 2 + 61) * 4);
   ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
   EXPECT_EQ(general[1].rating, seiseki[1].rating);
   EXPECT_EQ(general[2].match_count, seiseki[2].match_count);
-  EXPECT_EQ(6, seiseki[2].yaku_count[38]);  // int 99 of record 2
-  EXPECT_EQ(0, seiseki[2].yaku_count[39]);
+  EXPECT_EQ(6, seiseki[2].tenpai_order_count[1][3]);  // int 60 of record 2
+  EXPECT_EQ(0, seiseki[2].yaku_count[0]);
   EXPECT_EQ(1500, seiseki[2].rating);
   EXPECT_EQ(1500, seiseki[39].rating);
 }
@@ -502,6 +512,16 @@ TEST_F(DataFile, OutOfRangeRulesWindowAndYakuLoadAsTheirDefaults) {
 
 // --- Fuzz -------------------------------------------------------------------------------------
 
+std::vector<unsigned char> statistics_image() {
+  std::vector<unsigned char> image(SEISEKI_FILE_BYTES);
+  std::memcpy(image.data(), seiseki, sizeof seiseki);
+  std::memcpy(image.data() + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi);
+  return image;
+}
+
+void put_int(std::vector<unsigned char>& bytes, size_t index, int32_t v) { std::memcpy(&bytes[index * 4], &v, 4); }
+
+
 // What each field may hold after any load, written out apart from the loader's own table.
 void expect_everything_in_range() {
   const auto* o = option_fields();
@@ -527,6 +547,20 @@ void expect_everything_in_range() {
     }
   }
   ASSERT_EQ("", seiseki_history::first_unplayable());
+  // The repair settled in one pass: the next start finds nothing to repair.
+  const auto repaired = statistics_image();
+  ASSERT_EQ(0, seiseki_sanitize());
+  ASSERT_EQ(repaired, statistics_image());
+}
+
+// Now and then a value at a limit of 32 bits, or -1.
+int32_t small_or_edge(std::mt19937& gen) {
+  switch (gen() % 12) {
+    case 0: return INT32_MAX;
+    case 1: return INT32_MIN;
+    case 2: return -1;
+    default: return static_cast<int32_t>(gen() % 24) - 4;
+  }
 }
 
 TEST_F(DataFile, RandomFilesOfRandomLengthsLoadInRange) {
@@ -551,7 +585,7 @@ TEST_F(DataFile, RandomFilesOfRandomLengthsLoadInRange) {
       for (size_t i = 0; i < len; i++) bytes[i] = static_cast<unsigned char>(gen());
       if (round % 2 == 0) {
         for (size_t i = 0; i + 4 <= len; i += 4) {
-          const int32_t v = static_cast<int32_t>(gen() % 24) - 4;
+          const int32_t v = small_or_edge(gen);
           std::memcpy(&bytes[i], &v, 4);
         }
       }
@@ -576,7 +610,8 @@ TEST_F(DataFile, DamagedStatisticsLoadInRangeAndTheFirstSaveKeepsTheOriginal) {
       if (round % 3 == 0) {
         bytes[at] ^= static_cast<unsigned char>(1u << (gen() % 8));
       } else {
-        const int32_t v = static_cast<int32_t>(gen());
+        const int32_t edges[4] = {INT32_MAX, INT32_MIN, -1, static_cast<int32_t>(gen())};
+        const int32_t v = edges[gen() % 4];
         std::memcpy(&bytes[at / 4 * 4], &v, 4);
       }
     }
@@ -666,15 +701,6 @@ TEST_F(DataFile, EveryValueTheScreensCanSetSurvivesSaveAndLoad) {
 }
 
 // --- Damaged files --------------------------------------------------------------------------
-
-std::vector<unsigned char> statistics_image() {
-  std::vector<unsigned char> image(SEISEKI_FILE_BYTES);
-  std::memcpy(image.data(), seiseki, sizeof seiseki);
-  std::memcpy(image.data() + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi);
-  return image;
-}
-
-void put_int(std::vector<unsigned char>& bytes, size_t index, int32_t v) { std::memcpy(&bytes[index * 4], &v, 4); }
 
 TEST_F(DataFile, APlayedHistoryLoadsAsSavedAndNeedsNoCopy) {
   std::mt19937 gen(5);
