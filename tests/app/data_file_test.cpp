@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -781,21 +782,66 @@ TEST_F(DataFile, ADamagedFileIsNotReplacedWhenItsCopyCannotBeKept) {
   seiseki[5].rating = -5;  // a rating before the first match is 1500
   ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
   const auto original = read_file(path("seiseki.dat"));
-  // Something that is not a file already has the copy's name.
-  fs::create_directories(fs::path(path("seiseki.dat.damaged")) / "kept");
   seiseki_reset();
   ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
   EXPECT_EQ(1500, seiseki[5].rating);
+  data_file_fail_next_write_after(1000);  // the disk fills up while the copy is written
   EXPECT_EQ(0, save_data_file(DATA_FILE_SEISEKI));
   EXPECT_EQ(original, read_file(path("seiseki.dat")));
+  EXPECT_FALSE(fs::exists(path("seiseki.dat.damaged")));
 
-  fs::remove_all(path("seiseki.dat.damaged"));
   ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
   EXPECT_EQ(original, read_file(path("seiseki.dat.damaged")));
   EXPECT_EQ(1500, le_int(read_file(path("seiseki.dat")), 5 * 391 + 388));
 }
 
-// --- Files that exist but cannot be read ----------------------------------------------------
+TEST_F(DataFile, ARepairSettlesAndTheFirstDamagedCopyIsNeverWrittenOver) {
+  std::mt19937 gen(21);
+  seiseki_history::fill(gen);
+  auto damaged = statistics_image();
+  // A riichi half of a dora class at the limit beside a closed row of 1: two repairs that
+  // once undid each other, so that every start found the file damaged again.
+  put_int(damaged, 4 * 391 + 324 + 2 * 16 + 3, INT32_MAX);
+  put_int(damaged, 4 * 391 + 324 + 3, 1);
+  write_file(path("seiseki.dat"), damaged.data(), damaged.size());
+  seiseki_reset();
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  const auto repaired = statistics_image();
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(damaged, read_file(path("seiseki.dat.damaged")));
+
+  // The next runs read the repaired file as it is and keep no copy of it.
+  for (int run = 0; run < 2; run++) {
+    new_run();
+    seiseki_reset();
+    ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+    EXPECT_EQ(repaired, statistics_image()) << "run " << run;
+    ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+    EXPECT_EQ(repaired, read_file(path("seiseki.dat")));
+    EXPECT_EQ(damaged, read_file(path("seiseki.dat.damaged")));
+    EXPECT_FALSE(fs::exists(path("seiseki.dat.damaged.2")));
+  }
+
+  // Later damage keeps its own copies beside the first, and something that is no file in the
+  // way of a name is passed over.
+  fs::create_directories(path("seiseki.dat.damaged.2"));
+  for (int event = 3; event <= 4; event++) {
+    auto again = repaired;
+    put_int(again, 6 * 391 + 388, -2000000000 + event);  // a rating out of reach
+    write_file(path("seiseki.dat"), again.data(), again.size());
+    new_run();
+    ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+    ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+    EXPECT_EQ(again, read_file(path(("seiseki.dat.damaged." + std::to_string(event)).c_str()))) << event;
+    EXPECT_EQ(damaged, read_file(path("seiseki.dat.damaged")));
+  }
+  EXPECT_TRUE(fs::is_directory(path("seiseki.dat.damaged.2")));
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    EXPECT_EQ(std::string::npos, entry.path().filename().string().find(".tmp")) << entry.path();
+  }
+}
+
+// --- Saves that fail ------------------------------------------------------------------------
 
 // The headless platform, whose message boxes the tests read.
 struct Headless {
@@ -804,6 +850,94 @@ struct Headless {
 };
 
 std::string absolute(const std::string& path) { return fs::absolute(path).lexically_normal().string(); }
+
+TEST_F(DataFile, RecordsKeptAfterAFailedSaveAreWhatLoadsGiveBackUntilASaveGoesThrough) {
+  auto finish_match = [](int32_t place) {
+    seiseki[6].match_count++;
+    seiseki[6].rank_count[place]++;
+  };
+  finish_match(0);
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  const auto first = read_file(path("seiseki.dat"));
+  EXPECT_EQ(0, data_file_unsaved(DATA_FILE_SEISEKI));
+
+  // Two matches whose saves fail: each is kept, and the file stays as it was.
+  for (int32_t match = 2; match <= 3; match++) {
+    EXPECT_EQ(match == 2 ? 1 : 0, load_data_file(DATA_FILE_SEISEKI)) << "the file, then the records kept";
+    finish_match(1);
+    data_file_fail_next_write_after(match == 2 ? 0 : 40000);
+    ASSERT_EQ(0, save_data_file(DATA_FILE_SEISEKI));
+    data_file_keep_unsaved(DATA_FILE_SEISEKI);
+    EXPECT_EQ(1, data_file_unsaved(DATA_FILE_SEISEKI));
+    EXPECT_EQ(first, read_file(path("seiseki.dat")));
+    // An abandoned match after it is dropped by the next load, which gives the kept records.
+    seiseki[6].kyoku_count[0] += 3;
+    EXPECT_EQ(0, load_data_file(DATA_FILE_SEISEKI));
+    EXPECT_EQ(match, seiseki[6].match_count);
+    EXPECT_EQ(0, seiseki[6].kyoku_count[0]);
+  }
+
+  // The next save that goes through writes them.
+  finish_match(3);
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(0, data_file_unsaved(DATA_FILE_SEISEKI));
+  EXPECT_EQ(4, le_int(read_file(path("seiseki.dat")), 6 * 391));
+  seiseki_reset();
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI)) << "read from the file again";
+  EXPECT_EQ(4, seiseki[6].match_count);
+
+  // A failed save nobody kept leaves loads reading the file.
+  finish_match(0);
+  data_file_fail_next_write_after(0);
+  ASSERT_EQ(0, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(0, data_file_unsaved(DATA_FILE_SEISEKI));
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(4, seiseki[6].match_count);
+}
+
+TEST_F(DataFile, AFileThatCannotBeSavedIsToldOnceWithWhereAndWhy) {
+  const std::string blocked = (root_ / "blocked").string();
+  write_file(blocked, "x", 1);
+  const struct {
+    const char* what;
+    void (*fail)(const std::string& blocked);
+    std::string reason;
+  } cases[] = {
+      {"a full disk", [](const std::string&) { data_file_fail_next_write_after(4); }, "ディスクに空きがありません"},
+      {"a data folder that cannot be made",
+       [](const std::string& b) { data_dir_set((fs::path(b) / "data").c_str()); },
+       std::string("エラー: ") + std::strerror(ENOTDIR)},
+  };
+  for (const auto& c : cases) {
+    Headless platform;
+    new_run();
+    c.fail(blocked);
+    const std::string where = absolute(data_file_path("window.dat"));
+    ASSERT_EQ(0, save_data_file(DATA_FILE_WINDOW)) << c.what;
+    data_file_tell_unsaved(DATA_FILE_WINDOW);
+    data_file_fail_next_write_after(4);
+    ASSERT_EQ(0, save_data_file(DATA_FILE_WINDOW)) << c.what;
+    data_file_tell_unsaved(DATA_FILE_WINDOW);
+    ASSERT_EQ(1u, pf_headless_messages().size()) << c.what << ": told once";
+    EXPECT_EQ("データを保存できませんでした", pf_headless_messages()[0].caption);
+    EXPECT_EQ("次のファイルを保存できませんでした。\n\n" + where + "\n（" + c.reason +
+                  "）\n\n保存できなかった内容はゲームを終了すると失われます。",
+              pf_headless_messages()[0].text)
+        << c.what;
+  }
+
+  // A file that could not be read was named at start-up already.
+  Headless platform;
+  new_run();
+  data_file_fail_reads("window.dat", EACCES);
+  data_file_messages_hold(1);
+  load_data_file(DATA_FILE_WINDOW);
+  EXPECT_EQ(0, save_data_file(DATA_FILE_WINDOW));
+  data_file_tell_unsaved(DATA_FILE_WINDOW);
+  EXPECT_TRUE(pf_headless_messages().empty());
+}
+
+// --- Files that exist but cannot be read ----------------------------------------------------
 
 TEST_F(DataFile, AnUnreadableStatisticsFileIsNeverWrittenAndTheSessionKeepsItsRecords) {
   Headless platform;
