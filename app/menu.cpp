@@ -174,7 +174,8 @@ void menu_left_click() {
       open_scene(SCENE_YAMA_BUILD);
       side_menu_open = 0;
       kyoku_setup(KYOKU_SETUP_NEW_MATCH);
-      // An abandoned match's statistics are dropped: the match starts from the saved ones.
+      // An abandoned match's statistics are dropped: the match starts from the saved ones, or
+      // from those a failed save kept.
       load_data_file(DATA_FILE_SEISEKI);
       break;
     case MENU_ITEM_RULE:

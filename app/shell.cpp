@@ -208,6 +208,13 @@ void record_window_position() {
   window_settings.y = y;
 }
 
+// A window.dat that cannot be written is said once; the position stays the run's own.
+void save_window_file() {
+  if (save_data_file(DATA_FILE_WINDOW) == 1) return;
+  data_file_keep_unsaved(DATA_FILE_WINDOW);
+  data_file_tell_unsaved(DATA_FILE_WINDOW);
+}
+
 void release_resources() {
   graphics_release();
   sound_files_release();
@@ -218,7 +225,7 @@ void shut_down() {
   shell_trace("shutdown");
   if (!fullscreen_active) record_window_position();
   window_settings.clean_exit = 1;
-  save_data_file(DATA_FILE_WINDOW);
+  save_window_file();
   if (fullscreen_active && pf_set_fullscreen(false)) fullscreen_active = 0;
   release_resources();
 }
@@ -309,7 +316,7 @@ void handle_event(const pf_event& ev) {
     case PF_EVENT_MOVE_END:
       if (!fullscreen_active) {
         record_window_position();
-        save_data_file(DATA_FILE_WINDOW);
+        save_window_file();
       }
       break;
     case PF_EVENT_CLOSE:

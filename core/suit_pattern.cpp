@@ -1,7 +1,12 @@
 #include "core/suit_pattern.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -248,11 +253,26 @@ uint64_t suit_pattern_digest(const void* image, size_t bytes) {
 }
 
 int32_t suit_pattern_table_read(const char* path) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return 0;
+  // Without blocking and from a regular file only: a pipe, a folder or a device of that name is
+  // no table, and must not stop the start-up.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return 0;
+  }
   std::vector<suit_pattern> buffer(SUIT_PATTERN_ENTRIES + 1);
-  const size_t got = std::fread(buffer.data(), 1, sizeof(suit_pattern) * buffer.size(), f);
-  std::fclose(f);
+  auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
+  const size_t room = sizeof(suit_pattern) * buffer.size();
+  size_t got = 0;
+  while (got < room) {
+    const ssize_t n = ::read(fd, bytes + got, room - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
   if (got != static_cast<size_t>(SUIT_PATTERN_FILE_BYTES)) return 0;
   // Most damage still looks like a table; only the digest tells every wrong value.
   if (suit_pattern_digest(buffer.data(), SUIT_PATTERN_FILE_BYTES) != SUIT_PATTERN_DIGEST) return 0;

@@ -44,7 +44,8 @@ constexpr uint64_t SUIT_PATTERN_DIGEST = 0xb97350dc4ee47171ull;
 // Reads data/hai.dat. A file that is not exactly 3,242,800 bytes, whose keys are not
 // strictly ascending one-suit patterns, whose values do not fit their key, or whose digest
 // is not SUIT_PATTERN_DIGEST, is refused (returns 0, table untouched) so the caller builds
-// the table again.
+// the table again; so is anything of that name that is not a regular file (a pipe, a folder, a
+// device), which is never waited on.
 int32_t suit_pattern_table_read(const char* path);
 // Writes the table; returns 1 when the whole file was written.
 int32_t suit_pattern_table_write(const char* path);

@@ -195,7 +195,9 @@ void chombo_click() {
 void match_end_click() {
   seiseki_update(SEISEKI_EVENT_MATCH_END);
   seiseki_human_merge();
-  save_data_file(DATA_FILE_SEISEKI);
+  // Not saved: the match stays in the records this run uses and saves next (the first page
+  // says so), never replaced by the older file.
+  if (save_data_file(DATA_FILE_SEISEKI) == 0) data_file_keep_unsaved(DATA_FILE_SEISEKI);
   scene_code = SCENE_SEISEKI_MATCH;
   scene_step = 0;
   se_request[SE_OK] = 1;

@@ -109,6 +109,13 @@ struct file_state {
   bool damaged = false;
   // The records as last read from it or written to it.
   std::vector<unsigned char> known;
+  // A save could not write it: the records the run kept then, which loads give back until a
+  // save goes through.
+  bool unsaved = false;
+  std::vector<unsigned char> pending;
+  // Why its last save failed, and whether the player was told that it could not be saved.
+  int32_t save_error = 0;
+  bool told_unsaved = false;
 };
 file_state file_states[5];
 
@@ -145,6 +152,27 @@ std::string reason_text(int32_t error) {
       return "普通のファイルではありません";
     case EIO:
       return "読み込み中にエラーが起きました";
+    default:
+      return std::string("エラー: ") + std::strerror(error);
+  }
+}
+
+// Why a save failed, from the last failed step of the write.
+int32_t save_error = 0;
+
+std::string save_reason_text(int32_t error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "書き込みの許可がありません";
+    case ENOSPC:
+    case EDQUOT:
+      return "ディスクに空きがありません";
+    case EISDIR:
+      return "同じ名前のフォルダがあります";
+    case EIO:
+      return "書き込み中にエラーが起きました";
     default:
       return std::string("エラー: ") + std::strerror(error);
   }
@@ -225,6 +253,7 @@ bool write_all(int fd, const void* data, size_t bytes) {
     const ssize_t n = ::write(fd, p, bytes);
     if (n < 0) {
       if (errno == EINTR) continue;
+      save_error = errno;
       return false;
     }
     p += n;
@@ -241,8 +270,12 @@ int create_temp(const std::string& target, std::string& temp) {
   for (int32_t attempt = 0; attempt < 100; attempt++) {
     temp = target + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd >= 0 || errno != EEXIST) {
+      if (fd < 0) save_error = errno;
+      return fd;
+    }
   }
+  save_error = EEXIST;
   return -1;
 }
 
@@ -255,58 +288,117 @@ void sync_folder(const std::string& target) {
   ::close(fd);
 }
 
-// Lets `fill` write a temporary file, and renames it over `target` only when all of it reached
-// the disk; a failed or interrupted save leaves `target` as it was.
-bool replace_file(const std::string& target, const std::function<bool(int)>& fill) {
+// Lets `fill` write a temporary file beside `target` and, only when all of it reached the disk,
+// lets `place` put it in its final place; a failed or interrupted save leaves every file as it
+// was.
+bool write_then_place(const std::string& target, const std::function<bool(int)>& fill,
+                      const std::function<bool(const std::string&)>& place) {
   std::string temp;
   const int fd = create_temp(target, temp);
   if (fd < 0) return false;
   bool ok = fill(fd);
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    save_error = errno;
   }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    save_error = errno;
+  }
+  ok = ok && place(temp);
+  ::unlink(temp.c_str());  // a rename has taken it already; a link leaves it behind
+  if (!ok) return false;
   sync_folder(target);
   return true;
 }
 
-bool write_blocks(const std::string& path, const data_file_layout& layout) {
-  int64_t limit = fail_write_after;
+// The temporary file renamed over `target`.
+bool replace_file(const std::string& target, const std::function<bool(int)>& fill) {
+  return write_then_place(target, fill, [&target](const std::string& temp) {
+    if (::rename(temp.c_str(), target.c_str()) == 0) return true;
+    save_error = errno;
+    return false;
+  });
+}
+
+// The test seam: how much the next write may put on the disk (negative = no limit), once.
+int64_t take_write_limit() {
+  const int64_t limit = fail_write_after;
   fail_write_after = -1;
+  return limit;
+}
+
+// Writes `bytes` of `data` within `limit` (updated); past it the disk is full.
+bool write_limited(int fd, const void* data, size_t bytes, int64_t& limit) {
+  if (limit >= 0 && static_cast<uint64_t>(limit) < bytes) {
+    write_all(fd, data, static_cast<size_t>(limit));
+    save_error = ENOSPC;
+    return false;
+  }
+  if (!write_all(fd, data, bytes)) return false;
+  if (limit >= 0) limit -= static_cast<int64_t>(bytes);
+  return true;
+}
+
+bool write_blocks(const std::string& path, const data_file_layout& layout) {
+  int64_t limit = take_write_limit();
   return replace_file(path, [&](int fd) {
     for (int32_t i = 0; i < layout.block_count; i++) {
-      const file_block& b = layout.blocks[i];
-      if (limit >= 0 && static_cast<uint64_t>(limit) < b.bytes) {
-        write_all(fd, b.data, static_cast<size_t>(limit));  // then the disk is full
-        return false;
-      }
-      if (!write_all(fd, b.data, b.bytes)) return false;
-      if (limit >= 0) limit -= static_cast<int64_t>(b.bytes);
+      if (!write_limited(fd, layout.blocks[i].data, layout.blocks[i].bytes, limit)) return false;
     }
     return true;
   });
 }
 
-// Keeps a whole copy of the file as "<file>.damaged". True when the copy is kept, or when there
-// is no file left to copy.
+// Copies of damaged files are never written over: the first is "<file>.damaged", a later one
+// takes the first free name of "<file>.damaged.2" and on.
+constexpr int32_t kDamagedCopies = 100;
+
+std::string damaged_copy_name(const std::string& path, int32_t n) {
+  std::string name = path + ".damaged";
+  if (n > 1) {
+    name += '.';
+    name += std::to_string(n);
+  }
+  return name;
+}
+
+// Keeps a whole copy of the file under a damaged-copy name of its own. True when the copy is
+// kept, or when there is no file left to copy.
 bool keep_damaged_copy(const std::string& path) {
   const int source = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (source < 0) return errno == ENOENT;
-  const bool kept = replace_file(path + ".damaged", [source](int fd) {
-    unsigned char buffer[65536];
-    for (;;) {
-      const ssize_t n = ::read(source, buffer, sizeof buffer);
-      if (n == 0) return true;
-      if (n < 0) {
-        if (errno == EINTR) continue;
+  if (source < 0) {
+    save_error = errno;
+    return errno == ENOENT;
+  }
+  int64_t limit = take_write_limit();
+  const bool kept = write_then_place(
+      path + ".damaged",
+      [source, &limit](int fd) {
+        unsigned char buffer[65536];
+        for (;;) {
+          const ssize_t n = ::read(source, buffer, sizeof buffer);
+          if (n == 0) return true;
+          if (n < 0) {
+            if (errno == EINTR) continue;
+            save_error = errno;
+            return false;
+          }
+          if (!write_limited(fd, buffer, static_cast<size_t>(n), limit)) return false;
+        }
+      },
+      [&path](const std::string& temp) {
+        // A hard link fails rather than replace what has the name already.
+        for (int32_t n = 1; n <= kDamagedCopies; n++) {
+          if (::link(temp.c_str(), damaged_copy_name(path, n).c_str()) == 0) return true;
+          if (errno != EEXIST) {
+            save_error = errno;
+            return false;
+          }
+        }
+        save_error = EEXIST;
         return false;
-      }
-      if (!write_all(fd, buffer, static_cast<size_t>(n))) return false;
-    }
-  });
+      });
   ::close(source);
   return kept;
 }
@@ -478,6 +570,11 @@ int32_t load_data_file(int32_t code) {
     fill_blocks(layout, state.session);
     return 0;
   }
+  if (state.unsaved) {
+    // The file is older than the records kept when it could not be saved.
+    fill_blocks(layout, state.pending);
+    return 0;
+  }
   const std::string path = data_file_path(layout.name);
   std::vector<unsigned char> bytes;
   int32_t error = 0;
@@ -516,15 +613,52 @@ int32_t save_data_file(int32_t code) {
     image_of(layout, state.session);
     return 0;
   }
-  if (!data_dir_ensure()) return 0;
+  save_error = 0;
   const std::string path = data_file_path(layout.name);
-  if (state.damaged) {
-    if (!keep_damaged_copy(path)) return 0;
-    state.damaged = false;
+  bool written = data_dir_ensure() != 0;
+  if (!written) save_error = ENOTDIR;
+  if (written && state.damaged) {
+    written = keep_damaged_copy(path);
+    if (written) state.damaged = false;
   }
-  if (!write_blocks(path, layout)) return 0;
+  written = written && write_blocks(path, layout);
+  if (!written) {
+    state.save_error = save_error != 0 ? save_error : EIO;
+    return 0;
+  }
   image_of(layout, state.known);
+  state.unsaved = false;
+  state.pending.clear();
   return 1;
+}
+
+void data_file_keep_unsaved(int32_t code) {
+  data_file_layout layout;
+  if (!layout_of(code, layout)) return;
+  file_state& state = state_of(code);
+  state.unsaved = true;
+  image_of(layout, state.unreadable ? state.session : state.pending);
+}
+
+int32_t data_file_unsaved(int32_t code) {
+  data_file_layout layout;
+  return layout_of(code, layout) && state_of(code).unsaved ? 1 : 0;
+}
+
+void data_file_tell_unsaved(int32_t code) {
+  data_file_layout layout;
+  if (!layout_of(code, layout)) return;
+  file_state& state = state_of(code);
+  // A file that could not be read was named at start-up, with what that means.
+  if (state.unreadable || state.told_unsaved) return;
+  state.told_unsaved = true;
+  std::error_code ec;
+  const std::string path = data_file_path(layout.name);
+  const std::filesystem::path where = std::filesystem::absolute(path, ec);
+  std::string text = "次のファイルを保存できませんでした。\n\n";
+  text += (ec ? path : where.lexically_normal().string()) + "\n（" + save_reason_text(state.save_error) + "）\n\n";
+  text += "保存できなかった内容はゲームを終了すると失われます。";
+  pf_message_box("データを保存できませんでした", text.c_str());
 }
 
 void data_files_load_startup() {
@@ -564,6 +698,7 @@ void data_file_reset() {
   fail_read_name.clear();
   fail_read_error = 0;
   for (file_state& state : file_states) state = file_state{};
+  save_error = 0;
   untold.clear();
   messages_held = false;
 }

@@ -32,7 +32,10 @@ std::string data_file_path(const char* name);
 // bytes; a longer one is read only up to the layout's size. Every field a settings screen or
 // the match can only set within a range, and every statistics figure play cannot produce, is
 // repaired (see the sanitizers below); the file is then marked damaged, and the first save
-// keeps a copy of it as "<name>.damaged" before replacing it.
+// keeps a copy of it before replacing it: as "<name>.damaged", or, when an earlier damage left
+// a copy there, as "<name>.damaged.2" and on (a copy is never written over).
+// After a failed save whose records were kept (data_file_keep_unsaved), loads give those back
+// instead of reading the older file, until a save goes through.
 // A file that exists but cannot be read (no permission, an I/O error, a folder of that name)
 // is not missing: it is never written over in this run, the player is told once where it is and
 // why it could not be read, and the records live in memory for the session instead: saves keep
@@ -47,6 +50,16 @@ int32_t load_data_file(int32_t data_file);
 // (nothing is shown to the player; a file that could not be read is never replaced, and a
 // damaged one only once its copy is kept); other codes do nothing.
 int32_t save_data_file(int32_t data_file);
+
+// After a save that returned 0: the records in memory stay the ones this run uses and saves
+// next (the older file never replaces them), as a finished match's statistics must.
+void data_file_keep_unsaved(int32_t data_file);
+// 1 while records kept by data_file_keep_unsaved are not in the file yet.
+int32_t data_file_unsaved(int32_t data_file);
+// Tells the player, once a run for each file, that the file could not be saved: where it is,
+// why, and that what was not saved is lost when the game ends. Nothing for a file that could
+// not be read (start-up named it already).
+void data_file_tell_unsaved(int32_t data_file);
 
 // Start-up, at window creation: creates the data folder when missing (so the pattern table
 // built on a first start is kept), removes temporary files that runs which no longer exist left
@@ -73,13 +86,13 @@ void data_file_messages_hold(int32_t hold);
 // (saves only keep them there).
 int32_t data_file_in_session(int32_t data_file);
 
-// Test seam: the next save writes at most `bytes` bytes and then fails as a full disk would
-// (negative = no limit). Cleared after that save.
+// Test seam: the next file a save writes (a damaged file's copy first) gets at most `bytes`
+// bytes and then fails as on a full disk (negative = no limit). Cleared after that file.
 void data_file_fail_next_write_after(int64_t bytes);
 // Test seam: reading the data file `name` fails with the error `error` (an errno value) until
 // the reset, as a file without read permission does for a user other than root.
 void data_file_fail_reads(const char* name, int32_t error);
 
-// Forgets the data folder, which files could not be read or were damaged, the records kept for
-// the session and any pending test failure (for tests).
+// Forgets the data folder, which files could not be read, were damaged or not saved, the records
+// kept for the session or a later save, what was told, and any pending test failure (for tests).
 void data_file_reset();

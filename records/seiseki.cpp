@@ -1,5 +1,6 @@
 #include "records/seiseki.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -55,36 +56,61 @@ void seiseki_clear() {
 
 namespace {
 
-// A sum of record fields. Once the recording has stopped any of them at the 32-bit limit they no
-// longer add up, so such a sum is not held against its whole.
-struct field_sum {
-  int64_t sum = 0;
-  bool saturated = false;
-  void add(int32_t v, int64_t weight = 1) {
-    saturated |= v == INT32_MAX;
-    sum += v * weight;
-  }
-};
+constexpr int64_t kLimit = INT32_MAX;
 
-// Each repair returns true when it changed the field.
+// Each repair returns true when it changed a field. Repairs only lower a field or set a whole to
+// the sum of its parts, and each runs after the repairs of every whole it is held to, so one
+// pass settles: a second one finds nothing to change.
 bool not_negative(int32_t& v) {
   if (v >= 0) return false;
   v = 0;
   return true;
 }
 
-bool not_above(int32_t& part, int32_t whole) {
+bool not_above(int32_t& part, int64_t whole) {
   if (part <= whole) return false;
-  part = whole;
+  part = static_cast<int32_t>(whole);
   return true;
 }
 
-bool equal_to(int32_t& whole, const field_sum& parts) {
-  if (parts.saturated || whole == INT32_MAX) return false;
-  const int32_t want = static_cast<int32_t>(parts.sum > INT32_MAX ? INT32_MAX : parts.sum);
-  if (whole == want) return false;
-  whole = want;
-  return true;
+template <size_t N>
+int64_t total(const int32_t (&fields)[N]) {
+  int64_t s = 0;
+  for (int32_t v : fields) s += v;
+  return s;
+}
+
+// Parts that share one whole: taken in order, each is held to what the earlier ones left of it.
+// `left` is what remains for the next parts.
+bool parts_within(int32_t* parts, size_t count, int64_t& left) {
+  bool changed = false;
+  for (size_t i = 0; i < count; i++) {
+    changed |= not_above(parts[i], left < 0 ? 0 : left);
+    left -= parts[i];
+  }
+  return changed;
+}
+
+template <size_t N>
+bool parts_within(int32_t (&parts)[N], int64_t& left) {
+  return parts_within(parts, N, left);
+}
+
+bool parts_within(std::initializer_list<int32_t*> parts, int64_t whole) {
+  bool changed = false;
+  for (int32_t* p : parts) changed |= parts_within(p, 1, whole);
+  return changed;
+}
+
+// A whole that play adds up from its parts: the parts are first held to what the whole can hold.
+template <size_t N>
+bool sum_of_parts(int32_t& whole, int32_t (&parts)[N]) {
+  int64_t left = kLimit;
+  bool changed = parts_within(parts, left);
+  const auto sum = static_cast<int32_t>(total(parts));
+  changed |= whole != sum;
+  whole = sum;
+  return changed;
 }
 
 bool clear(int32_t* fields, size_t count) {
@@ -96,16 +122,23 @@ bool clear(int32_t* fields, size_t count) {
   return changed;
 }
 
-template <size_t N>
-field_sum sum_of(const int32_t (&fields)[N]) {
-  field_sum s;
-  for (int32_t v : fields) s.add(v);
-  return s;
+// A dora row's classes 0-6 are wins (at most `wins` of them), each adding its class or more to
+// the row's sum, which must stay within `sum_room`. Returns the least sum the classes make.
+int64_t dora_classes_within(int32_t* row, int64_t wins, int64_t sum_room, bool& changed) {
+  int64_t least = 0;
+  for (int32_t c = 0; c < 7; c++) {
+    int64_t most = wins;
+    if (c > 0 && (sum_room - least) / c < most) most = (sum_room - least) / c;
+    changed |= not_above(row[c], most < 0 ? 0 : most);
+    wins -= row[c];
+    least += int64_t{c} * row[c];
+  }
+  return least;
 }
 
 // The four starting-hand distributions count the same deals, and each shanten sum is its
-// distribution weighted by shanten. Distributions that disagree cannot be told apart from their
-// damage, so the whole block starts again.
+// distribution weighted by shanten. Distributions that disagree, or more deals than a count can
+// hold, cannot be told apart from their damage, so the whole block starts again.
 bool repair_haipai(seiseki_record& r) {
   struct form {
     int32_t* dist;
@@ -116,23 +149,92 @@ bool repair_haipai(seiseki_record& r) {
                          {r.haipai_shanten_normal_dist, 9, r.haipai_shanten_total[1]},
                          {r.haipai_shanten_chiitoi_dist, 7, r.haipai_shanten_total[2]},
                          {r.haipai_shanten_kokushi_dist, 14, r.haipai_shanten_total[3]}};
-  field_sum deals[4], weighted[4];
-  bool saturated = false;
+  int64_t deals[4] = {}, weighted[4] = {};
+  bool fits = true;
   for (int32_t f = 0; f < 4; f++) {
     for (int32_t i = 0; i < forms[f].size; i++) {
-      deals[f].add(forms[f].dist[i]);
-      weighted[f].add(forms[f].dist[i], i);
+      deals[f] += forms[f].dist[i];
+      weighted[f] += int64_t{i} * forms[f].dist[i];
     }
-    saturated |= deals[f].saturated;
+    fits &= deals[f] <= kLimit && weighted[f] <= kLimit;
   }
-  if (saturated) return false;
-  if (deals[0].sum != deals[1].sum || deals[1].sum != deals[2].sum || deals[2].sum != deals[3].sum) {
+  if (!fits || deals[0] != deals[1] || deals[1] != deals[2] || deals[2] != deals[3]) {
     bool changed = clear(r.haipai_shanten_total, 4);
     for (const form& f : forms) changed |= clear(f.dist, static_cast<size_t>(f.size));
     return changed;
   }
   bool changed = false;
-  for (int32_t f = 0; f < 4; f++) changed |= equal_to(forms[f].total, weighted[f]);
+  for (int32_t f = 0; f < 4; f++) {
+    changed |= forms[f].total != weighted[f];
+    forms[f].total = static_cast<int32_t>(weighted[f]);
+  }
+  return changed;
+}
+
+// What the hands of one role (0 dealer, 1 non-dealer) add up to.
+bool repair_hands(seiseki_record& r, int32_t d) {
+  bool changed = false;
+  // A hand ends in one win of the seat or one draw, or neither; a riichi, an open hand and a
+  // tenpai reached are counted with the hand they end.
+  changed |= parts_within({&r.agari_count[d], &r.ryuukyoku_count[d]}, r.kyoku_count[d]);
+  for (int32_t* part : {&r.riichi_count[d], &r.naki_count[d], &r.tenpai_count[d]}) {
+    changed |= not_above(*part, r.kyoku_count[d]);
+  }
+  // An exhaustive draw is one with a gain or one without; an abortive one is neither.
+  changed |= parts_within({&r.ryuukyoku_gain_count[d], &r.ryuukyoku_no_gain_count[d]}, r.ryuukyoku_count[d]);
+  // An ordinary win is a tsumo or a ron; nagashi mangan is neither.
+  changed |= parts_within({&r.tsumo_count[d], &r.ron_count[d]}, r.agari_count[d]);
+  // A riichi win is a win of a hand in riichi, an open-hand win one of an open hand.
+  changed |= not_above(r.riichi_agari_count[d], std::min(r.agari_count[d], r.riichi_count[d]));
+  changed |= not_above(r.naki_agari_count[d], std::min(r.agari_count[d], r.naki_count[d]));
+  changed |= not_above(r.houjuu_riichi_count[d], r.houjuu_count[d]);
+  return changed;
+}
+
+// The winner's figures of one role: each win counts once by han in its kind's row (1 open,
+// 2 riichi, 3 dama; row 0 is 2 and 3 together), once by dora in the same row when it is an
+// ordinary win, and once for each of its yaku.
+bool repair_wins(seiseki_record& r, int32_t e) {
+  bool changed = false;
+  int64_t left = r.agari_count[e];
+  const int64_t open_room = std::min<int64_t>(r.naki_agari_count[e], left);
+  int64_t open_left = open_room;
+  changed |= parts_within(r.han_dist[1][e], open_left);
+  left -= open_room - open_left;
+  const int64_t riichi_room = std::min<int64_t>(r.riichi_agari_count[e], left);
+  int64_t riichi_left = riichi_room;
+  changed |= parts_within(r.han_dist[2][e], riichi_left);
+  left -= riichi_room - riichi_left;
+  changed |= parts_within(r.han_dist[3][e], left);
+  for (int32_t h = 0; h < 15; h++) {
+    const int32_t closed = r.han_dist[2][e][h] + r.han_dist[3][e][h];
+    changed |= r.han_dist[0][e][h] != closed;
+    r.han_dist[0][e][h] = closed;
+  }
+
+  // A row's sum is its classes weighted, and more only with wins in class 6 (six dora or
+  // more); the closed row adds the riichi and dama sums, which must fit it together.
+  int32_t* open = r.dora_dist[1][e];
+  int32_t* riichi = r.dora_dist[2][e];
+  int32_t* dama = r.dora_dist[3][e];
+  const int64_t open_least = dora_classes_within(open, total(r.han_dist[1][e]), kLimit, changed);
+  const int64_t riichi_least = dora_classes_within(riichi, total(r.han_dist[2][e]), kLimit, changed);
+  const int64_t dama_least = dora_classes_within(dama, total(r.han_dist[3][e]), kLimit - riichi_least, changed);
+  auto sum_of_classes = [&changed](int32_t* row, int64_t least) {
+    if (row[7] >= least && (row[6] > 0 || row[7] == least)) return;
+    row[7] = static_cast<int32_t>(least);
+    changed = true;
+  };
+  sum_of_classes(open, open_least);
+  sum_of_classes(riichi, riichi_least);
+  changed |= not_above(riichi[7], kLimit - dama_least);
+  sum_of_classes(dama, dama_least);
+  changed |= not_above(dama[7], kLimit - riichi[7]);
+  for (int32_t c = 0; c < 8; c++) {
+    const int32_t closed = riichi[c] + dama[c];
+    changed |= r.dora_dist[0][e][c] != closed;
+    r.dora_dist[0][e][c] = closed;
+  }
   return changed;
 }
 
@@ -145,48 +247,20 @@ bool repair_general(seiseki_record& r) {
   }
 
   // Every finished match adds one place.
-  changed |= equal_to(r.match_count, sum_of(r.rank_count));
+  changed |= sum_of_parts(r.match_count, r.rank_count);
   changed |= not_above(r.tobi_count, r.match_count);
 
+  int64_t wins = 0;
   for (int32_t d = 0; d < 2; d++) {
-    // A draw, a riichi and an open hand are counted with the hand they end.
-    for (int32_t* part : {&r.ryuukyoku_count[d], &r.riichi_count[d], &r.naki_count[d]}) {
-      changed |= not_above(*part, r.kyoku_count[d]);
-    }
-    changed |= not_above(r.ryuukyoku_gain_count[d], r.ryuukyoku_count[d]);
-    changed |= not_above(r.ryuukyoku_no_gain_count[d], r.ryuukyoku_count[d]);
-    for (int32_t* part : {&r.tsumo_count[d], &r.ron_count[d], &r.riichi_agari_count[d], &r.naki_agari_count[d]}) {
-      changed |= not_above(*part, r.agari_count[d]);
-    }
-    changed |= not_above(r.houjuu_riichi_count[d], r.houjuu_count[d]);
+    changed |= repair_hands(r, d);
+    changed |= repair_wins(r, d);
+    wins += total(r.han_dist[1][d]) + total(r.han_dist[2][d]) + total(r.han_dist[3][d]);
   }
+  // A yaku counts once in a win; a forfeited win once in a hand.
+  for (int32_t& y : r.yaku_count) changed |= not_above(y, std::min(wins, kLimit));
+  changed |= not_above(r.chombo_naki_count, std::min(int64_t{r.kyoku_count[0]} + r.kyoku_count[1], kLimit));
 
   changed |= repair_haipai(r);
-
-  // A closed win is counted in row 0 and in row 2 (riichi) or 3 (dama); a dora row's last entry
-  // sums the dora of its wins, and class 6 holds six or more.
-  for (int32_t e = 0; e < 2; e++) {
-    for (int32_t h = 0; h < 15; h++) {
-      field_sum closed;
-      closed.add(r.han_dist[2][e][h]);
-      closed.add(r.han_dist[3][e][h]);
-      changed |= equal_to(r.han_dist[0][e][h], closed);
-    }
-    auto dora_sum_at_least_its_wins = [&](int32_t kind) {
-      int32_t* row = r.dora_dist[kind][e];
-      field_sum least;
-      for (int32_t c = 0; c < 7; c++) least.add(row[c], c);
-      if (!least.saturated && row[7] != INT32_MAX && row[7] < least.sum) changed |= equal_to(row[7], least);
-    };
-    for (int32_t kind = 1; kind < 4; kind++) dora_sum_at_least_its_wins(kind);
-    for (int32_t c = 0; c < 8; c++) {
-      field_sum closed;
-      closed.add(r.dora_dist[2][e][c]);
-      closed.add(r.dora_dist[3][e][c]);
-      changed |= equal_to(r.dora_dist[0][e][c], closed);
-    }
-    dora_sum_at_least_its_wins(0);  // when its halves have stopped at the limit
-  }
 
   // A match moves the rank by one at most; the points stay within the rank, or it would have
   // moved; nothing moves before the first match.
@@ -215,12 +289,10 @@ bool repair_riichi(seiseki_riichi_record& r) {
 
   for (int32_t d = 0; d < 2; d++) {
     // Every accepted riichi adds one place, one order and one wait shape. Breakdowns that
-    // disagree cannot be told apart from their damage, so the riichi figures start again.
-    const field_sum places = sum_of(r.rank_count[d]);
-    const field_sum order = sum_of(r.order_count[d]);
-    const field_sum shapes = sum_of(r.machi_shape_count[d]);
-    if (!places.saturated && !order.saturated && !shapes.saturated &&
-        (places.sum != order.sum || order.sum != shapes.sum)) {
+    // disagree, or more riichi than the count can hold, cannot be told apart from their damage,
+    // so the riichi figures start again.
+    const int64_t places = total(r.rank_count[d]);
+    if (places > kLimit || places != total(r.order_count[d]) || places != total(r.machi_shape_count[d])) {
       for (int32_t* f : {&r.riichi_count[d], &r.junme_total[d], &r.machi_left_total[d], &r.furiten_count[d]}) {
         changed |= clear(f, 1);
       }
@@ -230,16 +302,22 @@ bool repair_riichi(seiseki_riichi_record& r) {
       changed |= clear(r.jihai_tanki_left_count[d], 4);
       changed |= clear(r.jihai_tanki_dora_left_count[d], 4);
     } else {
-      changed |= equal_to(r.riichi_count[d], places);
+      changed |= r.riichi_count[d] != places;
+      r.riichi_count[d] = static_cast<int32_t>(places);
     }
     changed |= not_above(r.furiten_count[d], r.riichi_count[d]);
+    // An honour single wait is counted once at most per riichi, with or without a dora.
+    int64_t left = r.riichi_count[d];
+    changed |= parts_within(r.jihai_tanki_left_count[d], left);
+    changed |= parts_within(r.jihai_tanki_dora_left_count[d], left);
 
-    // Every riichi win adds one wait shape.
-    changed |= equal_to(r.agari_count[d], sum_of(r.machi_shape_agari_count[d]));
+    // Every riichi win is one of the riichi and adds one wait shape.
+    left = r.riichi_count[d];
+    changed |= parts_within(r.machi_shape_agari_count[d], left);
+    changed |= sum_of_parts(r.agari_count[d], r.machi_shape_agari_count[d]);
     changed |= not_above(r.tsumo_count[d], r.agari_count[d]);
     changed |= not_above(r.ippatsu_count[d], r.agari_count[d]);
-    changed |= not_above(r.ippatsu_tsumo_count[d], r.ippatsu_count[d]);
-    changed |= not_above(r.ippatsu_tsumo_count[d], r.tsumo_count[d]);
+    changed |= not_above(r.ippatsu_tsumo_count[d], std::min(r.ippatsu_count[d], r.tsumo_count[d]));
   }
   return changed;
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "records/data_file.h"
 #include "records/pages/page_draw.h"
 #include "records/pages/seiseki_pages.h"
 #include "records/seiseki_rating.h"
@@ -229,6 +230,7 @@ void scene_seiseki_match() {
     text(90, 100, format("%s ( %d / %d )　R%d", dan_names[r.dan], r.dan_point, dan_threshold[r.dan], r.rating));
   match_block(r);
   hand_block(r);
+  if (data_file_unsaved(DATA_FILE_SEISEKI) == 1) text(90, 655, "・ 対局データを保存できませんでした");
 }
 
 void scene_seiseki_riichi() {

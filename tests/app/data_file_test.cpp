@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -148,9 +150,18 @@ TEST_F(DataFile, EveryFileRoundTrips) {
   seiseki[6].rating = 1623;
   seiseki[6].dan = 5;
   seiseki[6].dan_point = 59;
-  seiseki[39].dora_dist[3][1][7] = 77;
-  seiseki[39].dora_dist[0][1][7] = 77;
-  seiseki_riichi[21].jihai_tanki_dora_left_count[1][3] = 4;
+  // A dama win of the non-dealer with 77 dora, as play records it.
+  seiseki_record& dama = seiseki[39];
+  dama.kyoku_count[1] = dama.agari_count[1] = dama.ron_count[1] = 1;
+  dama.han_dist[3][1][12] = dama.han_dist[0][1][12] = 1;
+  dama.dora_dist[3][1][6] = dama.dora_dist[0][1][6] = 1;
+  dama.dora_dist[3][1][7] = 77;
+  dama.dora_dist[0][1][7] = 77;
+  // Four riichi on a single wait on a dora honour with three copies left.
+  seiseki_riichi_record& honour = seiseki_riichi[21];
+  honour.riichi_count[1] = honour.rank_count[1][0] = honour.order_count[1][0] = 4;
+  honour.machi_shape_count[1][RIICHI_MACHI_TANKI] = 4;
+  honour.jihai_tanki_dora_left_count[1][3] = 4;
   seiseki_riichi[0].riichi_count[0] = 8;
   seiseki_riichi[0].rank_count[0][1] = 8;
   seiseki_riichi[0].order_count[0][0] = 8;
@@ -256,8 +267,8 @@ TEST_F(DataFile, ShortFilesFillOnlyTheirLeadingBytes) {
   // A statistics file of exactly the general records leaves the riichi records cleared.
   std::mt19937 gen(3);
   seiseki_history::fill(gen);
-  seiseki[2].yaku_count[38] = 6;
-  seiseki[2].yaku_count[39] = 7;
+  seiseki[2].tenpai_order_count[1][3] = 6;
+  seiseki[2].yaku_count[0] = std::min(seiseki[2].agari_count[0] + seiseki[2].agari_count[1], 7);
   std::vector<seiseki_record> general(seiseki, seiseki + SEISEKI_CHARAS);
   write_file(path("seiseki.dat"), general.data(), general.size() * sizeof(seiseki_record));
   seiseki_riichi[4].riichi_count[0] = 9;
@@ -269,12 +280,12 @@ TEST_F(DataFile, ShortFilesFillOnlyTheirLeadingBytes) {
   }
 
   // One that stops inside record 2 keeps the cleared values after it.
-  write_file(path("seiseki.dat"), general.data(), (391 * 2 + 100) * 4);
+  write_file(path("seiseki.dat"), general.data(), (391 * 2 + 61) * 4);
   ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
   EXPECT_EQ(general[1].rating, seiseki[1].rating);
   EXPECT_EQ(general[2].match_count, seiseki[2].match_count);
-  EXPECT_EQ(6, seiseki[2].yaku_count[38]);  // int 99 of record 2
-  EXPECT_EQ(0, seiseki[2].yaku_count[39]);
+  EXPECT_EQ(6, seiseki[2].tenpai_order_count[1][3]);  // int 60 of record 2
+  EXPECT_EQ(0, seiseki[2].yaku_count[0]);
   EXPECT_EQ(1500, seiseki[2].rating);
   EXPECT_EQ(1500, seiseki[39].rating);
 }
@@ -502,6 +513,16 @@ TEST_F(DataFile, OutOfRangeRulesWindowAndYakuLoadAsTheirDefaults) {
 
 // --- Fuzz -------------------------------------------------------------------------------------
 
+std::vector<unsigned char> statistics_image() {
+  std::vector<unsigned char> image(SEISEKI_FILE_BYTES);
+  std::memcpy(image.data(), seiseki, sizeof seiseki);
+  std::memcpy(image.data() + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi);
+  return image;
+}
+
+void put_int(std::vector<unsigned char>& bytes, size_t index, int32_t v) { std::memcpy(&bytes[index * 4], &v, 4); }
+
+
 // What each field may hold after any load, written out apart from the loader's own table.
 void expect_everything_in_range() {
   const auto* o = option_fields();
@@ -527,6 +548,20 @@ void expect_everything_in_range() {
     }
   }
   ASSERT_EQ("", seiseki_history::first_unplayable());
+  // The repair settled in one pass: the next start finds nothing to repair.
+  const auto repaired = statistics_image();
+  ASSERT_EQ(0, seiseki_sanitize());
+  ASSERT_EQ(repaired, statistics_image());
+}
+
+// Now and then a value at a limit of 32 bits, or -1.
+int32_t small_or_edge(std::mt19937& gen) {
+  switch (gen() % 12) {
+    case 0: return INT32_MAX;
+    case 1: return INT32_MIN;
+    case 2: return -1;
+    default: return static_cast<int32_t>(gen() % 24) - 4;
+  }
 }
 
 TEST_F(DataFile, RandomFilesOfRandomLengthsLoadInRange) {
@@ -551,7 +586,7 @@ TEST_F(DataFile, RandomFilesOfRandomLengthsLoadInRange) {
       for (size_t i = 0; i < len; i++) bytes[i] = static_cast<unsigned char>(gen());
       if (round % 2 == 0) {
         for (size_t i = 0; i + 4 <= len; i += 4) {
-          const int32_t v = static_cast<int32_t>(gen() % 24) - 4;
+          const int32_t v = small_or_edge(gen);
           std::memcpy(&bytes[i], &v, 4);
         }
       }
@@ -576,7 +611,8 @@ TEST_F(DataFile, DamagedStatisticsLoadInRangeAndTheFirstSaveKeepsTheOriginal) {
       if (round % 3 == 0) {
         bytes[at] ^= static_cast<unsigned char>(1u << (gen() % 8));
       } else {
-        const int32_t v = static_cast<int32_t>(gen());
+        const int32_t edges[4] = {INT32_MAX, INT32_MIN, -1, static_cast<int32_t>(gen())};
+        const int32_t v = edges[gen() % 4];
         std::memcpy(&bytes[at / 4 * 4], &v, 4);
       }
     }
@@ -667,15 +703,6 @@ TEST_F(DataFile, EveryValueTheScreensCanSetSurvivesSaveAndLoad) {
 
 // --- Damaged files --------------------------------------------------------------------------
 
-std::vector<unsigned char> statistics_image() {
-  std::vector<unsigned char> image(SEISEKI_FILE_BYTES);
-  std::memcpy(image.data(), seiseki, sizeof seiseki);
-  std::memcpy(image.data() + sizeof seiseki, seiseki_riichi, sizeof seiseki_riichi);
-  return image;
-}
-
-void put_int(std::vector<unsigned char>& bytes, size_t index, int32_t v) { std::memcpy(&bytes[index * 4], &v, 4); }
-
 TEST_F(DataFile, APlayedHistoryLoadsAsSavedAndNeedsNoCopy) {
   std::mt19937 gen(5);
   seiseki_history::fill(gen);
@@ -755,21 +782,66 @@ TEST_F(DataFile, ADamagedFileIsNotReplacedWhenItsCopyCannotBeKept) {
   seiseki[5].rating = -5;  // a rating before the first match is 1500
   ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
   const auto original = read_file(path("seiseki.dat"));
-  // Something that is not a file already has the copy's name.
-  fs::create_directories(fs::path(path("seiseki.dat.damaged")) / "kept");
   seiseki_reset();
   ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
   EXPECT_EQ(1500, seiseki[5].rating);
+  data_file_fail_next_write_after(1000);  // the disk fills up while the copy is written
   EXPECT_EQ(0, save_data_file(DATA_FILE_SEISEKI));
   EXPECT_EQ(original, read_file(path("seiseki.dat")));
+  EXPECT_FALSE(fs::exists(path("seiseki.dat.damaged")));
 
-  fs::remove_all(path("seiseki.dat.damaged"));
   ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
   EXPECT_EQ(original, read_file(path("seiseki.dat.damaged")));
   EXPECT_EQ(1500, le_int(read_file(path("seiseki.dat")), 5 * 391 + 388));
 }
 
-// --- Files that exist but cannot be read ----------------------------------------------------
+TEST_F(DataFile, ARepairSettlesAndTheFirstDamagedCopyIsNeverWrittenOver) {
+  std::mt19937 gen(21);
+  seiseki_history::fill(gen);
+  auto damaged = statistics_image();
+  // A riichi half of a dora class at the limit beside a closed row of 1: two repairs that
+  // once undid each other, so that every start found the file damaged again.
+  put_int(damaged, 4 * 391 + 324 + 2 * 16 + 3, INT32_MAX);
+  put_int(damaged, 4 * 391 + 324 + 3, 1);
+  write_file(path("seiseki.dat"), damaged.data(), damaged.size());
+  seiseki_reset();
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  const auto repaired = statistics_image();
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(damaged, read_file(path("seiseki.dat.damaged")));
+
+  // The next runs read the repaired file as it is and keep no copy of it.
+  for (int run = 0; run < 2; run++) {
+    new_run();
+    seiseki_reset();
+    ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+    EXPECT_EQ(repaired, statistics_image()) << "run " << run;
+    ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+    EXPECT_EQ(repaired, read_file(path("seiseki.dat")));
+    EXPECT_EQ(damaged, read_file(path("seiseki.dat.damaged")));
+    EXPECT_FALSE(fs::exists(path("seiseki.dat.damaged.2")));
+  }
+
+  // Later damage keeps its own copies beside the first, and something that is no file in the
+  // way of a name is passed over.
+  fs::create_directories(path("seiseki.dat.damaged.2"));
+  for (int event = 3; event <= 4; event++) {
+    auto again = repaired;
+    put_int(again, 6 * 391 + 388, -2000000000 + event);  // a rating out of reach
+    write_file(path("seiseki.dat"), again.data(), again.size());
+    new_run();
+    ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+    ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+    EXPECT_EQ(again, read_file(path(("seiseki.dat.damaged." + std::to_string(event)).c_str()))) << event;
+    EXPECT_EQ(damaged, read_file(path("seiseki.dat.damaged")));
+  }
+  EXPECT_TRUE(fs::is_directory(path("seiseki.dat.damaged.2")));
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    EXPECT_EQ(std::string::npos, entry.path().filename().string().find(".tmp")) << entry.path();
+  }
+}
+
+// --- Saves that fail ------------------------------------------------------------------------
 
 // The headless platform, whose message boxes the tests read.
 struct Headless {
@@ -778,6 +850,94 @@ struct Headless {
 };
 
 std::string absolute(const std::string& path) { return fs::absolute(path).lexically_normal().string(); }
+
+TEST_F(DataFile, RecordsKeptAfterAFailedSaveAreWhatLoadsGiveBackUntilASaveGoesThrough) {
+  auto finish_match = [](int32_t place) {
+    seiseki[6].match_count++;
+    seiseki[6].rank_count[place]++;
+  };
+  finish_match(0);
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  const auto first = read_file(path("seiseki.dat"));
+  EXPECT_EQ(0, data_file_unsaved(DATA_FILE_SEISEKI));
+
+  // Two matches whose saves fail: each is kept, and the file stays as it was.
+  for (int32_t match = 2; match <= 3; match++) {
+    EXPECT_EQ(match == 2 ? 1 : 0, load_data_file(DATA_FILE_SEISEKI)) << "the file, then the records kept";
+    finish_match(1);
+    data_file_fail_next_write_after(match == 2 ? 0 : 40000);
+    ASSERT_EQ(0, save_data_file(DATA_FILE_SEISEKI));
+    data_file_keep_unsaved(DATA_FILE_SEISEKI);
+    EXPECT_EQ(1, data_file_unsaved(DATA_FILE_SEISEKI));
+    EXPECT_EQ(first, read_file(path("seiseki.dat")));
+    // An abandoned match after it is dropped by the next load, which gives the kept records.
+    seiseki[6].kyoku_count[0] += 3;
+    EXPECT_EQ(0, load_data_file(DATA_FILE_SEISEKI));
+    EXPECT_EQ(match, seiseki[6].match_count);
+    EXPECT_EQ(0, seiseki[6].kyoku_count[0]);
+  }
+
+  // The next save that goes through writes them.
+  finish_match(3);
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(0, data_file_unsaved(DATA_FILE_SEISEKI));
+  EXPECT_EQ(4, le_int(read_file(path("seiseki.dat")), 6 * 391));
+  seiseki_reset();
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI)) << "read from the file again";
+  EXPECT_EQ(4, seiseki[6].match_count);
+
+  // A failed save nobody kept leaves loads reading the file.
+  finish_match(0);
+  data_file_fail_next_write_after(0);
+  ASSERT_EQ(0, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(0, data_file_unsaved(DATA_FILE_SEISEKI));
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(4, seiseki[6].match_count);
+}
+
+TEST_F(DataFile, AFileThatCannotBeSavedIsToldOnceWithWhereAndWhy) {
+  const std::string blocked = (root_ / "blocked").string();
+  write_file(blocked, "x", 1);
+  const struct {
+    const char* what;
+    void (*fail)(const std::string& blocked);
+    std::string reason;
+  } cases[] = {
+      {"a full disk", [](const std::string&) { data_file_fail_next_write_after(4); }, "ディスクに空きがありません"},
+      {"a data folder that cannot be made",
+       [](const std::string& b) { data_dir_set((fs::path(b) / "data").c_str()); },
+       std::string("エラー: ") + std::strerror(ENOTDIR)},
+  };
+  for (const auto& c : cases) {
+    Headless platform;
+    new_run();
+    c.fail(blocked);
+    const std::string where = absolute(data_file_path("window.dat"));
+    ASSERT_EQ(0, save_data_file(DATA_FILE_WINDOW)) << c.what;
+    data_file_tell_unsaved(DATA_FILE_WINDOW);
+    data_file_fail_next_write_after(4);
+    ASSERT_EQ(0, save_data_file(DATA_FILE_WINDOW)) << c.what;
+    data_file_tell_unsaved(DATA_FILE_WINDOW);
+    ASSERT_EQ(1u, pf_headless_messages().size()) << c.what << ": told once";
+    EXPECT_EQ("データを保存できませんでした", pf_headless_messages()[0].caption);
+    EXPECT_EQ("次のファイルを保存できませんでした。\n\n" + where + "\n（" + c.reason +
+                  "）\n\n保存できなかった内容はゲームを終了すると失われます。",
+              pf_headless_messages()[0].text)
+        << c.what;
+  }
+
+  // A file that could not be read was named at start-up already.
+  Headless platform;
+  new_run();
+  data_file_fail_reads("window.dat", EACCES);
+  data_file_messages_hold(1);
+  load_data_file(DATA_FILE_WINDOW);
+  EXPECT_EQ(0, save_data_file(DATA_FILE_WINDOW));
+  data_file_tell_unsaved(DATA_FILE_WINDOW);
+  EXPECT_TRUE(pf_headless_messages().empty());
+}
+
+// --- Files that exist but cannot be read ----------------------------------------------------
 
 TEST_F(DataFile, AnUnreadableStatisticsFileIsNeverWrittenAndTheSessionKeepsItsRecords) {
   Headless platform;

@@ -75,6 +75,20 @@ TEST(SelfPlayRepeat, TheSameSeedPlaysTheSameMatch) {
   EXPECT_EQ(a.last_fingerprint, b.last_fingerprint);
 }
 
+// The one seed in 65536 whose wall would start on the wall generator's fixed point plays a
+// whole match like any other (it once drew the same tile forever).
+TEST(SelfPlayRepeat, TheSeedOnTheWallGeneratorsFixedPointEnds) {
+  std::string error;
+  ASSERT_TRUE(selfplay_open(&error)) << error;
+  selfplay_stats st;
+  seiseki_clear();
+  const bool ended = selfplay_match(65535, &st, &error);
+  selfplay_close();
+  ASSERT_TRUE(ended) << error;
+  EXPECT_EQ(SCENE_MATCH_END, scene_code);
+  EXPECT_GE(st.hands, 8);
+}
+
 // A run of matches plays each seed in turn, as single matches from the same records would.
 TEST(SelfPlayRepeat, ARunPlaysItsSeedsInTurn) {
   std::string error;

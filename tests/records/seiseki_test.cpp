@@ -303,6 +303,13 @@ TEST_F(Seiseki, CountersStopAtTheirLimits) {
 
 // --- Repairs after a load ---------------------------------------------------------------------
 
+template <size_t N>
+int64_t total(const int32_t (&fields)[N]) {
+  int64_t s = 0;
+  for (int32_t v : fields) s += v;
+  return s;
+}
+
 std::vector<unsigned char> records_image() {
   std::vector<unsigned char> image(sizeof seiseki + sizeof seiseki_riichi);
   std::memcpy(image.data(), seiseki, sizeof seiseki);
@@ -335,18 +342,6 @@ TEST_F(Seiseki, HistoriesThatPlayCanProduceAreLeftAsTheyAre) {
   }
   seiseki_clear();
   EXPECT_EQ(0, seiseki_sanitize()) << "the cleared state is a fresh history";
-}
-
-TEST_F(Seiseki, CountersStoppedAtTheirLimitsAreNotHeldToTheirSums) {
-  std::mt19937 gen(8);
-  seiseki_history::fill(gen);
-  seiseki[5].match_count = INT32_MAX;  // the places went on counting separately
-  seiseki[5].haipai_shanten_total[3] = INT32_MAX;
-  seiseki[6].han_dist[2][1][4] = INT32_MAX;
-  seiseki_riichi[11].rank_count[0][2] = INT32_MAX;
-  const auto before = records_image();
-  EXPECT_EQ(0, seiseki_sanitize());
-  EXPECT_EQ(before, records_image());
 }
 
 TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
@@ -414,13 +409,13 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
        }},
       {"more draws than hands",
        [] {
-         seiseki[15].kyoku_count[1] = 10, seiseki[15].ryuukyoku_count[1] = 12;
+         seiseki[15].kyoku_count[1] = 10, seiseki[15].agari_count[1] = 0, seiseki[15].ryuukyoku_count[1] = 12;
          seiseki[15].ryuukyoku_gain_count[1] = 11, seiseki[15].ryuukyoku_no_gain_count[1] = 1;
        },
        [] {
          EXPECT_EQ(10, seiseki[15].ryuukyoku_count[1]);
          EXPECT_EQ(10, seiseki[15].ryuukyoku_gain_count[1]);
-         EXPECT_EQ(1, seiseki[15].ryuukyoku_no_gain_count[1]);
+         EXPECT_EQ(0, seiseki[15].ryuukyoku_no_gain_count[1]) << "a draw has a gain or none, not both";
        }},
       {"more tsumo wins than wins", [] { seiseki[16].tsumo_count[0] = seiseki[16].agari_count[0] + 1; },
        [] { EXPECT_EQ(seiseki[16].agari_count[0], seiseki[16].tsumo_count[0]); }},
@@ -445,17 +440,27 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
          for (int32_t v : seiseki[6].haipai_shanten_normal_dist) EXPECT_EQ(0, v);
        }},
       {"closed wins by han that are not riichi plus dama",
-       [] { seiseki[21].han_dist[2][0][3] = 4, seiseki[21].han_dist[3][0][3] = 2, seiseki[21].han_dist[0][0][3] = 9; },
-       [] { EXPECT_EQ(6, seiseki[21].han_dist[0][0][3]); }},
+       [] { seiseki[21].han_dist[0][0][3] = seiseki[21].han_dist[2][0][3] + seiseki[21].han_dist[3][0][3] + 3; },
+       [] {
+         const seiseki_record& r = seiseki[21];
+         EXPECT_EQ(r.han_dist[2][0][3] + r.han_dist[3][0][3], r.han_dist[0][0][3]);
+       }},
       {"a dora sum below its wins",
        [] {
-         int32_t* row = seiseki[23].dora_dist[2][1];
-         for (int32_t k = 0; k < 8; k++) row[k] = 0;
-         row[2] = 3, row[6] = 1, row[7] = 5;  // at least 2 * 3 + 6
+         // Four more riichi wins of the non-dealer: three with two dora, one with six or more.
+         seiseki_record& r = seiseki[23];
+         for (int32_t* f : {&r.kyoku_count[1], &r.riichi_count[1], &r.agari_count[1], &r.riichi_agari_count[1],
+                            &r.han_dist[2][1][5], &r.han_dist[0][1][5]}) {
+           *f += 4;
+         }
+         for (int32_t kind : {0, 2}) r.dora_dist[kind][1][2] += 3, r.dora_dist[kind][1][6] += 1;
+         int32_t* row = r.dora_dist[2][1];
+         row[7] = row[1] + 2 * row[2] + 3 * row[3] + 4 * row[4] + 5 * row[5] + 6 * row[6] - 5;
        },
        [] {
-         EXPECT_EQ(12, seiseki[23].dora_dist[2][1][7]);
-         EXPECT_EQ(12 + seiseki[23].dora_dist[3][1][7], seiseki[23].dora_dist[0][1][7]);
+         const int32_t* row = seiseki[23].dora_dist[2][1];
+         EXPECT_EQ(row[1] + 2 * row[2] + 3 * row[3] + 4 * row[4] + 5 * row[5] + 6 * row[6], row[7]);
+         EXPECT_EQ(row[7] + seiseki[23].dora_dist[3][1][7], seiseki[23].dora_dist[0][1][7]);
        }},
       {"riichi that are not the sum of their agreeing breakdowns",
        [] {
@@ -489,7 +494,8 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
          EXPECT_EQ(0, q.rank_count[0][0]);
          EXPECT_EQ(0, q.order_count[0][3]);
          EXPECT_EQ(0, q.jihai_tanki_left_count[0][1]);
-         EXPECT_EQ(1, q.agari_count[0]) << "the wins are their own figures";
+         EXPECT_EQ(0, q.agari_count[0]) << "no riichi left to win with";
+         EXPECT_EQ(0, q.machi_shape_agari_count[0][0]);
        }},
       {"riichi wins that are not the sum of their wait shapes",
        [] {
@@ -503,6 +509,105 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
          EXPECT_EQ(3, seiseki_riichi[26].tsumo_count[1]);
          EXPECT_EQ(2, seiseki_riichi[26].ippatsu_count[1]);
        }},
+      // Faults a reliability run found: each passed the old checks or undid another repair.
+      {"a riichi half of a dora class at the limit, the closed row at 1",
+       [] { seiseki[4].dora_dist[2][0][3] = INT32_MAX, seiseki[4].dora_dist[0][0][3] = 1; },
+       [] {
+         const seiseki_record& r = seiseki[4];
+         const int32_t* row = r.dora_dist[2][0];
+         EXPECT_EQ(total(r.han_dist[2][0]) - row[0] - row[1] - row[2], row[3]) << "what the riichi wins leave";
+         for (int32_t c = 0; c < 8; c++) EXPECT_EQ(row[c] + r.dora_dist[3][0][c], r.dora_dist[0][0][c]) << c;
+       }},
+      {"wins above the hands",
+       [] { seiseki[15].agari_count[0] = seiseki[15].kyoku_count[0] + 7; },
+       [] {
+         EXPECT_EQ(seiseki[15].kyoku_count[0], seiseki[15].agari_count[0]);
+         EXPECT_EQ(0, seiseki[15].ryuukyoku_count[0]) << "no hand left to end in a draw";
+       }},
+      {"a negative hand count under riichi wins",
+       [] { seiseki[16].kyoku_count[1] = -40; },
+       [] {
+         const seiseki_record& r = seiseki[16];
+         for (int32_t v : {r.kyoku_count[1], r.agari_count[1], r.riichi_count[1], r.riichi_agari_count[1],
+                           r.naki_agari_count[1], r.tenpai_count[1], r.tsumo_count[1]}) {
+           EXPECT_EQ(0, v);
+         }
+         for (int32_t kind = 0; kind < 4; kind++) EXPECT_EQ(0, total(r.han_dist[kind][1])) << kind;
+         EXPECT_EQ(0, r.dora_dist[0][1][7]);
+         EXPECT_LE(r.chombo_naki_count, r.kyoku_count[0]) << "forfeits within the hands left";
+       }},
+      {"open-hand wins without open hands",
+       [] { seiseki[21].naki_count[0] = 0, seiseki[21].naki_agari_count[0] = 3; },
+       [] {
+         const seiseki_record& r = seiseki[21];
+         EXPECT_EQ(0, r.naki_agari_count[0]);
+         EXPECT_EQ(0, total(r.han_dist[1][0]));
+         for (int32_t c = 0; c < 8; c++) EXPECT_EQ(0, r.dora_dist[1][0][c]) << c;
+       }},
+      {"a yaku counted more often than all wins", [] { seiseki[22].yaku_count[14] = 1000000; },
+       [] {
+         const seiseki_record& r = seiseki[22];
+         int64_t wins = 0;
+         for (int32_t d = 0; d < 2; d++) wins += total(r.han_dist[1][d]) + total(r.han_dist[2][d]) + total(r.han_dist[3][d]);
+         EXPECT_EQ(wins, r.yaku_count[14]);
+         EXPECT_LE(wins, int64_t{r.agari_count[0]} + r.agari_count[1]);
+       }},
+      {"matches at the limit", [] { seiseki[5].match_count = INT32_MAX; },
+       [] { EXPECT_EQ(total(seiseki[5].rank_count), seiseki[5].match_count); }},
+      {"places beyond what a count holds",
+       [] {
+         int32_t(&p)[4] = seiseki[6].rank_count;
+         p[0] = p[1] = INT32_MAX, p[2] = p[3] = 5, seiseki[6].match_count = INT32_MAX;
+       },
+       [] {
+         const seiseki_record& r = seiseki[6];
+         EXPECT_EQ(INT32_MAX, r.rank_count[0]);
+         EXPECT_EQ(0, r.rank_count[1] + r.rank_count[2] + r.rank_count[3]) << "nothing left after the first";
+         EXPECT_EQ(INT32_MAX, r.match_count);
+       }},
+      {"a shanten sum at the limit", [] { seiseki[5].haipai_shanten_total[3] = INT32_MAX; },
+       [] {
+         int64_t weighted = 0;
+         for (int32_t i = 0; i < 14; i++) weighted += int64_t{i} * seiseki[5].haipai_shanten_kokushi_dist[i];
+         EXPECT_EQ(weighted, seiseki[5].haipai_shanten_total[3]);
+       }},
+      {"a riichi class of a han row at the limit", [] { seiseki[6].han_dist[2][1][4] = INT32_MAX; },
+       [] {
+         const int32_t(&row)[15] = seiseki[6].han_dist[2][1];
+         EXPECT_EQ(seiseki[6].riichi_agari_count[1] - row[0] - row[1] - row[2] - row[3], row[4]);
+         for (int32_t h = 5; h < 15; h++) EXPECT_EQ(0, row[h]) << h;
+         EXPECT_EQ(row[4] + seiseki[6].han_dist[3][1][4], seiseki[6].han_dist[0][1][4]);
+       }},
+      {"riichi places at the limit", [] { seiseki_riichi[11].rank_count[0][2] = INT32_MAX; },
+       [] {
+         EXPECT_EQ(0, seiseki_riichi[11].riichi_count[0]) << "the breakdowns disagree";
+         EXPECT_EQ(0, seiseki_riichi[11].agari_count[0]);
+       }},
+      {"riichi wins above the riichi",
+       [] { seiseki_riichi[12].machi_shape_agari_count[1][0] += seiseki_riichi[12].riichi_count[1] + 5; },
+       [] {
+         const seiseki_riichi_record& q = seiseki_riichi[12];
+         EXPECT_EQ(q.riichi_count[1], q.machi_shape_agari_count[1][0]);
+         EXPECT_EQ(q.riichi_count[1], q.agari_count[1]);
+       }},
+      {"honour single waits above the riichi",
+       [] { seiseki_riichi[13].jihai_tanki_dora_left_count[0][2] = seiseki_riichi[13].riichi_count[0] + 1; },
+       [] {
+         const seiseki_riichi_record& q = seiseki_riichi[13];
+         EXPECT_EQ(q.riichi_count[0], total(q.jihai_tanki_left_count[0]) + total(q.jihai_tanki_dora_left_count[0]));
+       }},
+      {"more forfeited wins than hands",
+       [] { seiseki[23].chombo_naki_count = seiseki[23].kyoku_count[0] + seiseki[23].kyoku_count[1] + 1; },
+       [] { EXPECT_EQ(seiseki[23].kyoku_count[0] + seiseki[23].kyoku_count[1], seiseki[23].chombo_naki_count); }},
+      {"a dora sum above its wins with none of six or more",
+       [] {
+         int32_t* row = seiseki[24].dora_dist[1][1];
+         row[6] = 0, row[7] = 1000;
+       },
+       [] {
+         const int32_t* row = seiseki[24].dora_dist[1][1];
+         EXPECT_EQ(row[1] + 2 * row[2] + 3 * row[3] + 4 * row[4] + 5 * row[5], row[7]);
+       }},
   };
   std::mt19937 gen(9);
   for (const Case& c : cases) {
@@ -514,30 +619,55 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
     EXPECT_EQ(1, seiseki_sanitize()) << c.what;
     c.expect();
     EXPECT_EQ("", seiseki_history::first_unplayable()) << c.what;
+    const auto repaired = records_image();
     EXPECT_EQ(0, seiseki_sanitize()) << c.what << ": a repaired history needs nothing more";
+    EXPECT_EQ(repaired, records_image()) << c.what;
   }
 }
 
-TEST_F(Seiseki, AnyBytesBecomeFiguresPlayCanProduce) {
+TEST_F(Seiseki, AnyBytesBecomeFiguresPlayCanProduceInOneRepair) {
   std::mt19937 gen(10);
   auto* ints = reinterpret_cast<int32_t*>(seiseki);
   auto* riichi_ints = reinterpret_cast<int32_t*>(seiseki_riichi);
   const size_t general_ints = sizeof seiseki / 4, riichi_count = sizeof seiseki_riichi / 4;
-  for (int round = 0; round < 400; round++) {
-    if (round % 2 == 0) {
-      // Noise, mostly small values so that the sums sometimes hold.
-      for (size_t i = 0; i < general_ints; i++) ints[i] = round % 4 == 0 ? static_cast<int32_t>(gen()) : static_cast<int32_t>(gen() % 8) - 1;
-      for (size_t i = 0; i < riichi_count; i++) riichi_ints[i] = round % 4 == 0 ? static_cast<int32_t>(gen()) : static_cast<int32_t>(gen() % 8) - 1;
-    } else {
-      // A played history with a few ints and bits damaged.
-      seiseki_history::fill(gen);
-      for (int k = 0; k < 1 + round % 5; k++) {
-        int32_t& v = gen() % 4 == 0 ? riichi_ints[gen() % riichi_count] : ints[gen() % general_ints];
-        v = gen() % 2 ? static_cast<int32_t>(gen()) : v ^ static_cast<int32_t>(1u << (gen() % 32));
-      }
+  // The values damage and long histories leave at the edges of a field.
+  auto edge = [&gen]() -> int32_t {
+    switch (gen() % 6) {
+      case 0: return INT32_MAX;
+      case 1: return INT32_MIN;
+      case 2: return -1;
+      case 3: return INT32_MAX - static_cast<int32_t>(gen() % 4);
+      case 4: return static_cast<int32_t>(gen() % 8);
+      default: return static_cast<int32_t>(gen());
+    }
+  };
+  for (int round = 0; round < 2000; round++) {
+    switch (round % 4) {
+      case 0:  // noise
+        for (size_t i = 0; i < general_ints; i++) ints[i] = static_cast<int32_t>(gen());
+        for (size_t i = 0; i < riichi_count; i++) riichi_ints[i] = static_cast<int32_t>(gen());
+        break;
+      case 1:  // mostly small values, so that the sums sometimes hold
+        for (size_t i = 0; i < general_ints; i++) ints[i] = static_cast<int32_t>(gen() % 8) - 1;
+        for (size_t i = 0; i < riichi_count; i++) riichi_ints[i] = static_cast<int32_t>(gen() % 8) - 1;
+        break;
+      case 2:  // small values and the limits
+        for (size_t i = 0; i < general_ints; i++) ints[i] = gen() % 3 == 0 ? edge() : static_cast<int32_t>(gen() % 8);
+        for (size_t i = 0; i < riichi_count; i++) riichi_ints[i] = gen() % 3 == 0 ? edge() : static_cast<int32_t>(gen() % 8);
+        break;
+      default:  // a played history with a few ints and bits damaged
+        seiseki_history::fill(gen, round % 8 == 3 ? 300 : 40);
+        for (int k = 0; k < 1 + round % 7; k++) {
+          int32_t& v = gen() % 4 == 0 ? riichi_ints[gen() % riichi_count] : ints[gen() % general_ints];
+          v = gen() % 2 ? edge() : v ^ static_cast<int32_t>(1u << (gen() % 32));
+        }
+        break;
     }
     seiseki_sanitize();
     ASSERT_EQ("", seiseki_history::first_unplayable()) << "round " << round;
+    const auto repaired = records_image();
+    ASSERT_EQ(0, seiseki_sanitize()) << "round " << round << ": a second repair changes nothing";
+    ASSERT_EQ(repaired, records_image()) << "round " << round;
   }
 }
 

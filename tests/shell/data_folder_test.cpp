@@ -2,6 +2,8 @@
 // damaged statistics file and a pattern table with one wrong value.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -104,6 +106,87 @@ TEST_F(DataFolder, ADamagedStatisticsFileIsRepairedAndKeptAsItWasAtTheFirstSave)
   finish_a_match();
   EXPECT_EQ(damaged, read_data("seiseki.dat.damaged"));
   EXPECT_EQ(statistics_image(), read_data("seiseki.dat"));
+}
+
+TEST_F(DataFolder, FinishedMatchesThatCannotBeSavedAreKeptAndSavedAtTheNextChance) {
+  seiseki[CHARA_HUMAN_VS_BEGINNER].match_count = seiseki[CHARA_HUMAN_VS_BEGINNER].rank_count[0] = 4;
+  seiseki[CHARA_HUMAN_ALL] = seiseki[CHARA_HUMAN_VS_BEGINNER];
+  const std::vector<unsigned char> history = statistics_image();
+  write_data("seiseki.dat", history.data(), history.size());
+  reset_program_globals();
+  open();
+  ASSERT_EQ(SCENE_MENU, scene_code);
+
+  // Three matches on a full disk: each is kept in the run and the next one adds to it.
+  for (int32_t matches = 5; matches <= 7; matches++) {
+    click(200, 178);  // 〇 フリー対局: the new match starts from the records kept
+    ASSERT_EQ(SCENE_YAMA_BUILD, scene_code);
+    EXPECT_EQ(matches - 1, seiseki[CHARA_HUMAN_ALL].match_count);
+    data_file_fail_next_write_after(0);
+    finish_a_match();
+    EXPECT_EQ(matches, seiseki[CHARA_HUMAN_ALL].match_count);
+    EXPECT_EQ(1, data_file_unsaved(DATA_FILE_SEISEKI)) << "the page says the results were not saved";
+    EXPECT_EQ(history, read_data("seiseki.dat"));
+    click(360, 360, PF_BUTTON_RIGHT);
+    ASSERT_EQ(SCENE_MENU, scene_code);
+    click(185, 355);  // 〇 対局データ
+    EXPECT_EQ(matches, seiseki[CHARA_HUMAN_ALL].match_count);
+    click(360, 360, PF_BUTTON_RIGHT);
+  }
+
+  // With room again, the next match end saves all four.
+  click(200, 178);
+  finish_a_match();
+  EXPECT_EQ(0, data_file_unsaved(DATA_FILE_SEISEKI));
+  close();
+  reset_program_globals();
+  data_file_reset();
+  data_dir_set((root_ / "data").string().c_str());
+  ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(8, seiseki[CHARA_HUMAN_ALL].match_count);
+  EXPECT_EQ(8, seiseki[CHARA_HUMAN_VS_BEGINNER].rank_count[0]);
+  EXPECT_TRUE(pf_headless_messages().empty());
+}
+
+TEST_F(DataFolder, AWindowFileThatCannotBeSavedIsSaidOnce) {
+  open();
+  // A plain file where the data folder should be: nothing can be saved any more.
+  write_data("blocked", "x", 1);
+  data_dir_set((root_ / "data" / "blocked" / "data").string().c_str());
+  pf_event end{};
+  end.type = PF_EVENT_MOVE_END;
+  send(end);
+  ASSERT_EQ(1u, pf_headless_messages().size());
+  EXPECT_EQ("データを保存できませんでした", pf_headless_messages()[0].caption);
+  EXPECT_NE(std::string::npos, pf_headless_messages()[0].text.find("blocked/data/window.dat\n"));
+  send(end);
+  close();
+  EXPECT_EQ(1u, pf_headless_messages().size()) << "once, not at every move and at the end again";
+}
+
+TEST_F(DataFolder, APatternTableThatIsNoRegularFileIsBuiltAgainWithoutWaiting) {
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& at);
+  } cases[] = {
+      {"a pipe nobody writes to", [](const fs::path& at) { ASSERT_EQ(0, ::mkfifo(at.c_str(), 0644)); }},
+      {"a folder", [](const fs::path& at) { fs::create_directories(at / "old"); }},
+      {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+  };
+  bool first = true;
+  for (const auto& c : cases) {
+    const fs::path table = root_ / "data" / "hai.dat";
+    fs::remove_all(table);
+    c.make(table);
+    if (first) {
+      open();
+    } else {
+      restart();
+    }
+    first = false;
+    EXPECT_EQ(SCENE_DATA_BUILD, scene_code) << c.what;
+    EXPECT_TRUE(pf_headless_messages().empty()) << c.what;
+  }
 }
 
 TEST_F(DataFolder, APatternTableWithOneWrongValueIsBuiltAgain) {

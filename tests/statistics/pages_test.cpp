@@ -6,6 +6,7 @@
 
 #include "app/frame.h"
 #include "draw/graphics.h"
+#include "records/data_file.h"
 #include "records/pages/seiseki_pages.h"
 #include "records/seiseki.h"
 #include "state/match_state.h"
@@ -227,6 +228,21 @@ TEST_F(Played, MatchPage) {
       {625, "テンパイ率", "   33.33", "   50.00", "   25.00"},
   };
   expect_column_rows({300, 410, 490, 570}, rows);
+}
+
+TEST_F(Played, TheMatchPageSaysWhileTheRecordsCouldNotBeSaved) {
+  draw_page(2000);
+  EXPECT_FALSE(ink_at(90, 655));
+  data_file_fail_next_write_after(0);
+  ASSERT_EQ(0, save_data_file(DATA_FILE_SEISEKI));
+  data_file_keep_unsaved(DATA_FILE_SEISEKI);
+  draw_page(2000);
+  EXPECT_TRUE(shows(90, 655, "・ 対局データを保存できませんでした"));
+  EXPECT_TRUE(shows(300, 625, "テンパイ率")) << "the rest of the page as ever";
+
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  draw_page(2000);
+  EXPECT_FALSE(ink_at(90, 655)) << "saved at the next chance";
 }
 
 TEST_F(Played, AveragePointsCarryTheirSignAndARankOutsideTheTablesDrawsNoLine) {

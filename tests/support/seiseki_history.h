@@ -2,6 +2,7 @@
 // figures were added the way the recording adds them, and a check, written apart from the
 // loader's repairs, that every figure is one that play can produce.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -31,9 +32,11 @@ inline void fill(std::mt19937& gen, int32_t matches = 300) {
     split(gen, n, r.rank_count, 4);
     r.point_total = static_cast<int32_t>(gen() % 4001) - 2000;
     r.tobi_count = upto(gen, n);
+    int32_t all_wins = 0;
     for (int32_t d = 0; d < 2; d++) {
       const int32_t hands = n * 4 + upto(gen, 20);
       r.kyoku_count[d] = hands;
+      // A hand ends in a draw, a win of the seat, or another seat's win.
       r.ryuukyoku_count[d] = upto(gen, hands / 4);
       r.ryuukyoku_gain_count[d] = upto(gen, r.ryuukyoku_count[d] / 2);
       r.ryuukyoku_no_gain_count[d] = upto(gen, r.ryuukyoku_count[d] / 2);
@@ -51,15 +54,31 @@ inline void fill(std::mt19937& gen, int32_t matches = 300) {
       r.houjuu_count[d] = upto(gen, hands / 6);
       r.houjuu_riichi_count[d] = upto(gen, r.houjuu_count[d]);
       r.houjuu_ten_total[d] = r.houjuu_count[d] * 5200;
-      r.riichi_agari_count[d] = upto(gen, wins);
+      // A hand in riichi is closed: its wins and those of open hands are apart.
+      r.riichi_agari_count[d] = upto(gen, std::min(wins, r.riichi_count[d]));
+      r.naki_agari_count[d] = upto(gen, std::min(wins - r.riichi_agari_count[d], r.naki_count[d]));
       r.riichi_agari_ten_total[d] = r.riichi_agari_count[d] * 7000;
-      r.naki_agari_count[d] = upto(gen, wins - r.riichi_agari_count[d]);
       r.naki_agari_ten_total[d] = r.naki_agari_count[d] * 3900;
       r.tenpai_count[d] = upto(gen, hands);
       r.tenpai_junme_total[d] = r.tenpai_count[d] * 9;
       split(gen, upto(gen, hands), r.tenpai_order_count[d], 4);
+
+      // Each win by han in its kind's row (open, riichi, dama), closed ones in row 0 too, and
+      // the ordinary ones (all but nagashi mangan) by dora.
+      const int32_t kind_wins[4] = {0, r.naki_agari_count[d], r.riichi_agari_count[d],
+                                    wins - r.naki_agari_count[d] - r.riichi_agari_count[d]};
+      for (int32_t kind = 1; kind < 4; kind++) {
+        split(gen, kind_wins[kind], r.han_dist[kind][d], 15);
+        int32_t* row = r.dora_dist[kind][d];
+        split(gen, kind_wins[kind] - upto(gen, kind_wins[kind] < 2 ? kind_wins[kind] : 2), row, 7);
+        for (int32_t k = 0; k < 7; k++) row[7] += k * row[k];
+        row[7] += upto(gen, row[6] * 3);  // class 6 holds six or more
+      }
+      for (int32_t h = 0; h < 15; h++) r.han_dist[0][d][h] = r.han_dist[2][d][h] + r.han_dist[3][d][h];
+      for (int32_t k = 0; k < 8; k++) r.dora_dist[0][d][k] = r.dora_dist[2][d][k] + r.dora_dist[3][d][k];
+      all_wins += wins;
     }
-    for (int32_t& y : r.yaku_count) y = upto(gen, n);
+    for (int32_t& y : r.yaku_count) y = upto(gen, all_wins);
     const int32_t deals = n * 4 * 2;
     split(gen, deals, r.haipai_shanten_min_dist, 7);
     split(gen, deals, r.haipai_shanten_normal_dist, 9);
@@ -69,25 +88,8 @@ inline void fill(std::mt19937& gen, int32_t matches = 300) {
     for (int32_t i = 0; i < 9; i++) r.haipai_shanten_total[1] += i * r.haipai_shanten_normal_dist[i];
     for (int32_t i = 0; i < 7; i++) r.haipai_shanten_total[2] += i * r.haipai_shanten_chiitoi_dist[i];
     for (int32_t i = 0; i < 14; i++) r.haipai_shanten_total[3] += i * r.haipai_shanten_kokushi_dist[i];
-    r.chombo_naki_count = upto(gen, 3);
+    r.chombo_naki_count = upto(gen, std::min(3, r.kyoku_count[0] + r.kyoku_count[1]));  // a forfeit ends its hand
     r.chombo_agari_count = upto(gen, 3);
-    for (int32_t e = 0; e < 2; e++) {
-      for (int32_t h = 0; h < 15; h++) {
-        r.han_dist[1][e][h] = upto(gen, 5);
-        r.han_dist[2][e][h] = upto(gen, 5);
-        r.han_dist[3][e][h] = upto(gen, 5);
-        r.han_dist[0][e][h] = r.han_dist[2][e][h] + r.han_dist[3][e][h];
-      }
-      for (int32_t kind = 1; kind < 4; kind++) {
-        int32_t* row = r.dora_dist[kind][e];
-        for (int32_t k = 0; k < 7; k++) {
-          row[k] = upto(gen, 6);
-          row[7] += k * row[k];
-        }
-        row[7] += upto(gen, row[6] * 3);  // class 6 holds six or more
-      }
-      for (int32_t k = 0; k < 8; k++) r.dora_dist[0][e][k] = r.dora_dist[2][e][k] + r.dora_dist[3][e][k];
-    }
     r.dan = n == 0 ? 0 : upto(gen, n < 19 ? n : 19);
     r.dan_point = n == 0 ? 0 : r.dan == 19 ? upto(gen, 9000) : upto(gen, thresholds[r.dan] - 1);
     r.rating = n == 0 ? 1500 : 1500 + static_cast<int32_t>(gen() % 6001) - 3000;
@@ -122,22 +124,9 @@ int64_t total(const int32_t (&fields)[N]) {
   return s;
 }
 
-// The recording stops a figure at the 32-bit limit; from then on its sums no longer hold.
-template <int N>
-bool stopped(const int32_t (&fields)[N]) {
-  for (int32_t v : fields) {
-    if (v == INT32_MAX) return true;
-  }
-  return false;
-}
-inline bool stopped(int32_t v) { return v == INT32_MAX; }
-
-// `whole` is the sum of its parts, or one of them has stopped at the limit.
-inline bool adds_up(int32_t whole, int64_t sum, bool parts_stopped) {
-  return whole == sum || stopped(whole) || parts_stopped;
-}
-
-// The first figure of the records that no play produces, or "" when every one could be.
+// The first figure of the records that no play produces, or "" when every one could be. Play
+// adds every figure one event at a time, so a whole holds the sum of its parts exactly: the
+// limits of 32 bits are never an excuse.
 inline std::string first_unplayable() {
   static const int32_t thresholds[20] = {20,  20,  20,   20,   40,   60,   80,   100,  200,  200,
                                          400, 800, 1200, 1600, 2000, 2400, 2800, 3200, 3600, 4000};
@@ -148,29 +137,67 @@ inline std::string first_unplayable() {
     for (int32_t i = 0; i < 388; i++) {
       if (i != 5 && ints[i] < 0) return at + "int " + std::to_string(i) + " is negative";
     }
-    if (!adds_up(r.match_count, total(r.rank_count), stopped(r.rank_count))) {
-      return at + "places do not add up to the matches";
-    }
+    if (r.match_count != total(r.rank_count)) return at + "places do not add up to the matches";
     if (r.tobi_count > r.match_count) return at + "more busts than matches";
+    int64_t wins_by_han = 0;
     for (int32_t d = 0; d < 2; d++) {
-      if (r.ryuukyoku_count[d] > r.kyoku_count[d] || r.riichi_count[d] > r.kyoku_count[d] ||
-          r.naki_count[d] > r.kyoku_count[d]) {
-        return at + "more draws, riichi or open hands than hands";
+      const std::string role = d == 0 ? "dealer: " : "non-dealer: ";
+      if (int64_t{r.agari_count[d]} + r.ryuukyoku_count[d] > r.kyoku_count[d]) {
+        return at + role + "more wins and draws than hands";
       }
-      if (r.ryuukyoku_gain_count[d] > r.ryuukyoku_count[d] || r.ryuukyoku_no_gain_count[d] > r.ryuukyoku_count[d]) {
-        return at + "more draws with or without a gain than draws";
+      if (r.riichi_count[d] > r.kyoku_count[d] || r.naki_count[d] > r.kyoku_count[d] ||
+          r.tenpai_count[d] > r.kyoku_count[d]) {
+        return at + role + "more riichi, open or tenpai hands than hands";
       }
-      if (r.tsumo_count[d] > r.agari_count[d] || r.ron_count[d] > r.agari_count[d] ||
-          r.riichi_agari_count[d] > r.agari_count[d] || r.naki_agari_count[d] > r.agari_count[d]) {
-        return at + "a kind of win above all wins";
+      if (int64_t{r.ryuukyoku_gain_count[d]} + r.ryuukyoku_no_gain_count[d] > r.ryuukyoku_count[d]) {
+        return at + role + "more draws with or without a gain than draws";
       }
-      if (r.houjuu_riichi_count[d] > r.houjuu_count[d]) return at + "more deal-ins in riichi than deal-ins";
+      if (int64_t{r.tsumo_count[d]} + r.ron_count[d] > r.agari_count[d]) return at + role + "more tsumo and ron than wins";
+      if (r.riichi_agari_count[d] > r.agari_count[d] || r.riichi_agari_count[d] > r.riichi_count[d]) {
+        return at + role + "more riichi wins than wins or riichi";
+      }
+      if (r.naki_agari_count[d] > r.agari_count[d] || r.naki_agari_count[d] > r.naki_count[d]) {
+        return at + role + "more open-hand wins than wins or open hands";
+      }
+      if (r.houjuu_riichi_count[d] > r.houjuu_count[d]) return at + role + "more deal-ins in riichi than deal-ins";
+
+      const int64_t open = total(r.han_dist[1][d]), riichi = total(r.han_dist[2][d]), dama = total(r.han_dist[3][d]);
+      if (open > r.naki_agari_count[d]) return at + role + "more open wins by han than open-hand wins";
+      if (riichi > r.riichi_agari_count[d]) return at + role + "more riichi wins by han than riichi wins";
+      if (open + riichi + dama > r.agari_count[d]) return at + role + "more wins by han than wins";
+      wins_by_han += open + riichi + dama;
+      for (int32_t h = 0; h < 15; h++) {
+        if (r.han_dist[0][d][h] != int64_t{r.han_dist[2][d][h]} + r.han_dist[3][d][h]) {
+          return at + role + "closed wins by han are not riichi plus dama";
+        }
+      }
+      for (int32_t kind = 0; kind < 4; kind++) {
+        int64_t counted = 0, least = 0;
+        for (int32_t k = 0; k < 7; k++) {
+          counted += r.dora_dist[kind][d][k];
+          least += int64_t{k} * r.dora_dist[kind][d][k];
+        }
+        if (counted > total(r.han_dist[kind][d])) return at + role + "more wins by dora than by han";
+        if (r.dora_dist[kind][d][7] < least) return at + role + "a dora sum below its wins";
+        if (r.dora_dist[kind][d][6] == 0 && r.dora_dist[kind][d][7] != least) {
+          return at + role + "a dora sum above its wins, none with six or more";
+        }
+      }
+      for (int32_t k = 0; k < 8; k++) {
+        if (r.dora_dist[0][d][k] != int64_t{r.dora_dist[2][d][k]} + r.dora_dist[3][d][k]) {
+          return at + role + "closed wins by dora are not riichi plus dama";
+        }
+      }
     }
-    const bool dist_stopped = stopped(r.haipai_shanten_min_dist) || stopped(r.haipai_shanten_normal_dist) ||
-                              stopped(r.haipai_shanten_chiitoi_dist) || stopped(r.haipai_shanten_kokushi_dist);
+    for (int32_t y = 0; y < 100; y++) {
+      if (r.yaku_count[y] > wins_by_han) return at + "yaku " + std::to_string(y) + " counted more often than the wins";
+    }
+    if (r.chombo_naki_count > int64_t{r.kyoku_count[0]} + r.kyoku_count[1]) return at + "more forfeited wins than hands";
+
     const int64_t deals = total(r.haipai_shanten_min_dist);
-    if (!dist_stopped && (total(r.haipai_shanten_normal_dist) != deals || total(r.haipai_shanten_chiitoi_dist) != deals ||
-                          total(r.haipai_shanten_kokushi_dist) != deals)) {
+    if (deals > INT32_MAX) return at + "more deals than a count holds";
+    if (total(r.haipai_shanten_normal_dist) != deals || total(r.haipai_shanten_chiitoi_dist) != deals ||
+        total(r.haipai_shanten_kokushi_dist) != deals) {
       return at + "the starting-hand distributions count different deals";
     }
     int64_t sums[4] = {};
@@ -179,28 +206,7 @@ inline std::string first_unplayable() {
     for (int32_t i = 0; i < 7; i++) sums[2] += int64_t{i} * r.haipai_shanten_chiitoi_dist[i];
     for (int32_t i = 0; i < 14; i++) sums[3] += int64_t{i} * r.haipai_shanten_kokushi_dist[i];
     for (int32_t f = 0; f < 4; f++) {
-      if (!adds_up(r.haipai_shanten_total[f], sums[f], dist_stopped)) return at + "a starting-hand shanten sum is off";
-    }
-    for (int32_t e = 0; e < 2; e++) {
-      for (int32_t h = 0; h < 15; h++) {
-        if (!adds_up(r.han_dist[0][e][h], int64_t{r.han_dist[2][e][h]} + r.han_dist[3][e][h],
-                     stopped(r.han_dist[2][e][h]) || stopped(r.han_dist[3][e][h]))) {
-          return at + "closed wins by han are not riichi plus dama";
-        }
-      }
-      for (int32_t k = 0; k < 8; k++) {
-        if (!adds_up(r.dora_dist[0][e][k], int64_t{r.dora_dist[2][e][k]} + r.dora_dist[3][e][k],
-                     stopped(r.dora_dist[2][e][k]) || stopped(r.dora_dist[3][e][k]))) {
-          return at + "closed wins by dora are not riichi plus dama";
-        }
-      }
-      for (int32_t kind = 0; kind < 4; kind++) {
-        int64_t least = 0;
-        for (int32_t k = 0; k < 7; k++) least += int64_t{k} * r.dora_dist[kind][e][k];
-        if (r.dora_dist[kind][e][7] < least && !stopped(r.dora_dist[kind][e][7]) && !stopped(r.dora_dist[kind][e])) {
-          return at + "a dora sum below its wins";
-        }
-      }
+      if (r.haipai_shanten_total[f] != sums[f]) return at + "a starting-hand shanten sum is off";
     }
     if (r.dan < 0 || r.dan > 19 || r.dan > r.match_count) return at + "rank " + std::to_string(r.dan);
     if (r.dan_point < 0 || (r.dan < 19 && r.dan_point >= thresholds[r.dan]) || (r.match_count == 0 && r.dan_point != 0)) {
@@ -216,19 +222,20 @@ inline std::string first_unplayable() {
       if (riichi_ints[i] < 0) return at + "riichi int " + std::to_string(i) + " is negative";
     }
     for (int32_t d = 0; d < 2; d++) {
-      const bool parts_stopped = stopped(q.rank_count[d]) || stopped(q.order_count[d]) || stopped(q.machi_shape_count[d]);
-      if (!adds_up(q.riichi_count[d], total(q.rank_count[d]), parts_stopped) ||
-          !adds_up(q.riichi_count[d], total(q.order_count[d]), parts_stopped) ||
-          !adds_up(q.riichi_count[d], total(q.machi_shape_count[d]), parts_stopped)) {
-        return at + "riichi breakdowns do not add up to the riichi";
+      const std::string role = d == 0 ? "dealer: " : "non-dealer: ";
+      if (q.riichi_count[d] != total(q.rank_count[d]) || q.riichi_count[d] != total(q.order_count[d]) ||
+          q.riichi_count[d] != total(q.machi_shape_count[d])) {
+        return at + role + "riichi breakdowns do not add up to the riichi";
       }
-      if (q.furiten_count[d] > q.riichi_count[d]) return at + "more furiten riichi than riichi";
-      if (!adds_up(q.agari_count[d], total(q.machi_shape_agari_count[d]), stopped(q.machi_shape_agari_count[d]))) {
-        return at + "riichi wins by shape do not add up";
+      if (q.furiten_count[d] > q.riichi_count[d]) return at + role + "more furiten riichi than riichi";
+      if (total(q.jihai_tanki_left_count[d]) + total(q.jihai_tanki_dora_left_count[d]) > q.riichi_count[d]) {
+        return at + role + "more honour single waits than riichi";
       }
+      if (q.agari_count[d] != total(q.machi_shape_agari_count[d])) return at + role + "riichi wins by shape do not add up";
+      if (q.agari_count[d] > q.riichi_count[d]) return at + role + "more riichi wins than riichi";
       if (q.tsumo_count[d] > q.agari_count[d] || q.ippatsu_count[d] > q.agari_count[d] ||
           q.ippatsu_tsumo_count[d] > q.ippatsu_count[d] || q.ippatsu_tsumo_count[d] > q.tsumo_count[d]) {
-        return at + "a kind of riichi win above its whole";
+        return at + role + "a kind of riichi win above its whole";
       }
     }
   }

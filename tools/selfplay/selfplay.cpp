@@ -788,7 +788,10 @@ bool selfplay_match(uint32_t seed, selfplay_stats* st, std::string* error, const
   }
   pf_headless_set_pixels(opt.pixels);
   mj_srand(seed);
-  yama_rand_state = static_cast<int32_t>(1 + seed % 65536);
+  // The wall generator's states 0-65535 form one cycle and 65536 is its fixed point, which would
+  // draw the same tile forever: the one seed in 65536 that would start there takes 0 instead,
+  // the state no other seed starts from.
+  yama_rand_state = static_cast<int32_t>((1 + seed % 65536) % 65536);
   chooser ch;
   ch.rng.seed(seed * 2654435761u + 1);
   com_seat com;
