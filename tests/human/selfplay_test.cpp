@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/seiseki.h"
+#include "state/settings.h"
 #include "state/match_state.h"
 #include "tools/selfplay/selfplay.h"
 
@@ -43,13 +44,21 @@ TEST_P(SelfPlay, WholeMatchesKeepEveryInvariant) {
     selfplay_options opt;
     opt.all_com = m % 2 == 1;
     std::string error;
+    const int64_t hands_before = st.hands;
     ASSERT_TRUE(selfplay_match(seed, &st, &error, opt)) << "seed " << seed << (opt.all_com ? " (four COMs)" : "")
                                                         << ": " << error;
     EXPECT_EQ(SCENE_MATCH_END, scene_code);
+    // At least the east and south rounds, unless a seat went below zero and the bust rule
+    // ended the match early.
+    if (st.hands - hands_before < 8) {
+      bool bust = false;
+      for (int s = 0; s < 4; s++) bust |= seat_player[s].ten < 0;
+      EXPECT_TRUE(rule.hakoten == 1 && bust) << "seed " << seed << " ended after " << st.hands - hands_before
+                                             << " hands without a bust";
+    }
     matches++;
   }
   EXPECT_EQ(matches, st.matches);
-  EXPECT_GE(st.hands, 8 * matches);  // at least the east and south rounds
   EXPECT_EQ(st.hands, st.wins + st.draws + st.chombo);
   if (matches > 0) {
     EXPECT_GT(st.human_clicks, 0);
