@@ -93,7 +93,6 @@ struct shown_record {
   int64_t draws = 0;
   int64_t presents = 0;
   bool check = false;
-  std::vector<uint32_t> check_board;  // the board the last drawn picture left (checking mode)
   std::string check_report;
 };
 shown_record shown;
@@ -119,7 +118,9 @@ bool draw_picture(int32_t code, scene_handler draw) {
   const bool same_board = shown.board == board_surface && board_surface != nullptr;
   const bool unchanged = same_board && shown.picture_code == code && !picture_state_differs(last);
   if (unchanged && !shown.check) return false;
-  const std::vector<uint32_t> before = shown.check && unchanged ? shown.check_board : std::vector<uint32_t>{};
+  // Checking: the board holds the last picture (and, while it shows, the rate over it).
+  std::vector<uint32_t> before;
+  if (shown.check && unchanged && option.show_fps != 1) before = board_pixels();
   if (shown.check) picture_state_take(last);
   shell_trace("draw");
   draw();
@@ -127,9 +128,13 @@ bool draw_picture(int32_t code, scene_handler draw) {
   if (shown.check) {
     const char* written = picture_state_first_difference(last);
     if (*written) check_note("scene " + std::to_string(code) + ": drawing changed " + written);
-    shown.check_board = board_pixels();
-    if (unchanged && before != shown.check_board)
+    if (!before.empty() && before != board_pixels())
       check_note("scene " + std::to_string(code) + ": same picture state, different board");
+    if (!*written) {
+      shown.picture_code = code;
+      shown.board = board_surface;
+      return true;
+    }
   }
   picture_state_take(last);
   shown.picture_code = code;
@@ -237,7 +242,6 @@ void frame_reset() {
   shown.presented_fullscreen = -1;
   shown.drawing = true;
   shown.draws = shown.presents = 0;
-  shown.check_board.clear();
   shown.check_report.clear();
 }
 
@@ -247,7 +251,6 @@ int64_t frame_present_count() { return shown.presents; }
 
 void frame_set_check(bool on) {
   shown.check = on;
-  shown.check_board.clear();
   shown.check_report.clear();
 }
 

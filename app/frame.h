@@ -48,8 +48,8 @@ int64_t frame_present_count();
 
 // Checking mode for tests: every frame that shows its scene draws it, and the frame notes
 // (1) a draw that changed any of the picture's state, and (2) a frame whose picture state
-// equals the last drawn one but whose board came out different. frame_check_report() lists
-// what was noted (empty: nothing), at most a few lines.
+// equals the last drawn one but whose board came out different (not while the rate shows).
+// frame_check_report() lists what was noted (empty: nothing), at most a few lines.
 void frame_set_check(bool on);
 const char* frame_check_report();
 
