@@ -76,7 +76,9 @@ void scene_data_build() {
       scene_code = SCENE_MENU;
       break;
   }
+}
 
+void data_build_draw() {
   fill_white_paper();
   pf_text(board_surface, 70, 180, "・データが存在しなかったため、データを作成します");
   pf_text(board_surface, 70, 220, "・データの作成には10～20分程度かかります");

@@ -14,9 +14,11 @@ void scene_title();
 
 // ---- Table generation (scene 10) ----
 
-// One frame: a slice of the pattern table build, its progress, and once the table is complete
-// data/hai.dat is written and the menu follows. The right click does nothing here.
+// One frame: a slice of the pattern table build, and once the table is complete data/hai.dat
+// is written and the menu follows. The right click does nothing here.
 void scene_data_build();
+// Its picture: the notice and the progress of the build.
+void data_build_draw();
 // Progress marks filled (0-10) for the entries valued so far.
 int32_t data_build_marks();
 

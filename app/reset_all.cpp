@@ -10,7 +10,7 @@
 #include "core/score.h"
 #include "core/shanten.h"
 #include "core/tile.h"
-#include "draw/table_center.h"
+#include "game/table_tick.h"
 #include "game/kyoku_setup.h"
 #include "game/scene_deal.h"
 #include "records/seiseki.h"
@@ -38,7 +38,7 @@ void reset_all_records() {
   com_schedule_reset();
   ai_naki_reset();
   seiseki_reset();
-  table_center_reset();
+  table_tick_reset();
   scene_deal_reset();
   kyoku_setup_reset();
   screen_clicks_reset();

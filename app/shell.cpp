@@ -342,6 +342,7 @@ bool shell_open(int32_t* exit_code) {
     *exit_code = 1;
     return false;
   }
+  frame_reset();  // a new board: the first frame draws and presents it
   if (!start_up()) {
     release_resources();
     finished = true;
@@ -387,6 +388,7 @@ void shell_reset() {
   finished = false;
   seiseki_view_chara = CHARA_HUMAN_ALL;
   help_page = 0;
-  frame_test_scene(-1, nullptr);
+  frame_test_scene(-1, {});
+  frame_reset();
   shell_trace_hook = nullptr;
 }

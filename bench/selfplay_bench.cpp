@@ -1,7 +1,7 @@
 // Whole matches played headless by the self-play harness, with and without pixel work, with
 // the scripted human or four COMs in the seats: matches, frames and hands per second of real
-// time. Every frame is the real one (scene handler, table logic, the human's waits); with
-// pixels the table is drawn too. The virtual clock moves 10 ms a frame and nothing waits for
+// time. Every frame is the real one (scene tick, table counters, the human's waits); with
+// pixels every picture is drawn too, without them no frame draws at all. The virtual clock moves 10 ms a frame and nothing waits for
 // it. One iteration is one match; the harness's per-frame checks are included.
 #include <benchmark/benchmark.h>
 

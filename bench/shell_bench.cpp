@@ -1,6 +1,7 @@
 // Frames per second of the shell on the headless driver. Each iteration is one frame as the
-// event loop runs it: wait for the tick, then the frame (scene handler, presentation,
-// sound players). "fps" is frames per second of real time.
+// event loop runs it: wait for the tick, then the frame (scene tick, picture, presentation,
+// sound players). "fps" is frames per second of real time. The scene benchmarks move the
+// pointer every frame, so every frame draws; the resting menu's frames draw nothing.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "draw/graphics.h"
 #include "app/shell.h"
 #include "state/match_state.h"
+#include "state/shell_state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
@@ -29,7 +31,7 @@ struct shell_run {
   }
   ~shell_run() {
     if (ok) shell_discard();
-    frame_test_scene(-1, nullptr);
+    frame_test_scene(-1, {});
     shell_reset();
     pf_stop();
   }
@@ -49,16 +51,21 @@ void full_board_scene() {
   for (int32_t i = 0; i < 10; i++) pf_text(board_surface, 20, 100 + 24 * i, "・牌効率を重視し、字牌を捨てる");
 }
 
-void run_frames(benchmark::State& state, scene_handler handler) {
+// `draw` as the menu's picture (nullptr: the menu itself); with `moving`, the pointer moves
+// before every frame.
+void run_frames(benchmark::State& state, scene_handler draw, bool moving) {
   shell_run run;
   if (!run.ok) {
     state.SkipWithError("the shell did not start");
     return;
   }
   scene_code = SCENE_MENU;
-  frame_test_scene(SCENE_MENU, handler);
+  if (draw) frame_test_scene(SCENE_MENU, {nullptr, draw, false});
+  const int64_t draws = frame_draw_count();
   pf_event ev;
+  int32_t step = 0;
   for (auto _ : state) {
+    if (moving) mouse_x = 600 + (step++ & 63);
     do {
       pf_wait_event(&ev);
       handle_event(ev);
@@ -66,13 +73,18 @@ void run_frames(benchmark::State& state, scene_handler handler) {
     benchmark::DoNotOptimize(board_surface->px[PF_BOARD_W * PF_BOARD_H - 1]);
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["drawn"] = static_cast<double>(frame_draw_count() - draws) / static_cast<double>(state.iterations());
 }
 
-void BM_ShellEmptyScene(benchmark::State& state) { run_frames(state, empty_scene); }
+void BM_ShellEmptyScene(benchmark::State& state) { run_frames(state, empty_scene, true); }
 BENCHMARK(BM_ShellEmptyScene);
 
-void BM_ShellFullBoardScene(benchmark::State& state) { run_frames(state, full_board_scene); }
+void BM_ShellFullBoardScene(benchmark::State& state) { run_frames(state, full_board_scene, true); }
 BENCHMARK(BM_ShellFullBoardScene);
+
+// The menu with the pointer at rest: after the first, the frames only tick.
+void BM_ShellMenuAtRest(benchmark::State& state) { run_frames(state, nullptr, false); }
+BENCHMARK(BM_ShellMenuAtRest);
 
 // The next frame as the event loop runs it, in seconds.
 double timed_frame() {

@@ -3,8 +3,6 @@
 // explanation text. Each iteration is one frame; the frame budget is 10 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
 #include "ai/plan/analyze.h"
 #include "ai/base/explain.h"
 #include "ai/reading/yomi.h"
@@ -82,24 +80,6 @@ void busy_table() {
   mouse_y = 500;
 }
 
-// The frame counters the drawing counts down are put back before every frame, so that every
-// iteration draws the same busy table.
-struct table_snapshot {
-  player players[SEATS];
-  kawa rivers[SEATS];
-  naki melds[SEAT_RECORDS];
-  void take() {
-    std::memcpy(players, seat_player, sizeof players);
-    std::memcpy(rivers, seat_kawa, sizeof rivers);
-    std::memcpy(melds, seat_naki, sizeof melds);
-  }
-  void restore() const {
-    std::memcpy(seat_player, players, sizeof players);
-    std::memcpy(seat_kawa, rivers, sizeof rivers);
-    std::memcpy(seat_naki, melds, sizeof melds);
-  }
-};
-
 struct graphics_run {
   bool ok;
   graphics_run() {
@@ -113,11 +93,10 @@ struct graphics_run {
   }
 };
 
+// Drawing changes nothing (the counters step in the frame's tick), so every iteration draws the
+// same busy table.
 void run_frames(benchmark::State& state) {
-  table_snapshot snap;
-  snap.take();
   for (auto _ : state) {
-    snap.restore();
     draw_table();
     benchmark::DoNotOptimize(board_surface->px[PF_BOARD_W * PF_BOARD_H - 1]);
   }

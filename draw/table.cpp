@@ -317,8 +317,11 @@ void meld_seat3(table_pass pass, const meld_pos pos[3], int32_t y) {
   }
 }
 
-void melds(table_pass pass, int32_t seat) {
+// `lag` frame steps taken off every slide counter (never below 0).
+void melds(table_pass pass, int32_t seat, int32_t lag) {
   const naki& nk = seat_naki[seat];
+  int32_t slide[4];
+  for (int32_t k = 0; k < 4; k++) slide[k] = nk.slide[k] > lag ? nk.slide[k] - lag : 0;
   meld_pos pos[4][3];
   bool used[4], chi[4];
   for (int32_t k = 0; k < 4; k++) used[k] = meld_positions(seat, k, pos[k], &chi[k]);
@@ -326,7 +329,7 @@ void melds(table_pass pass, int32_t seat) {
     case 0: {
       int32_t x = 720;
       for (int32_t k = 0; k < 4; k++) {
-        x -= 103 + 2 * nk.slide[k];
+        x -= 103 + 2 * slide[k];
         if (used[k]) meld_seat0(pass, pos[k], x);
       }
       return;
@@ -334,7 +337,7 @@ void melds(table_pass pass, int32_t seat) {
     case 1: {
       int32_t y = 0;
       for (int32_t k = 0; k < 4; k++) {
-        y += 3 + 2 * nk.slide[k];
+        y += 3 + 2 * slide[k];
         if (used[k]) y = meld_seat1(pass, pos[k], chi[k], y);
         y += 3;
       }
@@ -343,7 +346,7 @@ void melds(table_pass pass, int32_t seat) {
     case 2: {
       int32_t x = 0;
       for (int32_t k = 0; k < 4; k++) {
-        x += 103 + 2 * nk.slide[k];
+        x += 103 + 2 * slide[k];
         if (used[k]) meld_seat2(pass, pos[k], x);
       }
       return;
@@ -354,7 +357,7 @@ void melds(table_pass pass, int32_t seat) {
       int32_t start[4];
       int32_t y = 720;
       for (int32_t k = 0; k < 4; k++) {
-        y -= 118 + 2 * nk.slide[k];
+        y -= 118 + 2 * slide[k];
         start[k] = y;
         if (used[k]) y += meld_length(pos[k], chi[k], seat);
         y -= 85;
@@ -366,10 +369,14 @@ void melds(table_pass pass, int32_t seat) {
   }
 }
 
-void tehai_layout(table_pass pass, int32_t seat) {
+void tehai_layout(table_pass pass, int32_t seat, int32_t lag) {
   if (seat == 0) human_hand(pass);
   else com_hand(pass, seat);
-  melds(pass, seat);
+  melds(pass, seat, lag);
+}
+
+void tehai_at(int32_t seat, int32_t lag) {
+  if (seat >= 0 && seat < SEATS) tehai_layout(PASS_TILES, seat, lag);
 }
 
 // ---- Side menu ---------------------------------------------------------------------------------
@@ -395,15 +402,10 @@ int32_t tehai_slot_x(int32_t slot) {
   return (seat_player[0].drawn_gap_narrow == 1 ? 130 : 145) + 111 * empty_meld_slots(0);
 }
 
-void draw_tehai(int32_t seat) {
-  if (seat >= 0 && seat < SEATS) tehai_layout(PASS_TILES, seat);
-  for (int32_t s = 0; s < SEATS; s++)
-    for (int32_t& slide : seat_naki[s].slide)
-      if (slide > 0) slide--;
-}
+void draw_tehai(int32_t seat) { tehai_at(seat, 0); }
 
 void draw_table_shadows() {
-  for (int32_t seat = 0; seat < SEATS; seat++) tehai_layout(PASS_SHADOWS, seat);
+  for (int32_t seat = 0; seat < SEATS; seat++) tehai_layout(PASS_SHADOWS, seat, 0);
   for (int32_t seat = 0; seat < SEATS; seat++) draw_kawa_shadows(seat);
   for (int32_t side = 0; side < 4; side++) draw_yama_shadows(side);
 }
@@ -417,16 +419,10 @@ void draw_banner() {
   static const int32_t width[BANNER_LAST + 1] = {0, 217, 229, 284, 312, 273, 279, 344, 330, 390, 470, 400, 470, 470};
   if (banner_id < 1 || banner_id > BANNER_LAST) return;
   sheet_copy(SHEET_BANNERS, 0, 90 + 30 * banner_id, width[banner_id], 30, 119, button_list[0] != 0 ? 557 : 607);
-  // A banner set without frames must not stay for ever.
-  if (--banner_frames <= 0) {
-    banner_frames = 0;
-    banner_id = BANNER_NONE;
-  }
 }
 
 void draw_key_notice() {
   if (key_notice_frames <= 0) return;
-  key_notice_frames--;
   if (key_notice < 0 || key_notice > 7) return;
   sheet_copy(SHEET_BANNERS, 320, 30 * key_notice, key_notice % 2 == 0 ? 150 : 135, 30, 10, 680);
 }
@@ -459,22 +455,18 @@ void draw_ai_explain(int32_t seat) {
 }
 
 void draw_table() {
-  for (int32_t seat = 0; seat < SEATS; seat++) {
-    kawa& k = seat_kawa[seat];
-    if (k.sort_delay > 0 && --k.sort_delay == 0) tehai_sort(seat);
-  }
   draw_table_background();
   draw_table_shadows();
   draw_open_yama();
-  draw_tehai(1);
-  draw_tehai(2);
-  draw_tehai(3);
+  tehai_at(1, 0);
+  tehai_at(2, 1);
+  tehai_at(3, 2);
   draw_yama(2);
   draw_yama(1);
   draw_yama(3);
-  for (int32_t seat = 0; seat < SEATS; seat++) draw_kawa(seat);
+  for (int32_t seat = 0; seat < SEATS; seat++) draw_kawa_lagging(seat, kawa_slide_held() ? 0 : seat);
   draw_yama(0);
-  draw_tehai(0);
+  tehai_at(0, 3);
   draw_center_panel();
   draw_hai_status_panel();
   if (seat_player[0].agari_houki == 1) sheet_copy(SHEET_BANNERS, 330, 330, 100, 30, 119, 607);

@@ -4,13 +4,8 @@
 
 #include "state/settings.h"
 #include "state/shell_state.h"
-#include "state/sound_requests.h"
 #include "draw/table_sprite.h"
 #include "state/match_state.h"
-
-int32_t score_hover_frames;
-
-void table_center_reset() { score_hover_frames = 0; }
 
 namespace {
 
@@ -58,9 +53,10 @@ int32_t kawa_face_set(const kawa& k, int32_t slot) {
   return HAI_FACE_MEDIUM;
 }
 
-void kawa_put(table_pass pass, int32_t seat, const kawa_tile& kt) {
+void kawa_put(table_pass pass, int32_t seat, const kawa_tile& kt, int32_t lag) {
   const kawa& k = seat_kawa[seat];
-  const int32_t t = k.hai[kt.slot], aka = k.aka[kt.slot], s = k.slide[kt.slot];
+  const int32_t slide = k.slide[kt.slot];
+  const int32_t t = k.hai[kt.slot], aka = k.aka[kt.slot], s = slide > lag ? slide - lag : 0;
   const int32_t fs = kawa_face_set(k, kt.slot);
   const int32_t o = kt.offset, r = kt.row;
   switch (seat) {
@@ -83,7 +79,7 @@ void kawa_put(table_pass pass, int32_t seat, const kawa_tile& kt) {
   }
 }
 
-void kawa_layout(table_pass pass, int32_t seat) {
+void kawa_layout(table_pass pass, int32_t seat, int32_t lag) {
   if (seat < 0 || seat >= SEATS) return;
   kawa_tile tiles[32];
   const int32_t n = kawa_walk(seat, tiles);
@@ -95,24 +91,14 @@ void kawa_layout(table_pass pass, int32_t seat) {
       if (tiles[i].offset / 31 > last_bucket) last_bucket = tiles[i].offset / 31;
     for (int32_t b = last_bucket; b >= 0; b--)
       for (int32_t i = 0; i < n; i++)
-        if (tiles[i].offset / 31 == b) kawa_put(pass, seat, tiles[i]);
+        if (tiles[i].offset / 31 == b) kawa_put(pass, seat, tiles[i], lag);
   } else if (seat == 2) {
     for (int32_t r = 2; r >= 0; r--)
       for (int32_t i = 0; i < n; i++)
-        if (tiles[i].row == r) kawa_put(pass, seat, tiles[i]);
+        if (tiles[i].row == r) kawa_put(pass, seat, tiles[i], lag);
   } else {
-    for (int32_t i = 0; i < n; i++) kawa_put(pass, seat, tiles[i]);
+    for (int32_t i = 0; i < n; i++) kawa_put(pass, seat, tiles[i], lag);
   }
-}
-
-// The new discard stays displaced while the human decides on it and on the win screen.
-bool kawa_slide_held() {
-  if (scene_code == SCENE_HUMAN_CLAIM || scene_code == SCENE_HUMAN_CHI_SELECT ||
-      scene_code == SCENE_HUMAN_PON_SELECT || scene_code == SCENE_AGARI)
-    return true;
-  for (int32_t s = 0; s < SEATS; s++)
-    if (seat_player[s].claim == CLAIM_RON) return true;
-  return false;
 }
 
 // ---- Wall ------------------------------------------------------------------------------------
@@ -355,35 +341,23 @@ void draw_callouts() {
   }
 }
 
-// Labels count down here; each voiced call-out is requested once, in its 9th frame (riichi:
-// 13th), unless another voice is still waiting to be played.
-void callout_countdown() {
-  for (int32_t seat = 0; seat < SEATS; seat++) {
-    player& p = seat_player[seat];
-    if (p.callout_frames <= 0) continue;
-    bool pending = false;
-    for (int32_t s = 0; s < SEATS; s++)
-      if (voice_request[s] != 0) pending = true;
-    if (!pending && p.callout >= CALLOUT_RON && p.callout <= CALLOUT_TENPAI) {
-      const int32_t at = p.callout == CALLOUT_RIICHI ? 16 : 20;
-      if (p.callout_frames == at) voice_request[seat] = p.callout;
-    }
-    p.callout_frames--;
-    if (p.callout_frames == 0) p.callout = CALLOUT_NONE;
-  }
-}
-
 }  // namespace
 
-void draw_kawa(int32_t seat) {
-  kawa_layout(PASS_TILES, seat);
-  if (kawa_slide_held()) return;
+// The new discard stays displaced while the human decides on it and on the win screen.
+bool kawa_slide_held() {
+  if (scene_code == SCENE_HUMAN_CLAIM || scene_code == SCENE_HUMAN_CHI_SELECT ||
+      scene_code == SCENE_HUMAN_PON_SELECT || scene_code == SCENE_AGARI)
+    return true;
   for (int32_t s = 0; s < SEATS; s++)
-    for (int32_t& slide : seat_kawa[s].slide)
-      if (slide > 0) slide--;
+    if (seat_player[s].claim == CLAIM_RON) return true;
+  return false;
 }
 
-void draw_kawa_shadows(int32_t seat) { kawa_layout(PASS_SHADOWS, seat); }
+void draw_kawa(int32_t seat) { kawa_layout(PASS_TILES, seat, 0); }
+
+void draw_kawa_lagging(int32_t seat, int32_t lag) { kawa_layout(PASS_TILES, seat, lag); }
+
+void draw_kawa_shadows(int32_t seat) { kawa_layout(PASS_SHADOWS, seat, 0); }
 
 void draw_yama(int32_t side) { yama_layout(PASS_TILES, side); }
 
@@ -425,20 +399,16 @@ int32_t center_score_value(int32_t seat, int32_t difference_view) {
   return ten / 10 * 10 - seat_player[0].ten / 10 * 10;
 }
 
-void draw_center_panel() {
-  bool hovered = false;
-  if (option.panel_show_ten == 1 && mouse_x >= 270 && mouse_x <= 450 && mouse_y >= 277 && mouse_y <= 437) {
-    hovered = true;
-    score_hover_frames = SCORE_HOVER_FRAMES;
-  }
-  if (score_hover_frames > 0) score_hover_frames--;
+bool center_panel_hovered() {
+  return option.panel_show_ten == 1 && mouse_x >= 270 && mouse_x <= 450 && mouse_y >= 277 && mouse_y <= 437;
+}
 
+void draw_center_panel() {
   draw_box(1, 270, 277, 9, 8);
   draw_round_and_sticks();
-  draw_seat_boxes(hovered || score_hover_frames > 0);
+  draw_seat_boxes(center_panel_hovered() || score_hover_frames > 0);
   draw_riichi_sticks();
   draw_chiicha_marker();
   draw_dice();
   draw_callouts();
-  callout_countdown();
 }

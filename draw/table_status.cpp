@@ -65,8 +65,7 @@ void example_tile(int32_t orientation, int32_t x, int32_t y, int32_t t, int32_t 
 }
 
 // One meld drawn rightwards from x at height y: sideways tiles 38 px at y + 7, upright 31 px.
-void example_meld(int32_t k, int32_t x, int32_t y) {
-  const naki& nk = seat_naki[0];
+void example_meld(const naki& nk, int32_t k, int32_t x, int32_t y) {
   const int32_t t = nk.hai[k], aka = nk.aka[k];
   int32_t cp = nk.called_pos[k];
   if (cp < 0 || cp > 2) cp = 0;
@@ -171,9 +170,9 @@ void draw_time_limit(int32_t kind) {
   sheet_copy(SHEET_DIGITS, 50 + 12 * (s % 10), 20, 12, 20, x + 26 - n, 670);
 }
 
-void draw_example_tehai(int32_t x, int32_t y) {
-  const tehai& h = seat_tehai[0];
-  const naki& nk = seat_naki[0];
+void draw_example_tehai(int32_t x, int32_t y) { draw_example_tehai(x, y, seat_tehai[0], seat_naki[0]); }
+
+void draw_example_tehai(int32_t x, int32_t y, const tehai& h, const naki& nk) {
   int32_t empty = 0;
   for (int32_t k = 0; k < 4; k++)
     if (nk.hai[k] == 0) empty++;
@@ -195,6 +194,6 @@ void draw_example_tehai(int32_t x, int32_t y) {
       continue;
     }
     cursor -= example_step(nk.type[k]);
-    example_meld(k, cursor, y);
+    example_meld(nk, k, cursor, y);
   }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "state/settings.h"
+#include "state/tiles.h"
 
 // option.time_limit_display.
 enum : int32_t { TIME_LIMIT_NEVER = 0, TIME_LIMIT_ALWAYS = 1, TIME_LIMIT_LAST_5 = 2 };
@@ -18,5 +19,7 @@ void draw_hai_status_panel();
 void draw_time_limit(int32_t kind);
 // The seconds the display shows now for that limit in seconds (never below 0).
 int32_t time_limit_seconds_left(int32_t limit);
-// Seat 0's hand and melds as a figure of the help pages, its top-left corner at (x, y).
+// A hand and its melds as a figure of the help pages, its top-left corner at (x, y); without
+// them, seat 0's.
+void draw_example_tehai(int32_t x, int32_t y, const tehai& h, const naki& nk);
 void draw_example_tehai(int32_t x, int32_t y);

@@ -1,7 +1,7 @@
 // The human's decisions in a match: which buttons are legal (own turn, claims on a discard,
 // robbing a kan), and the scenes that show them with their time limits. The clicks themselves
-// are app/input.h; these scenes draw, keep the button hover and act only on a time-out or for
-// the automatic discard in riichi.
+// are app/input.h; these scenes keep the button hover and act only on a time-out or for the
+// automatic discard in riichi; their pictures are drawn apart.
 #pragma once
 #include <cstdint>
 
@@ -29,6 +29,14 @@ void scene_human_kan_select();
 void scene_human_claim();
 void scene_human_chi_select();
 void scene_human_pon_select();
+// Their pictures: the table, the seconds left, and the scene's buttons or banner (a scene
+// whose time ran out in this frame shows only what it showed before leaving).
+void scene_human_turn_draw();
+void scene_human_riichi_select_draw();
+void scene_human_kan_select_draw();
+void scene_human_claim_draw();
+void scene_human_chi_select_draw();
+void scene_human_pon_select_draw();
 
 // Own-turn buttons: where button k of button_list stands this frame (x, 597, width x 40),
 // from the human's melds. Returns the width, 0 when k holds no button.

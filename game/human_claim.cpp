@@ -1,6 +1,6 @@
 // The human's claim prompt on another seat's discard or kan (1410) and its chi (1420) and
-// pon (1430) choices. The clicks are app/input.cpp; these scenes draw and end the prompt
-// without a claim when its time runs out.
+// pon (1430) choices. The clicks are app/input.cpp; these scenes keep the button hover, end the
+// prompt without a claim when its time runs out, and draw.
 #include "draw/draw.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
@@ -8,6 +8,7 @@
 #include "draw/table.h"
 #include "draw/table_sprite.h"
 #include "draw/table_status.h"
+#include "game/table_tick.h"
 #include "core/tile.h"
 #include "game/human.h"
 #include "state/match_state.h"
@@ -32,9 +33,30 @@ bool claim_frame() {
     chi_first_slot = DISCARD_NONE;
     open = false;
   }
-  draw_table();
-  draw_time_limit(TIME_LIMIT_NAKI);
+  table_frame();
   return open;
+}
+
+// The claim button under the pointer (BTN_PASS for the pass button), 0 for none.
+int32_t claim_button_at_pointer() {
+  int32_t at = 0;
+  for (int32_t k = 0; k < 4 && button_list[k] != 0; k++) {
+    const int32_t b = button_list[k];
+    if (b < BTN_RON || b > BTN_CLAIM_KAN) continue;
+    int32_t x = 0;
+    human_claim_button_box(k, &x);
+    if (pointer_in(x, BUTTON_Y, 70, 40)) at = b;
+  }
+  int32_t x = 0;
+  human_claim_button_box(4, &x);
+  if (pointer_in(x, BUTTON_Y, 70, 40)) at = BTN_PASS;
+  return at;
+}
+
+// The hover the click reads, kept while the buttons are up.
+void claim_buttons_hover() {
+  if (button_list[0] == 0 || panel_visible != 1) return;
+  button_hover = claim_button_at_pointer();
 }
 
 void draw_claim_buttons() {
@@ -44,7 +66,6 @@ void draw_claim_buttons() {
     return;
   }
   const player& p = seat_player[SEAT_HUMAN];
-  button_hover = 0;
   const int32_t hint[5] = {0, p.hint_ron, p.hint_chi, p.hint_pon, p.hint_minkan};
   for (int32_t k = 0; k < 4 && button_list[k] != 0; k++) {
     const int32_t b = button_list[k];
@@ -52,7 +73,6 @@ void draw_claim_buttons() {
     int32_t x = 0;
     human_claim_button_box(k, &x);
     const bool hover = pointer_in(x, BUTTON_Y, 70, 40);
-    if (hover) button_hover = b;
     sheet_copy(SHEET_BUTTONS, 70 * (b - 1), hover ? 40 : 0, 70, 40, x, BUTTON_Y);
     if (option.show_ai_choice == 1 && hint[b] != 0) {
       sheet_copy(SHEET_MARKERS, 130, 176, 16, 16, x + 29, 592, PF_ROP_AND);
@@ -62,8 +82,18 @@ void draw_claim_buttons() {
   int32_t x = 0;
   human_claim_button_box(4, &x);
   const bool hover = pointer_in(x, BUTTON_Y, 70, 40);
-  if (hover) button_hover = BTN_PASS;
   sheet_copy(SHEET_BUTTONS, 240, hover ? 120 : 80, 70, 40, x, BUTTON_Y);
+}
+
+// The table and the seconds left; the prompt's own part only while it is still up (its time
+// did not run out in this frame).
+void claim_draw(int32_t code) {
+  draw_table();
+  draw_time_limit(TIME_LIMIT_NAKI);
+  if (scene_code != code) return;
+  if (code == SCENE_HUMAN_CLAIM) draw_claim_buttons();
+  if (code == SCENE_HUMAN_CHI_SELECT) sheet_copy(SHEET_BANNERS, 0, 30, 229, 30, 119, 607);
+  if (code == SCENE_HUMAN_PON_SELECT) sheet_copy(SHEET_BANNERS, 0, 60, 229, 30, 119, 607);
 }
 
 }  // namespace
@@ -80,13 +110,15 @@ int32_t human_claim_button_box(int32_t k, int32_t* x) {
 }
 
 void scene_human_claim() {
-  if (claim_frame()) draw_claim_buttons();
+  if (claim_frame()) claim_buttons_hover();
 }
 
-void scene_human_chi_select() {
-  if (claim_frame()) sheet_copy(SHEET_BANNERS, 0, 30, 229, 30, 119, 607);
-}
+void scene_human_chi_select() { claim_frame(); }
 
-void scene_human_pon_select() {
-  if (claim_frame()) sheet_copy(SHEET_BANNERS, 0, 60, 229, 30, 119, 607);
-}
+void scene_human_pon_select() { claim_frame(); }
+
+void scene_human_claim_draw() { claim_draw(SCENE_HUMAN_CLAIM); }
+
+void scene_human_chi_select_draw() { claim_draw(SCENE_HUMAN_CHI_SELECT); }
+
+void scene_human_pon_select_draw() { claim_draw(SCENE_HUMAN_PON_SELECT); }

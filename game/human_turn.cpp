@@ -10,6 +10,7 @@
 #include "draw/table.h"
 #include "draw/table_sprite.h"
 #include "draw/table_status.h"
+#include "game/table_tick.h"
 #include "core/agari.h"
 #include "core/rule_checks.h"
 #include "core/score.h"
@@ -243,6 +244,24 @@ bool pointer_in(int32_t x0, int32_t y0, int32_t w, int32_t h) {
   return mouse_x >= x0 && mouse_x <= x0 + w && mouse_y >= y0 && mouse_y <= y0 + h;
 }
 
+// The own-turn button under the pointer, 0 for none.
+int32_t own_button_at_pointer() {
+  int32_t at = 0;
+  for (int32_t k = 0; k < 4 && button_list[k] != 0; k++) {
+    int32_t x = 0;
+    const int32_t w = human_turn_button_box(k, &x);
+    if (w == 0) continue;
+    if (pointer_in(x, BUTTON_Y, w, BUTTON_H)) at = button_list[k];
+  }
+  return at;
+}
+
+// The hover the click reads, kept while the buttons are up.
+void own_buttons_hover() {
+  if (button_list[0] == 0 || panel_visible != 1) return;
+  button_hover = own_button_at_pointer();
+}
+
 void draw_own_buttons() {
   if (button_list[0] == 0) return;
   const player& p = seat_player[SEAT_HUMAN];
@@ -250,7 +269,6 @@ void draw_own_buttons() {
     sheet_copy(SHEET_BUTTONS, 280, 0, 29, 30, 654, 597);
     return;
   }
-  button_hover = 0;
   static const int32_t src_x[5] = {0, 0, 70, 210, 170};
   static const int32_t src_y[5] = {0, 80, 80, 0, 80};
   for (int32_t k = 0; k < 4 && button_list[k] != 0; k++) {
@@ -259,7 +277,6 @@ void draw_own_buttons() {
     const int32_t w = human_turn_button_box(k, &x);
     if (w == 0) continue;
     const bool hover = pointer_in(x, BUTTON_Y, w, BUTTON_H);
-    if (hover) button_hover = b;
     sheet_copy(SHEET_BUTTONS, src_x[b], src_y[b] + (hover ? 40 : 0), w, BUTTON_H, x, BUTTON_Y);
     const int32_t hint[5] = {0, p.hint_tsumo, p.hint_riichi, p.hint_kan, p.hint_kyuushu};
     if (option.show_ai_choice == 1 && hint[b] != 0) ai_mark(b == BTN_RIICHI ? x + 42 : x + 29, 592);
@@ -277,7 +294,7 @@ bool own_time_up() {
   return option.time_limit_discard > 0 && human_decision_seconds() >= option.time_limit_discard;
 }
 
-void choice_frame(int32_t banner_sx, int32_t banner_sy, int32_t banner_w) {
+void choice_frame() {
   if (scene_delay > 0) {
     scene_delay--;
   } else if (own_time_up()) {
@@ -285,6 +302,10 @@ void choice_frame(int32_t banner_sx, int32_t banner_sy, int32_t banner_w) {
     panel_visible = 0;
     own_timeout();
   }
+  table_frame();
+}
+
+void choice_draw(int32_t banner_sx, int32_t banner_sy, int32_t banner_w) {
   draw_table();
   draw_time_limit(TIME_LIMIT_DISCARD);
   sheet_copy(SHEET_BANNERS, banner_sx, banner_sy, banner_w, 30, 119, 607);
@@ -409,15 +430,24 @@ void scene_human_turn() {
   } else if (own_time_up()) {
     own_timeout();
   }
+  table_frame();
+  if (scene_code == SCENE_HUMAN_TURN) own_buttons_hover();
+}
+
+void scene_human_turn_draw() {
   draw_table();
   draw_time_limit(TIME_LIMIT_DISCARD);
   if (scene_code == SCENE_HUMAN_TURN) draw_own_buttons();
 }
 
-void scene_human_riichi_select() { choice_frame(0, 0, 245); }
+void scene_human_riichi_select() { choice_frame(); }
 
-void scene_human_kan_select() {
-  choice_frame(0, 90, 229);
+void scene_human_riichi_select_draw() { choice_draw(0, 0, 245); }
+
+void scene_human_kan_select() { choice_frame(); }
+
+void scene_human_kan_select_draw() {
+  choice_draw(0, 90, 229);
   if (scene_code != SCENE_HUMAN_KAN_SELECT) return;
   int32_t orientation[TEHAI_SLOTS];
   if (kan_highlight_orientations(orientation) != 1) return;

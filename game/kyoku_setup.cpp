@@ -9,7 +9,6 @@
 #include "state/settings.h"
 #include "state/shell_state.h"
 #include "state/sound_requests.h"
-#include "draw/table_center.h"
 #include "core/random.h"
 #include "core/tile.h"
 #include "state/match_state.h"

@@ -10,6 +10,7 @@
 #include "core/tile.h"
 #include "state/yaku.h"
 #include "state/match_state.h"
+#include "game/table_tick.h"
 
 namespace {
 
@@ -217,6 +218,10 @@ void scene_ryuukyoku() {
       panel_visible = 1;
     }
   }
+  table_frame();
+}
+
+void scene_ryuukyoku_draw() {
   draw_table();
   if (scene_step >= 135 && panel_visible == 1) {
     draw_box(0, 150, 199, 21, 16);
@@ -248,6 +253,11 @@ void scene_tochuu_ryuukyoku() {
     }
     if (k == TOCHUU_SUUCHA_RIICHI || k == TOCHUU_SANCHAHOU || k == TOCHUU_SAN_NAGASHI) se_request[SE_OPEN] = 1;
   }
+  table_frame();
+}
+
+void scene_tochuu_ryuukyoku_draw() {
+  const int32_t k = button_hover;  // the kind of abortive draw
   draw_table();
   if (scene_step >= 20 && panel_visible == 1) {
     draw_box(0, 260, 297, 10, 6);
@@ -263,6 +273,10 @@ void scene_tochuu_ryuukyoku() {
 void scene_agari() {
   const int32_t w = seat_of(agari.winner);
   if (step_advance_delayed(AGARI_LAST_STEP)) agari_step_actions(w);
+  table_frame();
+}
+
+void scene_agari_draw() {
   draw_table();
   const int32_t shift = option.show_fu_detail == 1 ? kFuShift : 0;
   if (scene_step >= 30 && panel_visible == 1) {
@@ -302,6 +316,10 @@ void scene_chombo() {
     banner_id = reason == BANNER_CHOMBO_NO_YAKU || reason == BANNER_CHOMBO_NIHAN ? reason : BANNER_CHOMBO_FURITEN;
     banner_frames = 100;
   }
+  table_frame();
+}
+
+void scene_chombo_draw() {
   draw_table();
   if (scene_step >= 20 && panel_visible == 1) {
     draw_box(0, 150, 199, 21, 16);
@@ -312,8 +330,9 @@ void scene_chombo() {
   if (scene_step >= CHOMBO_LAST_STEP) button_or_icon(end_button(), RESULT_BUTTON_Y);
 }
 
-void scene_match_end() {
-  step_advance(MATCH_END_LAST_STEP);
+void scene_match_end() { step_advance(MATCH_END_LAST_STEP); }
+
+void scene_match_end_draw() {
   const int32_t row = option.background == 1 ? 80 : 0;
   for (int32_t y = 0; y < PF_BOARD_H; y += 72)
     for (int32_t x = 0; x < PF_BOARD_W; x += 72) sheet_copy(SHEET_BACKGROUND, 0, row, 72, 72, x, y);

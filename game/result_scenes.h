@@ -27,12 +27,18 @@ constexpr int32_t MOUSE_ICON_Y = 597;
 // winners, and whether the match ends is decided.
 void agari_scene_open_ron(int32_t seat);
 
-// One frame of each scene: advances its step and draws the board.
+// One frame of each scene: advances its step (the table scenes take the table's frame).
 void scene_ryuukyoku();         // 1700
 void scene_tochuu_ryuukyoku();  // 1710
 void scene_agari();             // 1720
 void scene_chombo();            // 1730
 void scene_match_end();         // 1800
+// Their pictures, drawn from the state the frame left.
+void scene_ryuukyoku_draw();
+void scene_tochuu_ryuukyoku_draw();
+void scene_agari_draw();
+void scene_chombo_draw();
+void scene_match_end_draw();
 
 // The noten payment of every seat for the number of tenpai seats (set, not added).
 void noten_payments_set();

@@ -5,7 +5,7 @@
 #include "ai/reading/yomi.h"
 #include "state/settings.h"
 #include "state/sound_requests.h"
-#include "draw/table.h"
+#include "game/table_tick.h"
 #include "core/tile.h"
 #include "state/match_state.h"
 #include "game/human.h"
@@ -57,7 +57,7 @@ void scene_yama_build() {
     std::memcpy(yama, yama_src, sizeof yama);
     scene_code = SCENE_DEAL;
     scene_step = 0;
-    draw_table();
+    table_frame();
     return;
   }
   if (scene_step >= 5) {
@@ -73,13 +73,13 @@ void scene_yama_build() {
     scene_code = SCENE_DEAL;
     scene_step = 0;
   }
-  draw_table();
+  table_frame();
 }
 
 void scene_deal() {
   if (scene_delay > 0) {
     scene_delay--;
-    draw_table();
+    table_frame();
     return;
   }
   scene_step++;
@@ -99,13 +99,13 @@ void scene_deal() {
     scene_code = SCENE_DRAW;
     scene_step = 0;
   }
-  draw_table();
+  table_frame();
 }
 
 void scene_draw() {
   if (scene_delay > 0) {
     scene_delay--;
-    draw_table();
+    table_frame();
     return;
   }
   scene_step++;
@@ -129,7 +129,7 @@ void scene_draw() {
     scene_step = 0;
     h.discard_slot = 13;
   }
-  draw_table();
+  table_frame();
 }
 
 void scene_deal_reset() { yama_build_progress = 0; }

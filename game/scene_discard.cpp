@@ -606,7 +606,7 @@ void discard_next_seat(int32_t s) {
 void scene_discard() {
   if (scene_delay > 0) {
     scene_delay--;
-    draw_table();
+    table_frame();
     return;
   }
   const int32_t s = current_seat;
@@ -647,5 +647,5 @@ void scene_discard() {
     discard_next_seat(s);
     if (scene_code == SCENE_AGARI) return;  // a nagashi mangan was settled
   }
-  draw_table();
+  table_frame();
 }

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "draw/draw.h"
 #include "draw/table.h"
+#include "game/table_tick.h"
 #include "core/agari.h"
 #include "core/rule_checks.h"
 #include "core/score.h"
@@ -263,6 +264,10 @@ void scene_kan() {
       default: break;
     }
   }
+  table_frame();
+}
+
+void scene_kan_draw() {
   draw_table();
   kan_highlight_draw();
 }

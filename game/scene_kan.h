@@ -22,6 +22,8 @@ enum : int32_t {
 // the discard scene has already made the meld and set kan_hai, kan_aka to the called tile and
 // kan_is_ankan, kan_is_kakan to 0.
 void scene_kan();
+// Its picture: the table, and the human's hand row as kan_highlight_orientations has it.
+void scene_kan_draw();
 
 // The kan scene's redrawn hand row: while the current seat is the human and its selected slot
 // holds one of kan_candidates, `orientation` gets 10 (the darker large rendering) or 0 for

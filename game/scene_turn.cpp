@@ -320,7 +320,7 @@ int32_t turn_kyuushu_decide(int32_t seat) {
 void scene_turn() {
   if (scene_delay > 0) {
     scene_delay--;
-    draw_table();
+    table_frame();
     return;
   }
   const int32_t seat = current_seat;
@@ -352,7 +352,7 @@ void scene_turn() {
       scene_code = SCENE_KAN;
       scene_step = 0;
     }
-    if (!checker_running()) draw_table();
+    if (!checker_running()) table_frame();
     return;
   }
 
@@ -385,7 +385,7 @@ void scene_turn() {
     human_actions_calc(1, 0);
     yomi_count_visible();
     yomi_update();
-    draw_table();
+    table_frame();
     return;
   }
   if (p.hint_kyuushu == 1) {
@@ -395,7 +395,7 @@ void scene_turn() {
     button_hover = TOCHUU_KYUUSHU;
     p.tehai_shown = 1;
     se_request[SE_OPEN] = 1;
-    draw_table();
+    table_frame();
     return;
   }
   if (ai_kan_decide(seat, 0) == 1) {
@@ -406,5 +406,5 @@ void scene_turn() {
     scene_code = SCENE_KAN;
     scene_step = 0;
   }
-  draw_table();
+  table_frame();
 }

@@ -8,7 +8,8 @@ constexpr int32_t CHECKER_WALL_TILES = 136;
 constexpr int32_t CHECKER_SEAT = 1;    // the trial seat, the dealer
 constexpr int32_t CHECKER_MAX_TURNS = 18;
 
-// The handler of SCENE_AGARI_CHECKER: at most one trial while a run is going, then the screen.
+// The handler of SCENE_AGARI_CHECKER: at most one trial while a run is going, and a number of
+// turns out of range set back to the most. Its picture is agari_checker_draw.
 void scene_agari_checker();
 
 // ---- The trial engine ----
@@ -43,5 +44,5 @@ checker_figures agari_checker_figures();
 
 // ---- The screen ----
 
-// Draws the whole screen for the current state (the second half of the handler).
+// Draws the whole screen for the current state.
 void agari_checker_draw();

@@ -57,6 +57,12 @@ int32_t trial_button_mark_x(int32_t i) {
 // The decimal point glyph of the digit sheet.
 void decimal_point(int32_t x, int32_t y) { sheet_copy(SHEET_DIGITS, 110, 0, 4, 15, x, y); }
 
+// The turns a trial plays; a value out of range stands for the most.
+int32_t shown_turns() {
+  const int32_t t = agari_checker.turns;
+  return t <= 0 || t > CHECKER_MAX_TURNS ? CHECKER_MAX_TURNS : t;
+}
+
 int32_t naki_count_shown() {
   const int32_t n = agari_checker.naki_count;
   return n < 0 ? 0 : n > 4 ? 4 : n;
@@ -149,10 +155,9 @@ void agari_checker_draw() {
     for (int32_t col = 0; col < 10; col++) sheet_copy(SHEET_WHITE, 0, 0, 72, 72, 72 * col, 72 * row);
   text(50, 30, "和了チェッカー");
   for (int32_t i = 0; i < 4; i++) text(70, 100 + 30 * i, kDescription[i]);
-  if (agari_checker.turns <= 0 || agari_checker.turns > CHECKER_MAX_TURNS) agari_checker.turns = CHECKER_MAX_TURNS;
   char line[160];
   std::snprintf(line, sizeof line, "・手牌13枚を作成し、%d巡以内に和了できる回数を調べます　[ 上下キーで変更 ]",
-                static_cast<int>(agari_checker.turns));
+                static_cast<int>(shown_turns()));
   text(70, 70, line);
   text(50, 235, "―――――――――――――――――――――――――――――――――――――");
 
@@ -173,5 +178,5 @@ void agari_checker_draw() {
 
 void scene_agari_checker() {
   if (agari_checker.state == CHECKER_RUNNING) agari_checker_step();
-  agari_checker_draw();
+  if (agari_checker.turns <= 0 || agari_checker.turns > CHECKER_MAX_TURNS) agari_checker.turns = CHECKER_MAX_TURNS;
 }

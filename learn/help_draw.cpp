@@ -20,11 +20,9 @@ void help_lines(int32_t x, int32_t y, int32_t step, std::initializer_list<const 
 
 void help_figure(int32_t x, int32_t y, std::initializer_list<int32_t> hand, int32_t drawn,
                  std::initializer_list<help_meld> melds, int32_t red_slot) {
-  tehai& h = seat_tehai[SEAT_HUMAN];
-  naki& nk = seat_naki[SEAT_HUMAN];
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++) h.hai[i] = h.aka[i] = 0;
-  // The meld types stay: only a slot in use is drawn, and it gets its type below.
-  for (int32_t k = 0; k < 4; k++) nk.hai[k] = nk.aka[k] = nk.called_pos[k] = 0;
+  // The figure's own records: drawing a page leaves every seat's as it was.
+  tehai h{};
+  naki nk{};
 
   int32_t slot = 0;
   for (int32_t t : hand)
@@ -39,5 +37,5 @@ void help_figure(int32_t x, int32_t y, std::initializer_list<int32_t> hand, int3
     nk.called_pos[k] = m.called_pos;
     k++;
   }
-  draw_example_tehai(x, y);
+  draw_example_tehai(x, y, h, nk);
 }

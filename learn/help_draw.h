@@ -1,6 +1,5 @@
 // What the learning screens draw with: the white paper, texts at their top-left point, and
-// example hands built in seat 0's hand and meld records (free outside a match) and drawn
-// with draw_example_tehai.
+// example hands built in records of their own and drawn with draw_example_tehai.
 #pragma once
 #include <cstdint>
 #include <initializer_list>

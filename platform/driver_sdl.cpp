@@ -200,12 +200,20 @@ class sdl_driver final : public pf_driver_impl {
       texture_h = s->h;
     }
     SDL_UpdateTexture(texture, nullptr, s->px, s->w * static_cast<int>(sizeof(uint32_t)));
+    repaint();
+  }
+
+  // Shows the picture last presented, fitted to the window as it is now. The game presents
+  // only when its picture changes, so the window system's own needs (the window uncovered,
+  // resized or switched to full screen) are met here from the picture kept.
+  void repaint() {
+    if (!renderer || !texture) return;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     pf_viewport v = viewport(ow, oh);
     SDL_Rect dst = {static_cast<int>(std::lround(v.vx)), static_cast<int>(std::lround(v.vy)),
-                    static_cast<int>(std::lround(s->w * v.scale)),
-                    static_cast<int>(std::lround(s->h * v.scale))};
+                    static_cast<int>(std::lround(texture_w * v.scale)),
+                    static_cast<int>(std::lround(texture_h * v.scale))};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, &dst);
@@ -274,6 +282,7 @@ class sdl_driver final : public pf_driver_impl {
         push(ev);
         break;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) repaint();
         if (e.window.event == SDL_WINDOWEVENT_MOVED && !full) {
           bool by_user = clock_ms() >= moves_ignored_until &&
                          (e.window.data1 != known_x || e.window.data2 != known_y);

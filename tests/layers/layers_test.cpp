@@ -86,6 +86,20 @@ TEST(Layers, EveryIncludeOfTheLibrariesPointsDown) {
   for (const violation& v : found) ADD_FAILURE() << v.file << " includes " << v.include;
 }
 
+// The drawing only reads: draw/ and the statistics pages never see the sound requests (the
+// call-out voices are requested by the frame's tick). Their writes to the state are held by
+// the frame's checking mode (SelfPlayPixels, FrameRest).
+TEST(Layers, TheDrawingFoldersRequestNoSound) {
+  for (const char* dir : {"draw", "records/pages"}) {
+    for (const auto& entry : fs::directory_iterator(fs::path(MJ_SOURCE_DIR) / dir)) {
+      std::ifstream in(entry.path());
+      std::string line;
+      while (std::getline(in, line))
+        EXPECT_NE("state/sound_requests.h", quoted_include(line)) << entry.path().filename().string();
+    }
+  }
+}
+
 // The scan itself: a fixture tree with one include down, one up and one into tools.
 TEST(Layers, TheScanFindsIncludesThatPointUp) {
   const fs::path root = fs::temp_directory_path() / ("mj_layers_probe_" + std::to_string(::getpid()));

@@ -156,8 +156,10 @@ TEST_F(CheckerScreen, TheTurnsLineFollowsTheTurnsAndMendsABadValue) {
   for (const auto& c : cases) {
     agari_checker.turns = c.turns;
     agari_checker_draw();
-    EXPECT_EQ(c.shown, agari_checker.turns);
+    EXPECT_EQ(c.turns, agari_checker.turns) << "the drawing leaves the value as it is";
     EXPECT_TRUE(shows_text(70, 70, c.line)) << c.turns;
+    scene_agari_checker();
+    EXPECT_EQ(c.shown, agari_checker.turns) << "the frame's tick mends it";
   }
 }
 

@@ -5,6 +5,13 @@
 
 namespace {
 
+// One frame of the scene: its step, then its picture.
+void data_build_frame() {
+  scene_data_build();
+  data_build_draw();
+}
+
+
 using menus_test::read_file;
 using menus_test::Screens;
 
@@ -69,7 +76,7 @@ TEST_F(DataBuild, FirstStartBuildsShowsProgressWritesTheTableAndOpensTheMenu) {
   bool file_before_write = false;
   while (scene_code == SCENE_DATA_BUILD && frames < kFrameCap) {
     const int32_t step_before = scene_step;
-    scene_data_build();
+    data_build_frame();
     frames++;
     if (step_before < 3) file_before_write |= std::filesystem::exists(data_path("hai.dat"));
 
@@ -123,19 +130,19 @@ TEST_F(DataBuild, FirstStartBuildsShowsProgressWritesTheTableAndOpensTheMenu) {
 TEST_F(DataBuild, LastFramesWriteTheFileThenOpenTheMenu) {
   builder_at(SUIT_PATTERN_ENTRIES - 50);
   scene_step = 2;
-  scene_data_build();  // the last 50 values
+  data_build_frame();  // the last 50 values
   EXPECT_EQ(SUIT_PATTERN_ENTRIES, suit_pattern_done);
   EXPECT_EQ(3, scene_step);
   EXPECT_EQ(10, marks_shown());
   EXPECT_TRUE(board_shows(312, 420, "405350/405350"));
   EXPECT_FALSE(std::filesystem::exists(data_path("hai.dat")));
 
-  scene_data_build();  // writes
+  data_build_frame();  // writes
   EXPECT_EQ(4, scene_step);
   EXPECT_EQ(SCENE_DATA_BUILD, scene_code);
   EXPECT_TRUE(read_file(data_path("hai.dat")) == read_file(MJ_RUNTIME_DIR "/data/hai.dat"));
 
-  scene_data_build();
+  data_build_frame();
   EXPECT_EQ(SCENE_MENU, scene_code);
   EXPECT_EQ(4, scene_step);
   expect_fixed_texts();
@@ -152,7 +159,7 @@ TEST_F(DataBuild, MarksFillInProportionToTheValuesDone) {
   for (const Case& c : cases) {
     builder_at(c.done_after_frame - 50);
     scene_step = 2;
-    scene_data_build();
+    data_build_frame();
     EXPECT_EQ(c.done_after_frame, suit_pattern_done);
     EXPECT_EQ(c.marks, marks_shown()) << c.done_after_frame;
     EXPECT_EQ(c.marks, data_build_marks());
@@ -167,15 +174,15 @@ TEST_F(DataBuild, UnwritableFolderStillOpensTheMenu) {
   data_dir_set((blocker / "data").c_str());
   builder_at(SUIT_PATTERN_ENTRIES);
   scene_step = 3;
-  scene_data_build();
+  data_build_frame();
   EXPECT_EQ(4, scene_step);
-  scene_data_build();
+  data_build_frame();
   EXPECT_EQ(SCENE_MENU, scene_code);
   EXPECT_EQ(SUIT_PATTERN_ENTRIES, suit_pattern_done) << "the table stays in memory for this run";
 }
 
 TEST_F(DataBuild, FirstFrameShowsAnEmptyCounterAndNoMarks) {
-  scene_data_build();
+  data_build_frame();
   EXPECT_EQ(SCENE_DATA_BUILD, scene_code);
   EXPECT_EQ(1, scene_step);
   EXPECT_TRUE(board_shows(312, 420, "     0/405350"));
@@ -185,7 +192,7 @@ TEST_F(DataBuild, FirstFrameShowsAnEmptyCounterAndNoMarks) {
 TEST_F(DataBuild, Screenshot) {
   builder_at(243200 - 50);
   scene_step = 2;
-  scene_data_build();
+  data_build_frame();
   EXPECT_TRUE(pf_save_png(board_surface, (screenshot_dir() / "data_build.png").c_str()));
 }
 

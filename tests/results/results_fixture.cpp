@@ -18,6 +18,8 @@
 #include "game/kyoku_setup.h"
 #include "state/match_state.h"
 #include "game/result_scenes.h"
+#include "game/table_tick.h"
+#include "app/frame.h"
 #include "platform/platform.h"
 #include "records/seiseki.h"
 #include "tests/core/table_fixture.h"
@@ -132,13 +134,20 @@ void ron_claim(int32_t seat, const char* hand) {
 
 void frame() {
   switch (scene_code) {
-    case SCENE_RYUUKYOKU: scene_ryuukyoku(); break;
-    case SCENE_TOCHUU_RYUUKYOKU: scene_tochuu_ryuukyoku(); break;
-    case SCENE_AGARI: scene_agari(); break;
-    case SCENE_CHOMBO: scene_chombo(); break;
-    case SCENE_MATCH_END: scene_match_end(); break;
-    default: FAIL() << "not a result scene: " << scene_code;
+    case SCENE_RYUUKYOKU:
+    case SCENE_TOCHUU_RYUUKYOKU:
+    case SCENE_AGARI:
+    case SCENE_CHOMBO:
+    case SCENE_MATCH_END:
+      break;
+    default:
+      FAIL() << "not a result scene: " << scene_code;
   }
+  // The scene's part of a frame: its tick, its picture, the end of the table's frame.
+  const scene_parts parts = scene_parts_of(scene_code);
+  parts.tick();
+  if (!parts.table || table_frame_taken()) parts.draw();
+  table_frame_finish();
 }
 
 int32_t last_step(int32_t scene) {

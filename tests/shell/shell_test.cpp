@@ -199,27 +199,31 @@ TEST(SoundFile, ImageIsTheWholeFileAndAZeroByte) {
 
 class Frame : public ShellTest {
  protected:
-  static void draws_and_requests() {
-    shell_trace("handler");
-    pf_fill_rect(board_surface, 0, 0, PF_BOARD_W, PF_BOARD_H, 0x204060);
+  static void requests() {
+    shell_trace("tick");
     se_request[SE_CUT] = 1;
     voice_request[2] = CALLOUT_RON;
   }
+  static void fills() {
+    shell_trace("picture");
+    pf_fill_rect(board_surface, 0, 0, PF_BOARD_W, PF_BOARD_H, 0x204060);
+  }
   static void leaves_the_match() {
-    shell_trace("handler");
+    shell_trace("tick");
     scene_code = SCENE_MENU;
   }
+  static constexpr scene_parts kRequestsAndFills = {requests, fills, false};
 };
 
 TEST_F(Frame, RunsHandlerWaitsRateTheStartsEffectsThenVoices) {
   open();
   option.show_fps = 1;
   scene_code = SCENE_TURN;
-  frame_test_scene(SCENE_TURN, draws_and_requests);
+  frame_test_scene(SCENE_TURN, kRequestsAndFills);
   set_human_hand("123m456p789s1122z");
   machi_count = 0;
   frame();
-  EXPECT_EQ((Steps{"scene", "handler", "machi_calc", "fps", "present", "effects", "voices"}), trace());
+  EXPECT_EQ((Steps{"scene", "tick", "draw", "picture", "machi_calc", "fps", "present", "effects", "voices"}), trace());
   EXPECT_EQ((std::vector<int32_t>{31, 32}), machi());
   EXPECT_EQ(1, pf_headless_present_count());
   EXPECT_EQ(board_surface, pf_headless_presented());
@@ -233,17 +237,18 @@ TEST_F(Frame, RunsHandlerWaitsRateTheStartsEffectsThenVoices) {
 TEST_F(Frame, WaitsFollowTheSceneTheHandlerLeft) {
   open();
   scene_code = SCENE_TURN;
-  frame_test_scene(SCENE_TURN, leaves_the_match);
+  frame_test_scene(SCENE_TURN, {leaves_the_match, nullptr, false});
   frame();
-  EXPECT_EQ((Steps{"scene", "handler", "present", "effects", "voices"}), trace());
+  EXPECT_EQ((Steps{"scene", "tick", "present", "effects", "voices"}), trace()) << "the first frame shows the board";
 
-  // A match code without a handler still recomputes the waits, and draws nothing.
+  // A match code without a handler still recomputes the waits, and draws nothing: the board,
+  // not changed by the frame, is not presented again.
   trace().clear();
-  frame_test_scene(-1, nullptr);
+  frame_test_scene(-1, {});
   pf_fill_rect(board_surface, 0, 0, PF_BOARD_W, PF_BOARD_H, 0x123456);
   scene_code = 1500;
   frame();
-  EXPECT_EQ((Steps{"machi_calc", "present", "effects", "voices"}), trace());
+  EXPECT_EQ((Steps{"machi_calc", "effects", "voices"}), trace());
   EXPECT_EQ(0x123456u, pf_pixel(board_surface, 0, 0)) << "the previous board stays";
   EXPECT_EQ(0x123456u, pf_pixel(board_surface, 719, 719));
 }
@@ -297,7 +302,7 @@ TEST_F(Frame, RateIsDrawnTopRightAndCountsOnlyFramesThatShowIt) {
 TEST_F(Frame, FullScreenShowsTheBoardOnBlackAtX280) {
   open();
   scene_code = SCENE_TURN;
-  frame_test_scene(SCENE_TURN, draws_and_requests);
+  frame_test_scene(SCENE_TURN, kRequestsAndFills);
   key(PF_KEY_ENTER, true);
   ASSERT_EQ(1, fullscreen_active);
   frame();
@@ -468,7 +473,7 @@ TEST_F(Shutdown, TheLoopEndsWithExitCodeZero) {
   pf_headless_close(50);
   EXPECT_EQ(0, shell_program());
   EXPECT_TRUE(shell_finished());
-  EXPECT_EQ(4, pf_headless_present_count()) << "frames at 10, 20, 30 and 40 ms";
+  EXPECT_EQ(1, pf_headless_present_count()) << "frames at 10, 20, 30 and 40 ms: the menu at rest is shown once";
   EXPECT_EQ(1, window_file().at(3));
 }
 

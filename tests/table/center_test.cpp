@@ -90,8 +90,10 @@ TEST_F(Center, ADiscardSlidesInUnlessTheHumanDecidesOnItOrItIsWonOn) {
   put_discard(3, 6, {.slide = 3});
   draw_kawa(0);
   EXPECT_TRUE(tile_on_board(HAI_DIR_BOTTOM, HAI_FACE_MEDIUM, 266 + 16, 455 + 8, 5));
-  EXPECT_EQ(7, seat_kawa[0].slide[0]) << "every draw_kawa lowers every seat's counters";
-  EXPECT_EQ(2, seat_kawa[3].slide[0]);
+  EXPECT_EQ(8, seat_kawa[0].slide[0]) << "drawing leaves the counters as they are";
+  table_frame_with(draw_table);
+  EXPECT_EQ(4, seat_kawa[0].slide[0]) << "a frame of the table lowers every seat's counters by four";
+  EXPECT_EQ(0, seat_kawa[3].slide[0]);
 
   struct Case {
     int32_t scene, ron_seat;
@@ -104,7 +106,7 @@ TEST_F(Center, ADiscardSlidesInUnlessTheHumanDecidesOnItOrItIsWonOn) {
     put_discard(1, 5, {.slide = 8});
     scene_code = c.scene;
     if (c.ron_seat >= 0) seat_player[c.ron_seat].claim = CLAIM_RON;
-    for (int32_t s = 0; s < SEATS; s++) draw_kawa(s);
+    table_frame_with(draw_table);
     EXPECT_EQ(c.held ? 8 : 4, seat_kawa[1].slide[0]) << c.scene << " " << c.ron_seat;
   }
 }
@@ -307,7 +309,7 @@ TEST_F(Center, ScoresAndTheDifferenceViewUnderTheMouse) {
   seat_player[3].ten = 0;
   mouse_x = 450;
   mouse_y = 437;
-  draw_center_panel();
+  table_frame_with(draw_center_panel);
   EXPECT_EQ(29, score_hover_frames);
   // Seat 0 always its own score, the tie digit shown as 0.
   const int32_t own[6] = {-1, 2, 5, 0, 0, 0};
@@ -328,11 +330,11 @@ TEST_F(Center, ScoresAndTheDifferenceViewUnderTheMouse) {
 
   // Away from the panel the view stays for the frames left, then the scores come back.
   mouse_x = 451;
-  for (int32_t f = 0; f < 28; f++) draw_center_panel();
+  for (int32_t f = 0; f < 28; f++) table_frame_with(draw_center_panel);
   EXPECT_EQ(1, score_hover_frames);
   EXPECT_TRUE(score_glyph_at(1, 2, true, 10));
   pf_fill_rect(board_surface, 0, 0, PF_BOARD_W, PF_BOARD_H, kMarker);
-  draw_center_panel();
+  table_frame_with(draw_center_panel);
   EXPECT_EQ(0, score_hover_frames);
   const int32_t plain1[6] = {0, 1, 8, 0, 0, 0};
   for (int32_t i = 1; i < 6; i++) EXPECT_TRUE(score_glyph_at(1, i, false, plain1[i])) << i;
@@ -344,7 +346,7 @@ TEST_F(Center, ScoresAndTheDifferenceViewUnderTheMouse) {
 
 TEST_F(Center, ANegativeScoreShowsItsMinusBeforeTheFirstDigit) {
   seat_player[0].ten = -1502;
-  draw_center_panel();
+  table_frame_with(draw_center_panel);
   EXPECT_TRUE(score_glyph_at(0, 2, true, 10));
   const int32_t d[6] = {0, 0, 1, 5, 0, 0};
   for (int32_t i = 2; i < 6; i++) EXPECT_TRUE(score_glyph_at(0, i, false, d[i])) << i;
@@ -354,7 +356,7 @@ TEST_F(Center, NoDifferenceViewWhileScoresAreHidden) {
   option.panel_show_ten = 0;
   mouse_x = 300;
   mouse_y = 300;
-  draw_center_panel();
+  table_frame_with(draw_center_panel);
   EXPECT_EQ(0, score_hover_frames);
 }
 
@@ -421,7 +423,7 @@ TEST_F(Center, CallOutsCountDownAndRequestTheirVoiceOnce) {
     int32_t voiced = 0;
     for (int32_t frame = 1; frame <= CALLOUT_FRAMES; frame++) {
       EXPECT_EQ(c.callout, seat_player[2].callout) << "still shown in frame " << frame;
-      draw_center_panel();
+      table_frame_with(draw_center_panel);
       if (voice_request[2] != 0) {
         EXPECT_EQ(0, voiced) << "requested once";
         EXPECT_EQ(c.callout, voice_request[2]);
@@ -438,7 +440,7 @@ TEST_F(Center, CallOutsCountDownAndRequestTheirVoiceOnce) {
 TEST_F(Center, APendingVoiceBlocksTheOtherSeatsCallOut) {
   seat_player[1].callout = seat_player[3].callout = CALLOUT_PON;
   seat_player[1].callout_frames = seat_player[3].callout_frames = 20;
-  draw_center_panel();
+  table_frame_with(draw_center_panel);
   EXPECT_EQ(CALLOUT_PON, voice_request[1]);
   EXPECT_EQ(0, voice_request[3]);
   EXPECT_EQ(19, seat_player[3].callout_frames);

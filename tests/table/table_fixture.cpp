@@ -8,6 +8,7 @@
 #include "state/shell_state.h"
 #include "state/sound_requests.h"
 #include "draw/table_center.h"
+#include "game/table_tick.h"
 #include "core/tile.h"
 #include "tests/support/headless_board.h"
 #include "state/match_state.h"
@@ -50,8 +51,14 @@ void TableTest::SetUp() {
   ai_policy_reset();
   ai_plan_reset();
   agari_checker_reset();
-  table_center_reset();
+  table_tick_reset();
   pf_fill_rect(board_surface, 0, 0, PF_BOARD_W, PF_BOARD_H, kMarker);
+}
+
+void table_frame_with(void (*draw)()) {
+  table_frame();
+  draw();
+  table_frame_finish();
 }
 
 void put_hand(int32_t seat, const char* text, const char* drawn) {

@@ -36,6 +36,9 @@ void put_wall(int32_t break_stack, int32_t draws);
 // Scores, names, winds, dice and the first dealer of an ordinary hand.
 void put_round();
 
+// One frame of a table scene around `draw`: the table's tick before it, its finish after.
+void table_frame_with(void (*draw)());
+
 // ---- Pixels ------------------------------------------------------------------------------------
 
 // The w x h block at (dx, dy) of the board equals the block at (sx, sy) of the sheet.

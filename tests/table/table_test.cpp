@@ -305,18 +305,17 @@ TEST_F(Table, MeldsLieApartByTheSeatsStep) {
 
 TEST_F(Table, ANewMeldSlidesInFourUnitsPerFrame) {
   put_meld(0, 0, NAKI_PON, 31, 1);
-  seat_naki[0].slide[0] = 17;
+  seat_naki[0].slide[0] = 16;
   seat_naki[2].slide[1] = 2;
   draw_tehai(0);
-  EXPECT_TRUE(tile_on_board(HAI_DIR_BOTTOM, HAI_FACE_MEDIUM, 720 - 103 - 34, 667, 31, 0, 0, 0, 31));
-  EXPECT_EQ(16, seat_naki[0].slide[0]) << "every draw_tehai lowers every seat's counters";
-  EXPECT_EQ(1, seat_naki[2].slide[1]);
-  draw_table();
-  EXPECT_EQ(12, seat_naki[0].slide[0]);
+  EXPECT_TRUE(tile_on_board(HAI_DIR_BOTTOM, HAI_FACE_MEDIUM, 720 - 103 - 32, 667, 31, 0, 0, 0, 31));
+  EXPECT_EQ(16, seat_naki[0].slide[0]) << "drawing leaves the counters as they are";
+  table_frame_with(draw_table);
+  EXPECT_EQ(12, seat_naki[0].slide[0]) << "a frame of the table lowers every seat's counters by four";
   EXPECT_EQ(0, seat_naki[2].slide[1]);
   // Drawn last in the frame, seat 0 already sees the counter three units lower.
   EXPECT_TRUE(tile_on_board(HAI_DIR_BOTTOM, HAI_FACE_MEDIUM, 720 - 103 - 26, 667, 31, 0, 0, 0, 31));
-  for (int32_t f = 0; f < 3; f++) draw_table();
+  for (int32_t f = 0; f < 3; f++) table_frame_with(draw_table);
   EXPECT_EQ(0, seat_naki[0].slide[0]);
 }
 
@@ -378,10 +377,10 @@ TEST_F(Table, ATileUpOnlyBecauseTheHandIsDownDropsOnTheWinScreen) {
 TEST_F(Table, AHandIsSortedWhenItsDelayRunsOut) {
   put_hand(2, "9m1m5p3m");
   seat_kawa[2].sort_delay = 2;
-  draw_table();
+  table_frame_with(draw_table);
   EXPECT_EQ(9, seat_tehai[2].hai[0]);
   EXPECT_EQ(1, seat_kawa[2].sort_delay);
-  draw_table();
+  table_frame_with(draw_table);
   EXPECT_EQ(0, seat_kawa[2].sort_delay);
   EXPECT_EQ(1, seat_tehai[2].hai[0]);
   EXPECT_EQ(3, seat_tehai[2].hai[1]);
@@ -390,7 +389,7 @@ TEST_F(Table, AHandIsSortedWhenItsDelayRunsOut) {
 TEST_F(Table, ShadowsLieUnderEveryTileAndFollowTheSlideBeforeItFalls) {
   put_hand(2, "1m");
   put_discard(3, 1, {.slide = 8});
-  draw_table();
+  table_frame_with(draw_table);
   const pf_surface* bg = sheet(SHEET_BACKGROUND);
   const uint32_t shadow = pf_pixel(bg, 80, 0);
   // The top seat's standing tile at (559, 0): its 8 x 16 strip at (591, 36).
@@ -406,14 +405,14 @@ TEST_F(Table, BannerAboveTheButtonsAndItsCountdown) {
   banner_id = BANNER_CHOMBO_FORGIVEN;
   banner_frames = 2;
   button_list[0] = 1;
-  draw_banner();
+  table_frame_with(draw_banner);
   EXPECT_TRUE(board_matches(119, 557, SHEET_BANNERS, 0, 480, 470, 30));
   EXPECT_EQ(30, marker_pixels(589, 557, 1, 30)) << "470 px wide";
   EXPECT_EQ(BANNER_CHOMBO_FORGIVEN, banner_id);
   SetUp();
   banner_id = BANNER_NO_YAKU;
   banner_frames = 1;
-  draw_banner();
+  table_frame_with(draw_banner);
   EXPECT_TRUE(board_matches(119, 607, SHEET_BANNERS, 0, 120, 217, 30));
   EXPECT_EQ(30, marker_pixels(336, 607, 1, 30)) << "217 px wide";
   EXPECT_EQ(BANNER_NONE, banner_id);
@@ -421,28 +420,28 @@ TEST_F(Table, BannerAboveTheButtonsAndItsCountdown) {
   // A banner given no frames shows once and goes.
   banner_id = BANNER_FURITEN;
   banner_frames = 0;
-  draw_banner();
+  table_frame_with(draw_banner);
   EXPECT_EQ(BANNER_NONE, banner_id);
   SetUp();
-  draw_banner();
+  table_frame_with(draw_banner);
   EXPECT_EQ(PF_BOARD_W * PF_BOARD_H, marker_pixels(0, 0, PF_BOARD_W, PF_BOARD_H));
 }
 
 TEST_F(Table, KeyNoticeWidthByParityAndItsCountdown) {
   key_notice = 7;
   key_notice_frames = 2;
-  draw_key_notice();
+  table_frame_with(draw_key_notice);
   EXPECT_TRUE(board_matches(10, 680, SHEET_BANNERS, 320, 210, 135, 30));
   EXPECT_EQ(30, marker_pixels(145, 680, 1, 30));
   EXPECT_EQ(1, key_notice_frames);
   SetUp();
   key_notice = 6;
   key_notice_frames = 1;
-  draw_key_notice();
+  table_frame_with(draw_key_notice);
   EXPECT_TRUE(board_matches(10, 680, SHEET_BANNERS, 320, 180, 150, 30));
   EXPECT_EQ(0, key_notice_frames);
   SetUp();
-  draw_key_notice();
+  table_frame_with(draw_key_notice);
   EXPECT_EQ(30 * 150, marker_pixels(10, 680, 150, 30)) << "gone once its frames ran out";
 }
 

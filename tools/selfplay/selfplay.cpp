@@ -73,7 +73,7 @@ struct chooser {
   }
 
   // Points at (x, y); the click follows on a later frame once the frame has seen the pointer,
-  // as the hover of the buttons is kept by the drawing.
+  // as the hover of the buttons is kept by the frame's tick.
   bool aim(int32_t x, int32_t y, selfplay_stats* st) {
     if (mouse_x != x || mouse_y != y || tx != x || ty != y) {
       tx = x;
@@ -787,6 +787,8 @@ bool selfplay_match(uint32_t seed, selfplay_stats* st, std::string* error, const
     rule.kuikae = seed % 4 == 0 ? 1 : 0;
   }
   pf_headless_set_pixels(opt.pixels);
+  // Without pixels no frame draws at all: the game's state advances in the tick alone.
+  frame_set_drawing(opt.pixels);
   mj_srand(seed);
   // The wall generator's states 0-65535 form one cycle and 65536 is its fixed point, which would
   // draw the same tile forever: the one seed in 65536 that would start there takes 0 instead,
