@@ -10,6 +10,7 @@
 #include "core/score.h"
 #include "core/suit_pattern.h"
 #include "draw/table_status.h"
+#include "records/data_file.h"
 #include "records/pages/seiseki_pages.h"
 #include "records/seiseki.h"
 #include "state/checker_state.h"
@@ -27,16 +28,19 @@ struct picture_state_copy {
 
 namespace {
 
-// What the pictures read besides the records: the seconds each time limit shows now.
+// What the pictures read besides the records: the seconds each time limit shows now, and
+// whether the statistics wait for a save that failed (the match page says so).
 struct derived_values {
   int32_t discard_seconds;
   int32_t naki_seconds;
+  int32_t seiseki_unsaved;
 };
 derived_values derived;
 
 void derive() {
   derived.discard_seconds = time_limit_seconds_left(option.time_limit_discard);
   derived.naki_seconds = time_limit_seconds_left(option.time_limit_naki);
+  derived.seiseki_unsaved = data_file_unsaved(DATA_FILE_SEISEKI);
 }
 
 struct region {

@@ -133,13 +133,14 @@ TEST_F(Startup, WithoutAWholePatternTableTheFirstSceneBuildsIt) {
 
 TEST_F(Startup, SeedsTheRandomGeneratorFromTheTime) {
   mj_srand(1);  // what a test would have left
+  const auto before = static_cast<uint32_t>(std::time(nullptr));
   open();
+  const auto after = static_cast<uint32_t>(std::time(nullptr));
   std::vector<int32_t> drawn;
   for (int i = 0; i < 4; i++) drawn.push_back(mj_rand());
-  // Seeded in this second, or in the one before when the clock turned since.
+  // Seeded with the time of some second the start-up took, however slow the machine.
   bool matched = false;
-  const auto now = static_cast<uint32_t>(std::time(nullptr));
-  for (uint32_t seed : {now, now - 1}) {
+  for (uint32_t seed = before; seed <= after; seed++) {
     mj_srand(seed);
     std::vector<int32_t> expected;
     for (int i = 0; i < 4; i++) expected.push_back(mj_rand());
