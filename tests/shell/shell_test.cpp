@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -154,10 +155,15 @@ TEST_F(Startup, AMissingSoundFileEndsTheProgramWithTheMessageBoxAndNoWindow) {
   option_record shown = OPTION_DEFAULTS;
   shown.show_fps = 1;
   write_data("option.dat", &shown, sizeof shown);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(-1, shell_program());
+  const std::string said = testing::internal::GetCapturedStderr();
   ASSERT_EQ(1u, pf_headless_messages().size());
   EXPECT_EQ("エラーにより強制終了します", pf_headless_messages()[0].caption);
   EXPECT_EQ("wavファイルが正しく読み込めませんでした", pf_headless_messages()[0].text);
+  // Also on the terminal: which file, and the message itself.
+  EXPECT_NE(std::string::npos, said.find("wave/dora.wav")) << said;
+  EXPECT_NE(std::string::npos, said.find("エラーにより強制終了します: wavファイルが正しく読み込めませんでした\n")) << said;
   EXPECT_FALSE(pf_headless_window_shown());
   EXPECT_EQ(0, pf_headless_present_count());
   EXPECT_EQ(0, option.show_fps);
