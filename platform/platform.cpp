@@ -102,6 +102,10 @@ void pf_window_show() {
   if (driver) driver->window_show();
 }
 
+void pf_window_hide() {
+  if (driver) driver->window_hide();
+}
+
 bool pf_window_position(int32_t* x, int32_t* y) {
   return driver && driver->window_position(x, y);
 }

@@ -433,6 +433,31 @@ TEST_F(Shutdown, SavesTheWindowOnceAndIgnoresEverythingAfter) {
   EXPECT_EQ(presents, pf_headless_present_count());
 }
 
+// What the shut-down's first step found: the window still on screen or not, and window.dat.
+bool shown_at_shutdown = true;
+std::vector<char> file_at_shutdown;
+fs::path window_dat_path;
+void note_shutdown(const char* step) {
+  if (std::string(step) != "shutdown") return;
+  shown_at_shutdown = pf_headless_window_shown();
+  std::ifstream in(window_dat_path, std::ios::binary);
+  file_at_shutdown.assign(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(Shutdown, TheWindowLeavesTheScreenBeforeAnythingIsSaved) {
+  write_window_file(40, 50, 0, 1);
+  open();
+  pf_window_move(70, 80);
+  window_dat_path = root_ / "data" / "window.dat";
+  const std::vector<unsigned char> before = read_data("window.dat");
+  shell_trace_hook = note_shutdown;
+  close();
+  EXPECT_FALSE(shown_at_shutdown) << "the saves may wait for the disk: the window goes first";
+  EXPECT_EQ(std::vector<char>(before.begin(), before.end()), file_at_shutdown) << "not yet written then";
+  EXPECT_FALSE(pf_headless_window_shown());
+  EXPECT_EQ((std::vector<int32_t>{70, 80, 0, 1}), window_file()) << "the place the window had";
+}
+
 TEST_F(Shutdown, AfterTheQuitLineAnyMessageIsTheShutdown) {
   open();
   quit_requested = 1;
