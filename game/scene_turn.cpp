@@ -142,10 +142,10 @@ int32_t turn_human_hint_slot(int32_t chosen) {
     return rule.kuikae == 0 && p.naki_turn == 1 && t != 0 && (t == p.kuikae_hai[0] || t == p.kuikae_hai[1]);
   };
   if (chosen < 0 || chosen >= TEHAI_SLOTS || !forbidden(h.hai[chosen])) return chosen;
-  // The COM never meets this (its claim rules refuse such calls), so its choice is kept
-  // and only the hint moves: fewest steps from ready after the discard, then the most
-  // tiles that improve the hand, then no dora, then the least connected tile, then the
-  // tile furthest right.
+  // Only the human's hint moves; the AI's decision record and every COM's choice stay as
+  // they are. Among the legal tiles: fewest steps from ready after the discard, then the
+  // most tiles that improve the hand, then no dora, then the least connected tile, then
+  // the tile furthest right.
   const ai_analysis_record& a = ai_analysis;
   int32_t best = DISCARD_NONE;
   auto worth = [&](int32_t i) {
