@@ -2,11 +2,13 @@
 # Sets up, builds and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")"
+# The game needs a desktop to show its window: say so now, not after the install and build.
+# A video driver chosen on purpose (SDL_VIDEODRIVER) is left to the game.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
+  echo "No display: run ./play.sh from a desktop session." >&2
+  exit 1
+fi
 scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display: run build/release/bin/mahjong from a desktop session." >&2
-  exit 1
-fi
 exec build/release/bin/mahjong

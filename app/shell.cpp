@@ -222,8 +222,11 @@ void release_resources() {
 
 void shut_down() {
   finished = true;
-  shell_trace("shutdown");
   if (!fullscreen_active) record_window_position();
+  // The window goes at once: the saves below wait for the disk, and closing the audio
+  // device may wait too.
+  pf_window_hide();
+  shell_trace("shutdown");
   window_settings.clean_exit = 1;
   save_window_file();
   if (fullscreen_active && pf_set_fullscreen(false)) fullscreen_active = 0;
@@ -262,7 +265,11 @@ bool start_up() {
 void toggle_fullscreen() {
   if (!fullscreen_available) return;
   if (!fullscreen_active) {
-    if (!pf_set_fullscreen(true)) return;
+    if (!pf_set_fullscreen(true)) {
+      // The window stays as it is; say why to whoever started the game from a terminal.
+      std::fprintf(stderr, "mahjong: no full screen: %s\n", pf_last_error());
+      return;
+    }
     fullscreen_active = 1;
     window_settings.fullscreen = 1;
     return;

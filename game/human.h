@@ -17,7 +17,7 @@ void human_actions_calc(int32_t type, int32_t seat);
 void human_chi_partners(int32_t mode);
 
 // The slot a time-out discards: the highest occupied one, skipping the tiles the human may
-// not throw right after a call when that rule is on and false moves are off. *forced is set
+// not throw right after a call when that rule is on (false moves on or off). *forced is set
 // to 1 when every occupied slot is such a tile (the highest is taken anyway), else 0.
 int32_t human_timeout_slot(int32_t* forced);
 

@@ -389,7 +389,9 @@ int32_t human_timeout_slot(int32_t* forced) {
       highest = i;
       break;
     }
-  if (highest == DISCARD_NONE || rule.kuikae != 0 || option.player_chombo != 0) return highest;
+  // With false moves on, a kuikae tile would be taken and forfeit the win: a time-out never
+  // throws one while another tile is left.
+  if (highest == DISCARD_NONE || rule.kuikae != 0) return highest;
   for (int32_t i = highest; i >= 0; i--)
     if (h.hai[i] != 0 && h.hai[i] != p.kuikae_hai[0] && h.hai[i] != p.kuikae_hai[1]) return i;
   // Every tile left is one the call forbids: the time-out must still end the turn.

@@ -1,6 +1,7 @@
 // The turn controller: all own-turn decisions of current_seat within one frame.
 #include "game/scene_turn.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -133,6 +134,32 @@ void explain_situation(int32_t seat) {
 }
 
 }  // namespace
+
+int32_t turn_human_hint_slot(int32_t chosen) {
+  const player& p = seat_player[SEAT_HUMAN];
+  const tehai& h = seat_tehai[SEAT_HUMAN];
+  auto forbidden = [&](int32_t t) {
+    return rule.kuikae == 0 && p.naki_turn == 1 && t != 0 && (t == p.kuikae_hai[0] || t == p.kuikae_hai[1]);
+  };
+  if (chosen < 0 || chosen >= TEHAI_SLOTS || !forbidden(h.hai[chosen])) return chosen;
+  // Only the human's hint moves; the AI's decision record and every COM's choice stay as
+  // they are. Among the legal tiles: fewest steps from ready after the discard, then the
+  // most tiles that improve the hand, then no dora, then the least connected tile, then
+  // the tile furthest right.
+  const ai_analysis_record& a = ai_analysis;
+  int32_t best = DISCARD_NONE;
+  auto worth = [&](int32_t i) {
+    const int32_t t = h.hai[i];
+    return std::array<int32_t, 5>{-a.shanten_after[i], a.ukeire_after[i], -(a.dora_value[t] + h.aka[i]),
+                                  -a.connect_of[i], i};
+  };
+  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
+    const int32_t t = h.hai[i];
+    if (t <= 0 || t >= HAI_CODES || forbidden(t)) continue;
+    if (best == DISCARD_NONE || worth(i) > worth(best)) best = i;
+  }
+  return best == DISCARD_NONE ? chosen : best;
+}
 
 int32_t agari_pot() {
   int32_t sticks = 0;
@@ -377,7 +404,7 @@ void scene_turn() {
   scene_code = SCENE_DISCARD;
   scene_step = 0;
   if (!com) {
-    ai_hint_slot = tsumo ? DISCARD_NONE : h.discard_slot;
+    ai_hint_slot = tsumo ? DISCARD_NONE : turn_human_hint_slot(h.discard_slot);
     scene_code = SCENE_HUMAN_TURN;
     scene_step = 0;
     decision_start_clock = static_cast<int32_t>(pf_clock_ms());

@@ -24,3 +24,7 @@ int32_t agari_pot();
 int32_t turn_tsumo_test(int32_t seat);
 // The kyuushu kyuuhai decision for the seat's 14 tiles: 1 = abort the hand.
 int32_t turn_kyuushu_decide(int32_t seat);
+// The human's hint after the discard decision chose `chosen`: that slot, unless the call
+// just made forbids its tile (kuikae not allowed), then the legal tile the analysis rates
+// best. DISCARD_NONE stays as it is.
+int32_t turn_human_hint_slot(int32_t chosen);

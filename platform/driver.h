@@ -16,6 +16,7 @@ class pf_driver_impl {
   virtual int64_t clock_ms() = 0;
   virtual bool window_open(const char* caption, int32_t x, int32_t y) = 0;
   virtual void window_show() = 0;
+  virtual void window_hide() = 0;
   virtual bool window_position(int32_t* x, int32_t* y) = 0;
   virtual void window_move(int32_t x, int32_t y) = 0;
   virtual bool fullscreen_available() = 0;
@@ -38,6 +39,15 @@ pf_driver_impl* pf_make_headless_driver();
 pf_driver_impl* pf_current_driver();
 
 void pf_set_error(const char* text);
+
+// The message box the windowed driver shows (platform/message.cpp): the caption, a rule, the
+// text and an OK button on white, in the default font. The lines of the text are split at
+// '\n' and wrapped by characters to fit max_w pixels.
+struct pf_message_picture {
+  pf_surface* surface;  // the caller destroys it; nullptr when it cannot be made
+  pf_rect ok;           // the OK button on it
+};
+pf_message_picture pf_message_draw(const char* caption, const char* text, int32_t max_w);
 // Whether the drawing primitives touch pixels (see pf_headless_set_pixels).
 void pf_set_pixel_work(bool on);
 bool pf_pixel_work();

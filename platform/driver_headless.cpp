@@ -57,6 +57,7 @@ class headless_driver final : public pf_driver_impl {
     return true;
   }
   void window_show() override { shown = window_open_; }
+  void window_hide() override { shown = false; }
   bool window_position(int32_t* x, int32_t* y) override {
     if (!window_open_) return false;
     if (x) *x = pos_x;

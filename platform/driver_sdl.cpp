@@ -1,7 +1,8 @@
 // The windowed driver on SDL2: one window, a streaming texture for presentation,
 // SDL_mixer for sound. Full screen is the desktop's own mode with the 1280 x 720 picture
 // scaled to fit, so the display mode never changes and nothing needs restoring after a
-// crash.
+// crash. On an X server without a window manager nobody acts on a full-screen request: there
+// the window itself is moved and sized to cover the display.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -13,6 +14,7 @@
 
 #include "platform/driver.h"
 #include "platform/surface.h"
+#include "platform/x11_window.h"
 
 namespace {
 
@@ -23,6 +25,31 @@ constexpr int64_t MOVE_SETTLE_MS = 300;
 // screen) arrive a little later; they are not the user's.
 constexpr int64_t MOVE_GRACE_MS = 500;
 constexpr int SOUND_CHANNEL = 0;
+// How long a window manager may take to frame the new window or to make it full screen.
+constexpr Uint32 WINDOW_MANAGER_WAIT_MS = 1000;
+
+bool env_set(const char* name) {
+  const char* v = SDL_getenv(name);
+  return v && *v;
+}
+
+// Without a display SDL falls back to an off-screen video driver and the game would run
+// unseen; only a video driver asked for by name may run without one.
+bool display_missing() {
+  return !env_set("SDL_VIDEODRIVER") && !env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY");
+}
+
+// Waits, pumping SDL's events into its queue, until done() or the time is up.
+template <typename Done>
+bool wait_for(Done done) {
+  const Uint64 until = SDL_GetTicks64() + WINDOW_MANAGER_WAIT_MS;
+  for (;;) {
+    SDL_PumpEvents();
+    if (done()) return true;
+    if (SDL_GetTicks64() >= until) return false;
+    SDL_Delay(5);
+  }
+}
 
 class sdl_driver final : public pf_driver_impl {
  public:
@@ -34,6 +61,9 @@ class sdl_driver final : public pf_driver_impl {
   SDL_Texture* texture = nullptr;
   int32_t texture_w = 0, texture_h = 0;
   bool full = false;
+  bool own_full = false;              // full screen made by sizing the window (no window manager)
+  bool shown = false;
+  int32_t want_x = 0, want_y = 0;     // where the outer window (its frame) was asked to be
   pf_frame_ticker ticker;
   std::deque<pf_event> queue;
   int64_t move_deadline = -1;
@@ -43,6 +73,10 @@ class sdl_driver final : public pf_driver_impl {
   std::vector<Mix_Chunk*> loaded;     // by handle - 1; nullptr once unloaded
 
   bool start() override {
+    if (display_missing()) {
+      pf_set_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set (set SDL_VIDEODRIVER to choose a video driver)");
+      return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       pf_set_error((std::string("no display: ") + SDL_GetError()).c_str());
       return false;
@@ -62,6 +96,14 @@ class sdl_driver final : public pf_driver_impl {
   }
 
   void stop() override {
+    // The window goes first: closing the audio device may wait for it.
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+    shown = false;
     sound_stop();
     for (Mix_Chunk*& c : loaded) {
       if (c) Mix_FreeChunk(c);
@@ -72,12 +114,6 @@ class sdl_driver final : public pf_driver_impl {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       audio = false;
     }
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    texture = nullptr;
-    renderer = nullptr;
-    window = nullptr;
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     video = false;
     SDL_Quit();
@@ -104,41 +140,96 @@ class sdl_driver final : public pf_driver_impl {
       window = nullptr;
       return false;
     }
-    known_x = x;
-    known_y = y;
+    want_x = known_x = x;
+    want_y = known_y = y;
     // The game reads keys, never text: with text input on, an input method could take
     // the letter keys for itself.
     SDL_StopTextInput();
     return true;
   }
 
-  void window_show() override {
-    if (!window) return;
-    SDL_ShowWindow(window);
-    SDL_RaiseWindow(window);
-    // A window manager may take the creation position as that of its frame; once the
-    // window is mapped, place the client area itself where it was asked to be, so a saved
-    // position gives back the same place on the next start.
-    SDL_PumpEvents();
+  bool window_manager() const {
+    bool present = true;
+    return !pf_x11_window_manager(window, &present) || present;
+  }
+
+  // Where the client area lies inside the window manager's frame (0, 0 without a frame).
+  void frame_offset(int32_t* left, int32_t* top) const {
+    pf_x11_frame f{};
+    if (pf_x11_frame_of(window, &f)) {
+      *left = f.left;
+      *top = f.top;
+      return;
+    }
+    int t = 0, l = 0, b = 0, r = 0;
+    if (SDL_GetWindowBordersSize(window, &t, &l, &b, &r) != 0) t = l = 0;
+    *left = l;
+    *top = t;
+  }
+
+  // Places the outer window, title bar included, with its top-left corner at (x, y), as the
+  // window place (and a saved place) means it. SDL positions the client area.
+  void place(int32_t x, int32_t y) {
+    want_x = x;
+    want_y = y;
+    int32_t left = 0, top = 0;
+    frame_offset(&left, &top);
+    known_x = x + left;
+    known_y = y + top;
     SDL_SetWindowPosition(window, known_x, known_y);
     moves_ignored_until = clock_ms() + MOVE_GRACE_MS;
   }
 
+  void window_show() override {
+    if (!window) return;
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+    shown = true;
+    // Full screen already (the saved mode at start-up): the window covers the display.
+    if (full) return;
+    // The window manager framed the window as it mapped it. SDL moves the client area by the
+    // frame it has heard of: let it hear of the frame first (without one there is nothing to
+    // wait for).
+    int32_t left = 0, top = 0;
+    frame_offset(&left, &top);
+    if (left != 0 || top != 0) {
+      wait_for([this, left, top] {
+        int t = 0, l = 0, b = 0, r = 0;
+        return SDL_GetWindowBordersSize(window, &t, &l, &b, &r) == 0 && l == left && t == top;
+      });
+    }
+    place(want_x, want_y);
+  }
+
+  void window_hide() override {
+    if (!window || !shown) return;
+    SDL_HideWindow(window);
+    shown = false;
+  }
+
   bool window_position(int32_t* x, int32_t* y) override {
     if (!window) return false;
-    int wx = 0, wy = 0;
-    SDL_GetWindowPosition(window, &wx, &wy);
-    if (x) *x = wx;
-    if (y) *y = wy;
+    int32_t ox = 0, oy = 0;
+    pf_x11_frame f{};
+    if (pf_x11_frame_of(window, &f)) {
+      ox = f.x;
+      oy = f.y;
+    } else {
+      int wx = 0, wy = 0;
+      SDL_GetWindowPosition(window, &wx, &wy);
+      int32_t left = 0, top = 0;
+      frame_offset(&left, &top);
+      ox = wx - left;
+      oy = wy - top;
+    }
+    if (x) *x = ox;
+    if (y) *y = oy;
     return true;
   }
 
   void window_move(int32_t x, int32_t y) override {
     if (!window) return;
-    known_x = x;
-    known_y = y;
-    SDL_SetWindowPosition(window, x, y);
-    moves_ignored_until = clock_ms() + MOVE_GRACE_MS;
+    place(x, y);
   }
 
   bool fullscreen_available() override {
@@ -159,14 +250,63 @@ class sdl_driver final : public pf_driver_impl {
     return false;
   }
 
-  bool set_fullscreen(bool on) override {
-    if (!window) return false;
+  // True when the X server gives the window the size SDL believes it has (always true off X).
+  bool size_granted() const {
+    int want_w = 0, want_h = 0;
+    SDL_GetWindowSize(window, &want_w, &want_h);
+    int32_t w = 0, h = 0;
+    return !pf_x11_window_size(window, &w, &h) || (w == want_w && h == want_h);
+  }
+
+  bool display_bounds(SDL_Rect* r) const {
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0) display = 0;
+    return SDL_GetDisplayBounds(display, r) == 0 && r->w > 0 && r->h > 0;
+  }
+
+  // Without a window manager: the window itself covers the display.
+  bool cover_display(bool on) {
+    if (!on) {
+      SDL_SetWindowSize(window, PF_BOARD_W, PF_BOARD_H);
+      return true;
+    }
+    SDL_Rect r;
+    if (!display_bounds(&r)) {
+      pf_set_error((std::string("cannot tell the display's size: ") + SDL_GetError()).c_str());
+      return false;
+    }
+    SDL_SetWindowPosition(window, r.x, r.y);
+    SDL_SetWindowSize(window, r.w, r.h);
+    SDL_RaiseWindow(window);
+    if (wait_for([this] { return size_granted(); })) return true;
+    SDL_SetWindowSize(window, PF_BOARD_W, PF_BOARD_H);
+    pf_set_error("the X server did not let the window cover the display");
+    return false;
+  }
+
+  bool desktop_fullscreen(bool on) {
     if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       pf_set_error((std::string("cannot switch the screen mode: ") + SDL_GetError()).c_str());
       return false;
     }
+    if (!on) {
+      SDL_SetWindowSize(window, PF_BOARD_W, PF_BOARD_H);
+      return true;
+    }
+    // SDL takes the desktop's size for granted; a window manager may refuse it.
+    if (wait_for([this] { return size_granted(); })) return true;
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, PF_BOARD_W, PF_BOARD_H);
+    pf_set_error("the window manager did not make the window full screen");
+    return false;
+  }
+
+  bool set_fullscreen(bool on) override {
+    if (!window) return false;
+    const bool by_size = on ? !window_manager() : own_full;
+    if (!(by_size ? cover_display(on) : desktop_fullscreen(on))) return false;
     full = on;
-    if (!on) SDL_SetWindowSize(window, PF_BOARD_W, PF_BOARD_H);
+    own_full = on && by_size;
     move_deadline = -1;
     moves_ignored_until = clock_ms() + MOVE_GRACE_MS;
     return true;
@@ -329,10 +469,105 @@ class sdl_driver final : public pf_driver_impl {
     }
   }
 
-  void message_box(const char* caption, const char* text) override {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr) != 0) {
-      SDL_Log("%s: %s", caption, text);
+  // Copies the picture into the box's window.
+  static void show_picture(SDL_Window* box, const pf_surface* pic) {
+    SDL_Surface* target = SDL_GetWindowSurface(box);
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pic->px, pic->w, pic->h, 32, pic->w * 4,
+                                                             SDL_PIXELFORMAT_RGB888);
+    if (target && source) {
+      SDL_BlitSurface(source, nullptr, target, nullptr);
+      SDL_UpdateWindowSurface(box);
     }
+    if (source) SDL_FreeSurface(source);
+  }
+
+  // The box in a window of its own, drawn in the game's font, until OK, Enter, Esc, Space
+  // or its close button. Input meant for the game's window is dropped meanwhile; a request
+  // to close the game ends the box and stays queued for the game. False when no window can
+  // be made.
+  bool own_message_box(const char* caption, const char* text) {
+    int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    if (display < 0) display = 0;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {0, 0, 800, 600};
+    const pf_message_picture pic = pf_message_draw(caption, text, std::clamp(usable.w - 80, 320, 960));
+    if (!pic.surface) return false;
+    SDL_Window* box = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                       SDL_WINDOWPOS_CENTERED_DISPLAY(display), pic.surface->w, pic.surface->h,
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR);
+    if (!box) {
+      pf_surface_destroy(pic.surface);
+      return false;
+    }
+    if (window && shown) SDL_SetWindowModalFor(box, window);
+    // The click that gives the box the focus is its OK too (SDL drops such clicks by default).
+    const char* hint = SDL_GetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH);
+    const std::string clickthrough = hint ? hint : "";
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_ShowWindow(box);
+    SDL_RaiseWindow(box);
+    show_picture(box, pic.surface);
+    const Uint32 id = SDL_GetWindowID(box);
+    const Uint32 game = window ? SDL_GetWindowID(window) : 0;
+    bool done = false, quit = false;
+    while (!done) {
+      SDL_Event e;
+      if (!SDL_WaitEventTimeout(&e, 100)) continue;
+      switch (e.type) {
+        case SDL_QUIT:
+          quit = done = true;
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.windowID == id) {
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) done = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+              show_picture(box, pic.surface);
+          } else if (e.window.windowID == game) {
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+              quit = done = true;
+            } else {
+              translate(e);  // the game's window keeps track of its moves
+            }
+          }
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.windowID == id && e.button.button == SDL_BUTTON_LEFT && e.button.x >= pic.ok.x &&
+              e.button.x < pic.ok.x + pic.ok.w && e.button.y >= pic.ok.y && e.button.y < pic.ok.y + pic.ok.h)
+            done = true;
+          break;
+        case SDL_KEYDOWN: {
+          const SDL_Keycode k = e.key.keysym.sym;
+          if (e.key.windowID == id && !e.key.repeat &&
+              (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_ESCAPE || k == SDLK_SPACE))
+            done = true;
+          break;
+        }
+        default:
+          break;
+      }
+    }
+    SDL_DestroyWindow(box);
+    pf_surface_destroy(pic.surface);
+    if (hint) {
+      SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, clickthrough.c_str());
+    } else {
+      SDL_ResetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH);
+    }
+    // Without a window manager nobody gives the keyboard back to the game's window.
+    if (window && shown) SDL_SetWindowInputFocus(window);
+    if (quit) {
+      SDL_Event q{};
+      q.type = SDL_QUIT;
+      SDL_PushEvent(&q);
+    }
+    return true;
+  }
+
+  void message_box(const char* caption, const char* text) override {
+    if (own_message_box(caption, text)) return;
+    // The window system's own box, when ours cannot be made: the text is on stderr as well.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
   }
 
   // The chunk holds its own copy of the samples, converted to the output's format: the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -101,6 +102,10 @@ void pf_window_show() {
   if (driver) driver->window_show();
 }
 
+void pf_window_hide() {
+  if (driver) driver->window_hide();
+}
+
 bool pf_window_position(int32_t* x, int32_t* y) {
   return driver && driver->window_position(x, y);
 }
@@ -143,12 +148,10 @@ void pf_wait_event(pf_event* ev) {
 void pf_message_box(const char* caption_utf8, const char* text_utf8) {
   const char* caption = caption_utf8 ? caption_utf8 : "";
   const char* text = text_utf8 ? text_utf8 : "";
-  if (driver) {
-    driver->message_box(caption, text);
-  } else {
-    // Without a platform there is nowhere to show it; the terminal is the next best place.
-    SDL_Log("%s: %s", caption, text);
-  }
+  // Also for whoever started the game from a terminal, and the only place when no platform runs.
+  std::fprintf(stderr, "%s: %s\n", caption, text);
+  std::fflush(stderr);
+  if (driver) driver->message_box(caption, text);
 }
 
 bool pf_sound_play(const uint8_t* image, size_t size) {

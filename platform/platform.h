@@ -36,18 +36,24 @@ int64_t pf_clock_ms();
 // The window's caption when the game passes none.
 extern const char* const PF_DEFAULT_CAPTION;
 
-// Creates the window, still hidden, with a 720 x 720 client area whose top-left corner is
-// at (x, y) on the desktop. False when it cannot be created.
+// Creates the window, still hidden, with a 720 x 720 client area. (x, y) is where the top-left
+// corner of the outer window goes on the desktop: of the frame a window manager draws around
+// it (its title bar), of the client area where there is none. False when it cannot be created.
 bool pf_window_open(const char* caption_utf8, int32_t x, int32_t y);
+// Shows the window at its place (once the window manager has framed it).
 void pf_window_show();
-// The desktop position of the client area's top-left corner, as pf_window_open takes it.
+// Takes the window off the screen at once (the shut-down goes on unseen).
+void pf_window_hide();
+// The desktop position of the outer window's top-left corner, as pf_window_open takes it.
 bool pf_window_position(int32_t* x, int32_t* y);
 void pf_window_move(int32_t x, int32_t y);
 
 // True when the 1280 x 720 full-screen mode can be used.
 bool pf_fullscreen_available();
-// Switches between the 720 x 720 window and the 1280 x 720 full screen. False (and no
-// change) when the switch fails or full screen is not available.
+// Switches between the 720 x 720 window and the 1280 x 720 full screen, which covers the
+// whole display with the picture scaled to fit, with or without a window manager. False
+// (and no change; pf_last_error() tells why) when the switch fails or full screen is not
+// available.
 bool pf_set_fullscreen(bool on);
 bool pf_fullscreen();
 // Size of the client area in client coordinates: 720 x 720 in the window, 1280 x 720 in
@@ -111,5 +117,7 @@ void pf_wait_event(pf_event* ev);
 // ---- Message box ----
 
 // Shows a message box with an OK button and waits until it is closed (the headless
-// driver records it instead, see platform/headless.h).
+// driver records it instead, see platform/headless.h). The windowed driver draws the box
+// itself in the game's font, so Japanese reads on any desktop. Caption and text go to
+// stderr as well, always (also when no platform runs).
 void pf_message_box(const char* caption_utf8, const char* text_utf8);

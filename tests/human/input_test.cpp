@@ -188,25 +188,31 @@ TEST_F(Input, TimeOutsOfTheChoicesAndTheKuikaeGuard) {
   EXPECT_EQ(13, seat_tehai[0].discard_slot);
   EXPECT_EQ(0, seat_player[0].riichi_pending);
 
-  // After a call: the highest tile that is no kuikae tile; with none left, the highest anyway.
+  // After a call: the highest tile that is no kuikae tile, false moves on or off (on, the
+  // kuikae tile would forfeit the win); with none left, the highest anyway.
   rule.kuikae = 0;
   struct Case {
     const char* hand;
+    int chombo;
     int slot;
-  } cases[] = {{"3456m", 2}, {"66m", 1}};
+  } cases[] = {{"3456m", 0, 2}, {"3456m", 1, 2}, {"66m", 0, 1}};
   for (const Case& c : cases) {
     short_hand(0, c.hand, 0);
     for (int k = 0; k < 3; k++) meld(0, k, 21 + k, NAKI_PON);
     seat_player[0].kuikae_hai[0] = 6;
     seat_player[0].naki_turn = 1;
+    seat_player[0].agari_houki = 0;
+    option.player_chombo = c.chombo;
     own_turn();
     scene_step = 1;
     pf_headless_advance(5000);
     scene_human_turn();
-    EXPECT_EQ(SCENE_DISCARD, scene_code) << c.hand;
-    EXPECT_EQ(c.slot, seat_tehai[0].discard_slot) << c.hand;
+    EXPECT_EQ(SCENE_DISCARD, scene_code) << c.hand << " " << c.chombo;
+    EXPECT_EQ(c.slot, seat_tehai[0].discard_slot) << c.hand << " " << c.chombo;
+    EXPECT_EQ(0, seat_player[0].agari_houki) << c.hand << " " << c.chombo;
   }
   seat_player[0].kuikae_hai[0] = 0;
+  option.player_chombo = 0;
 
   // No limit: the turn waits.
   option.time_limit_discard = 0;

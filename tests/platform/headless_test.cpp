@@ -190,11 +190,22 @@ TEST_F(Headless, WindowCaptionPositionFullScreenAndPresent) {
   pf_surface_destroy(b);
 }
 
-TEST_F(Headless, MessageBoxIsRecorded) {
+TEST_F(Headless, MessageBoxIsRecordedAndPrinted) {
+  testing::internal::CaptureStderr();
   pf_message_box("エラーにより強制終了します", "wavファイルが正しく読み込めませんでした");
+  EXPECT_EQ("エラーにより強制終了します: wavファイルが正しく読み込めませんでした\n",
+            testing::internal::GetCapturedStderr());
   ASSERT_EQ(pf_headless_messages().size(), 1u);
   EXPECT_EQ(pf_headless_messages()[0].caption, "エラーにより強制終了します");
   EXPECT_EQ(pf_headless_messages()[0].text, "wavファイルが正しく読み込めませんでした");
+}
+
+TEST(MessageBox, WithoutAPlatformItStillReachesStderr) {
+  ASSERT_FALSE(pf_started());
+  testing::internal::CaptureStderr();
+  pf_message_box("データを読み込めませんでした", "次のファイルを読み込めませんでした。\n/x/data/rule.dat");
+  EXPECT_EQ("データを読み込めませんでした: 次のファイルを読み込めませんでした。\n/x/data/rule.dat\n",
+            testing::internal::GetCapturedStderr());
 }
 
 TEST_F(Headless, DisplaysAreOneFullHdByDefaultAndWhateverATestSets) {

@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/driver.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
+#include "platform/x11_window.h"
 
 // The session bus library that SDL talks to on a desktop keeps a buffer to the end; that
 // is not ours to free.
@@ -53,6 +55,15 @@ pf_surface* make_board() {
   return b;
 }
 
+// The game's window (the one captioned by default).
+SDL_Window* game_window() {
+  for (Uint32 id = 1; id < 64; id++) {
+    SDL_Window* w = SDL_GetWindowFromID(id);
+    if (w && std::string(SDL_GetWindowTitle(w)) == PF_DEFAULT_CAPTION) return w;
+  }
+  return nullptr;
+}
+
 // Frames until `count` have come; other events are passed over.
 std::vector<pf_event> frames(int count) {
   std::vector<pf_event> got;
@@ -88,8 +99,11 @@ TEST(WindowedOnDisplay, OpensShowsABoardAndRunsFrames) {
   pf_client_size(&w, &h);
   EXPECT_EQ(w, 720);
   EXPECT_EQ(h, 720);
+  // The outer window (its frame and title bar under a window manager) is where it was asked to be.
   int32_t x = 0, y = 0;
   EXPECT_TRUE(pf_window_position(&x, &y));
+  EXPECT_EQ(40, x);
+  EXPECT_EQ(30, y);
   // The display the window is on is reported, with room for it.
   pf_rect displays[8];
   const int32_t count = pf_displays(displays, 8);
@@ -102,6 +116,28 @@ TEST(WindowedOnDisplay, OpensShowsABoardAndRunsFrames) {
     pf_client_size(&w, &h);
     EXPECT_EQ(w, 1280);
     EXPECT_EQ(h, 720);
+    // The window really covers the display, with or without a window manager, and a click
+    // in its middle is the middle of the picture.
+    SDL_Window* win = game_window();
+    ASSERT_NE(nullptr, win);
+    SDL_Rect bounds;
+    ASSERT_EQ(0, SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(win), &bounds)) << SDL_GetError();
+    int32_t real_w = 0, real_h = 0;
+    if (pf_x11_window_size(win, &real_w, &real_h)) {
+      EXPECT_EQ(bounds.w, real_w);
+      EXPECT_EQ(bounds.h, real_h);
+    }
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = bounds.w / 2;
+    press.button.y = bounds.h / 2;
+    SDL_PushEvent(&press);
+    pf_event ev{};
+    do pf_wait_event(&ev);
+    while (ev.type != PF_EVENT_MOUSE_DOWN);
+    EXPECT_NEAR(640, ev.x, 1);
+    EXPECT_NEAR(360, ev.y, 1);
     pf_surface* screen = pf_surface_create(PF_SCREEN_W, PF_SCREEN_H);
     pf_blit(screen, PF_SCREEN_BOARD_X, 0, board, 0, 0, PF_BOARD_W, PF_BOARD_H);
     for (int i = 0; i < 3; ++i) {
@@ -242,6 +278,198 @@ TEST_F(WindowedOffscreen, FrameTicksKeepThe10msGridAfterASlowFrame) {
     prev = f.time_ms;
   }
   EXPECT_GE(pf_clock_ms(), 45);
+}
+
+// The message box: a window of its own, the next one SDL makes after the game's.
+class WindowedMessageBox : public WindowedOffscreen {
+ protected:
+  static constexpr const char* kCaption = "エラーにより強制終了します";
+  static constexpr const char* kText = "wavファイルが正しく読み込めませんでした";
+
+  void SetUp() override {
+    WindowedOffscreen::SetUp();
+    if (IsSkipped()) return;
+    game = SDL_GetWindowID(game_window());
+    box = game + 1;
+    ok = pf_message_draw(kCaption, kText, 960);
+    ASSERT_NE(nullptr, ok.surface);
+  }
+  void TearDown() override {
+    pf_surface_destroy(ok.surface);
+    WindowedOffscreen::TearDown();
+  }
+
+  // Shows the box with the events queued so far. A box that never ended would hang the test:
+  // a late quit ends it instead (and shows in what the game gets).
+  void show() {
+    const SDL_TimerID watchdog = SDL_AddTimer(10000, [](Uint32, void*) -> Uint32 {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+      return 0;
+    }, nullptr);
+    pf_message_box(kCaption, kText);
+    SDL_RemoveTimer(watchdog);
+    box++;  // a next box is a new window
+  }
+  // The game's input after the box, up to a Z pressed now.
+  std::vector<pf_event> game_gets() const {
+    key(game, SDLK_z);
+    std::vector<pf_event> got;
+    for (pf_event ev = next_input(); !(ev.type == PF_EVENT_KEY_DOWN && ev.key == 'Z'); ev = next_input())
+      got.push_back(ev);
+    return got;
+  }
+
+  static void button_up(Uint32 window, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.windowID = window;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+  static void game_click(Uint32 window, int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = window;
+    e.button.button = SDL_BUTTON_RIGHT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+  static void key(Uint32 window, SDL_Keycode k, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = window;
+    e.key.keysym.sym = k;
+    e.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&e);
+  }
+  static void window_event(Uint32 window, Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = window;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+  }
+  int ok_x() const { return ok.ok.x + ok.ok.w / 2; }
+  int ok_y() const { return ok.ok.y + ok.ok.h / 2; }
+
+  Uint32 game = 0, box = 0;
+  pf_message_picture ok{};
+};
+
+TEST_F(WindowedMessageBox, OnlyItsOKClosesItAndTheGameGetsNoneOfTheInputMeanwhile) {
+  button_up(game, ok_x(), ok_y());              // on the game's window
+  button_up(box, ok.ok.x - 2, ok_y());          // beside the button
+  button_up(box, ok_x(), ok_y(), SDL_BUTTON_RIGHT);
+  key(box, SDLK_RETURN, true);                  // a key held from before
+  game_click(game, 5, 6);                       // meant for the game while the box is up
+  button_up(box, ok_x(), ok_y());               // OK
+  game_click(game, 7, 8);                       // after the box
+  testing::internal::CaptureStderr();
+  show();
+  EXPECT_EQ(std::string(kCaption) + ": " + kText + "\n", testing::internal::GetCapturedStderr());
+  EXPECT_EQ(nullptr, SDL_GetWindowFromID(box - 1)) << "the box is gone";
+  const std::vector<pf_event> got = game_gets();
+  ASSERT_EQ(1u, got.size()) << "only the click after the box";
+  EXPECT_EQ(PF_EVENT_MOUSE_DOWN, got[0].type);
+  EXPECT_EQ(7, got[0].x);
+  EXPECT_EQ(8, got[0].y);
+}
+
+TEST_F(WindowedMessageBox, KeysAndCloseEndItAndAQuitStaysForTheGame) {
+  struct Case {
+    const char* what;
+    void (*act)(Uint32 game, Uint32 box);
+    std::vector<int32_t> game_gets;
+  };
+  const Case cases[] = {
+      {"Enter", [](Uint32, Uint32 b) { key(b, SDLK_RETURN); }, {PF_EVENT_MOUSE_DOWN}},
+      {"Enter of the keypad", [](Uint32, Uint32 b) { key(b, SDLK_KP_ENTER); }, {PF_EVENT_MOUSE_DOWN}},
+      {"Esc", [](Uint32, Uint32 b) { key(b, SDLK_ESCAPE); }, {PF_EVENT_MOUSE_DOWN}},
+      {"Space", [](Uint32, Uint32 b) { key(b, SDLK_SPACE); }, {PF_EVENT_MOUSE_DOWN}},
+      {"its close button", [](Uint32, Uint32 b) { window_event(b, SDL_WINDOWEVENT_CLOSE); }, {PF_EVENT_MOUSE_DOWN}},
+      // The game's close request ends the box and still closes the game after it.
+      {"a quit", [](Uint32, Uint32) {
+         SDL_Event q{};
+         q.type = SDL_QUIT;
+         SDL_PushEvent(&q);
+       }, {PF_EVENT_MOUSE_DOWN, PF_EVENT_CLOSE}},
+      {"the game's close button", [](Uint32 g, Uint32) { window_event(g, SDL_WINDOWEVENT_CLOSE); },
+       {PF_EVENT_MOUSE_DOWN, PF_EVENT_CLOSE}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    key(box, SDLK_a);  // a key that means nothing to the box
+    c.act(game, box);
+    game_click(game, 7, 8);  // after the box
+    show();
+    std::vector<int32_t> types;
+    for (const pf_event& ev : game_gets()) types.push_back(ev.type);
+    EXPECT_EQ(c.game_gets, types);
+  }
+}
+
+// The picture: the caption over a rule, the text's lines, long ones wrapped to the width, and
+// the OK button, all in the game's font.
+bool drawn_at(const pf_surface* pic, const std::string& line, int* found_y) {
+  const int w = pf_text_width(line.c_str()), h = pf_text_height();
+  pf_surface* ref = pf_surface_create(w, h);
+  pf_text(ref, 0, 0, line.c_str());
+  bool found = false;
+  for (int y = 0; y + h <= pic->h && !found; y++)
+    for (int x = 0; x + w <= pic->w && !found; x++) {
+      bool same = true;
+      for (int j = 0; j < h && same; j++)
+        for (int i = 0; i < w && same; i++) same = pf_pixel(pic, x + i, y + j) == pf_pixel(ref, i, j);
+      if (same) {
+        found = true;
+        *found_y = y;
+      }
+    }
+  pf_surface_destroy(ref);
+  return found;
+}
+
+TEST(MessagePicture, CaptionTextWrappedLinesAndOK) {
+  const std::string path = "/home/someone/games/riichi-mahjong/build/release/bin/data/seiseki.dat";
+  const std::string text = std::string("次のファイルを読み込めませんでした。\n\n") + path;
+  const int max_w = 320;
+  pf_message_picture pic = pf_message_draw("データを読み込めませんでした", text.c_str(), max_w);
+  ASSERT_NE(nullptr, pic.surface);
+  EXPECT_LE(pic.surface->w, max_w);
+  // The path does not fit: it goes on as many lines as it needs, each as full as it can be.
+  std::vector<std::string> pieces;
+  std::string piece;
+  for (char ch : path) {
+    if (!piece.empty() && pf_text_width((piece + ch).c_str()) > max_w - 32) {
+      pieces.push_back(piece);
+      piece.clear();
+    }
+    piece += ch;
+  }
+  pieces.push_back(piece);
+  ASSERT_GE(pieces.size(), 2u);
+  int y = -1, previous = -1;
+  for (const std::string& line : {std::string("データを読み込めませんでした"), std::string("次のファイルを読み込めませんでした。")}) {
+    EXPECT_TRUE(drawn_at(pic.surface, line, &y)) << line;
+    EXPECT_GT(y, previous) << line;
+    previous = y;
+  }
+  for (const std::string& p : pieces) {
+    EXPECT_TRUE(drawn_at(pic.surface, p, &y)) << p;
+    EXPECT_GT(y, previous + pf_text_height()) << p;
+    previous = y;
+  }
+  EXPECT_GT(pic.ok.y, previous + pf_text_height()) << "the button below the text";
+  EXPECT_LE(pic.ok.y + pic.ok.h, pic.surface->h);
+  EXPECT_TRUE(drawn_at(pic.surface, "OK", &y));
+  EXPECT_GE(y, pic.ok.y);
+  EXPECT_LE(y + pf_text_height(), pic.ok.y + pic.ok.h);
+  pf_surface_destroy(pic.surface);
 }
 
 std::vector<uint8_t> load_image(const std::string& rel) {

@@ -54,12 +54,16 @@ TEST_F(DataFolder, AnUnreadableStatisticsFileIsToldOnceAndKeptIntactAfterAMatchE
   reset_program_globals();
   data_file_fail_reads("seiseki.dat", EACCES);
 
+  testing::internal::CaptureStderr();
   open();
+  const std::string said = testing::internal::GetCapturedStderr();
   ASSERT_EQ(1u, pf_headless_messages().size());
   EXPECT_EQ("データを読み込めませんでした", pf_headless_messages()[0].caption);
   EXPECT_NE(std::string::npos,
             pf_headless_messages()[0].text.find((root_ / "data" / "seiseki.dat").lexically_normal().string() +
                                                 "\n（読み取りの許可がありません）"));
+  EXPECT_NE(std::string::npos, said.find("データを読み込めませんでした: " + pf_headless_messages()[0].text + "\n"))
+      << "the same text on the terminal: " << said;
   EXPECT_EQ(0, seiseki[CHARA_HUMAN_VS_BEGINNER].match_count) << "the session starts as from no file";
 
   finish_a_match();

@@ -1,7 +1,9 @@
 // The real program on a real X display (the virtual one test.sh starts when there is no
 // display): it opens its 720 x 720 window with its caption where window.dat says, the
-// first frames reach the screen, and a close request ends it cleanly. The check reads the
-// X server's own pixels, not our buffer, and keeps the screenshot for people to look at.
+// first frames reach the screen, and a close request ends it cleanly; a message box shows
+// its words in the game's font. The checks read the X server's own pixels, not our buffer,
+// and keep the screenshot for people to look at. Without a display the program and play.sh
+// say so at once.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -37,6 +40,16 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 namespace {
 
 constexpr uint32_t kRootGrey = 0x5A5A5A;
+
+// Other tests' windows come and go on the same display while the tree is walked: a window
+// gone meanwhile is simply not the one looked for (Xlib's default would end the process).
+int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
+
+Display* open_display() {
+  Display* dpy = XOpenDisplay(nullptr);
+  if (dpy) XSetErrorHandler(ignore_x_errors);
+  return dpy;
+}
 
 std::string window_name(Display* dpy, Window w) {
   Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
@@ -135,10 +148,115 @@ void write_file(const fs::path& path, const void* data, size_t bytes) {
   out.write(static_cast<const char*>(data), static_cast<std::streamsize>(bytes));
 }
 
+std::string read_text(const fs::path& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A program folder of its own: the program finds everything beside itself. `missing` names a
+// sound file left out.
+void make_program_folder(const fs::path& root, const std::string& missing = "") {
+  const fs::path built(MJ_RUNTIME_DIR);
+  fs::remove_all(root);
+  fs::create_directories(root / "data");
+  fs::copy_file(built / "mahjong", root / "mahjong");
+  for (const char* folder : {"res", "wave", "voice"}) {
+    if (missing.rfind(folder, 0) != 0) {
+      fs::create_directory_symlink(built / folder, root / folder);
+      continue;
+    }
+    fs::create_directory(root / folder);
+    for (const auto& entry : fs::directory_iterator(built / folder))
+      if (fs::path(folder) / entry.path().filename() != fs::path(missing))
+        fs::create_symlink(entry.path(), root / folder / entry.path().filename());
+  }
+  fs::create_symlink(built / "data" / "hai.dat", root / "data" / "hai.dat");
+  // For a sanitizer build of the program: the same library buffer as above.
+  const std::string suppressions = "leak:libdbus-1.so\n";
+  write_file(root / "lsan.supp", suppressions.data(), suppressions.size());
+}
+
+// Starts the program of the folder on the test's display; its stderr goes to `log` when given.
+pid_t start_program(const fs::path& root, const fs::path& log = {}) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Software drawing keeps the leak checker of sanitizer builds away from the GL stack.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    setenv("LSAN_OPTIONS", ("suppressions=" + (root / "lsan.supp").string()).c_str(), 1);
+    if (!log.empty() && !std::freopen(log.c_str(), "w", stderr)) _exit(126);
+    const std::string exe = (root / "mahjong").string();
+    execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// The program's exit status once it has ended; -1 (and the program killed) when it does not
+// end within 20 s.
+int exit_status(pid_t pid) {
+  int status = 0;
+  for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(20ms);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+Window wait_for_window(Display* dpy, const std::string& caption) {
+  Window win = 0;
+  for (auto until = std::chrono::steady_clock::now() + 20s; !win && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(50ms);
+    win = find_window(dpy, caption);
+  }
+  return win;
+}
+
+// The outer window on the desktop: the frame a window manager put around `w`, or `w` itself
+// without one. Its top-left corner and its width, borders included.
+void outer_position(Display* dpy, Window w, int* x, int* y, int* width = nullptr) {
+  Window top = w;
+  for (;;) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(dpy, top, &root, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) break;
+    top = parent;
+  }
+  XWindowAttributes a;
+  XGetWindowAttributes(dpy, top, &a);
+  Window child = 0;
+  XTranslateCoordinates(dpy, top, DefaultRootWindow(dpy), 0, 0, x, y, &child);
+  *x -= a.border_width;
+  *y -= a.border_width;
+  if (width) *width = a.width + 2 * a.border_width;
+}
+
+// True when `line`, drawn by the game's own text renderer, stands somewhere in `shot`.
+bool shows_text(const pf_surface* shot, const char* line) {
+  const int w = pf_text_width(line), h = pf_text_height();
+  pf_surface* ref = pf_surface_create(w, h);
+  pf_text(ref, 0, 0, line);
+  bool found = false;
+  for (int y = 0; y + h <= shot->h && !found; y++)
+    for (int x = 0; x + w <= shot->w && !found; x++) {
+      bool same = true;
+      for (int j = 0; j < h && same; j++)
+        for (int i = 0; i < w && same; i++) same = pf_pixel(shot, x + i, y + j) == pf_pixel(ref, i, j);
+      found = same;
+    }
+  pf_surface_destroy(ref);
+  return found;
+}
+
 TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no X display";
-  Display* dpy = XOpenDisplay(nullptr);
+  Display* dpy = open_display();
   if (!dpy) GTEST_SKIP() << "X display not reachable";
   const int screen_w = DisplayWidth(dpy, DefaultScreen(dpy));
   const int screen_h = DisplayHeight(dpy, DefaultScreen(dpy));
@@ -150,46 +268,23 @@ TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
   const int32_t win_x = std::max(20, screen_w - 740);
   const int32_t win_y = std::min(150, screen_h - 740);
 
-  // A program folder of its own: the program finds everything beside itself.
   const fs::path root = fs::temp_directory_path() / ("mj_program_" + std::to_string(getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root / "data");
+  make_program_folder(root);
   const fs::path built(MJ_RUNTIME_DIR);
-  fs::copy_file(built / "mahjong", root / "mahjong");
-  for (const char* folder : {"res", "wave", "voice"}) fs::create_directory_symlink(built / folder, root / folder);
-  fs::create_symlink(built / "data" / "hai.dat", root / "data" / "hai.dat");
   option_record opt = OPTION_DEFAULTS;
   opt.show_fps = 1;  // something the frame itself draws
   write_file(root / "data" / "option.dat", &opt, sizeof opt);
   const window_record placed = {win_x, win_y, 0, 1};
   write_file(root / "data" / "window.dat", &placed, sizeof placed);
-  // For a sanitizer build of the program: the same library buffer as above.
-  const std::string suppressions = "leak:libdbus-1.so\n";
-  write_file(root / "lsan.supp", suppressions.data(), suppressions.size());
 
   // A grey desktop shows where the window is.
   XSetWindowBackground(dpy, DefaultRootWindow(dpy), kRootGrey);
   XClearWindow(dpy, DefaultRootWindow(dpy));
   XSync(dpy, False);
 
-  const pid_t pid = fork();
+  const pid_t pid = start_program(root);
   ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // Software drawing keeps the leak checker of sanitizer builds away from the GL stack.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    setenv("LSAN_OPTIONS", ("suppressions=" + (root / "lsan.supp").string()).c_str(), 1);
-    const std::string exe = (root / "mahjong").string();
-    execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-
-  Window win = 0;
-  for (auto until = std::chrono::steady_clock::now() + 20s; !win && std::chrono::steady_clock::now() < until;) {
-    std::this_thread::sleep_for(50ms);
-    win = find_window(dpy, SHELL_CAPTION);
-  }
+  const Window win = wait_for_window(dpy, SHELL_CAPTION);
   EXPECT_NE(0u, win) << "no viewable window captioned " << SHELL_CAPTION;
 
   pf_surface* digits = pf_surface_load_bmp((built / "res" / "122.bmp").string().c_str());
@@ -199,50 +294,54 @@ TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
     ASSERT_TRUE(XGetWindowAttributes(dpy, win, &a));
     EXPECT_EQ(720, a.width);
     EXPECT_EQ(720, a.height);
+    // The outer window where window.dat says: under a window manager its title bar, which
+    // the user grabs, is there; the client area lies below it.
+    int ox = 0, oy = 0, ow = 0;
+    outer_position(dpy, win, &ox, &oy, &ow);
+    EXPECT_EQ(win_x, ox);
+    EXPECT_EQ(win_y, oy);
     int ax = 0, ay = 0;
     Window child = 0;
     XTranslateCoordinates(dpy, win, DefaultRootWindow(dpy), 0, 0, &ax, &ay, &child);
-    EXPECT_EQ(win_x, ax);
-    EXPECT_EQ(win_y, ay);
 
+    // Other tests' windows on the same display may pass over it for a moment: look again
+    // until everything is seen at once.
     std::string why = "never grabbed";
     bool seen = false;
+    pf_surface* shot = nullptr;
     for (auto until = std::chrono::steady_clock::now() + 20s; !seen && std::chrono::steady_clock::now() < until;) {
       std::this_thread::sleep_for(100ms);
-      pf_surface* board = grab(dpy, ax, ay, 720, 720);
-      if (board) seen = shows_first_frames(board, digits, &why);
+      pf_surface_destroy(shot);
+      // The whole display; the last one is kept beside the test for people to look at.
+      shot = grab(dpy, 0, 0, screen_w, screen_h);
+      if (!shot) continue;
+      pf_surface* board = pf_surface_create(720, 720);
+      pf_blit(board, 0, 0, shot, ax, ay, 720, 720);
+      seen = shows_first_frames(board, digits, &why);
       pf_surface_destroy(board);
+      if (!seen) continue;
+      const std::pair<std::pair<int, int>, uint32_t> around[] = {
+          {{ox - 1, ay + 300}, kRootGrey},  // the desktop left of the window
+          {{ox + ow, ay + 300}, kRootGrey},  // and right of it
+          {{ax, ay + 300}, PF_WHITE},
+          {{ax + 719, ay + 300}, PF_WHITE},
+      };
+      for (const auto& [at, colour] : around) {
+        if (pf_pixel(shot, at.first, at.second) != colour) {
+          seen = false;
+          why = "pixel " + std::to_string(at.first) + "," + std::to_string(at.second) + " not as expected";
+        }
+      }
     }
     EXPECT_TRUE(seen) << why;
-
-    // The whole display, kept beside the test for people to look at.
-    pf_surface* shot = grab(dpy, 0, 0, screen_w, screen_h);
-    ASSERT_NE(nullptr, shot);
-    EXPECT_EQ(kRootGrey, pf_pixel(shot, ax - 1, ay + 300)) << "the desktop left of the window";
-    EXPECT_EQ(kRootGrey, pf_pixel(shot, ax + 720, ay + 300)) << "the desktop right of the window";
-    EXPECT_EQ(PF_WHITE, pf_pixel(shot, ax, ay + 300));
-    EXPECT_EQ(PF_WHITE, pf_pixel(shot, ax + 719, ay + 300));
-    pf_save_png(shot, MJ_SHOT_DIR "/program_screenshot.png");
+    if (shot) pf_save_png(shot, MJ_SHOT_DIR "/program_screenshot.png");
     pf_surface_destroy(shot);
   }
   pf_surface_destroy(digits);
 
   // Closing: SDL turns the terminate signal into a quit request, the close of the window.
   kill(pid, SIGTERM);
-  int status = 0;
-  pid_t done = 0;
-  for (auto until = std::chrono::steady_clock::now() + 20s; done == 0 && std::chrono::steady_clock::now() < until;) {
-    std::this_thread::sleep_for(20ms);
-    done = waitpid(pid, &status, WNOHANG);
-  }
-  if (done == 0) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    ADD_FAILURE() << "the program did not end on a close request";
-  } else {
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(0, WEXITSTATUS(status));
-  }
+  EXPECT_EQ(0, exit_status(pid)) << "a clean end of a close request";
   std::ifstream in(root / "data" / "window.dat", std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
   ASSERT_EQ(16u, bytes.size());
@@ -263,17 +362,102 @@ TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
 
 namespace {
 
+TEST(RealProgram, AMessageIsDrawnInTheGamesFontAndPrinted) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no X display";
+  Display* dpy = open_display();
+  if (!dpy) GTEST_SKIP() << "X display not reachable";
+  const fs::path root = fs::temp_directory_path() / ("mj_program_message_" + std::to_string(getpid()));
+  make_program_folder(root, "wave/dora.wav");
+  const pid_t pid = start_program(root, root / "stderr.txt");
+  ASSERT_GE(pid, 0);
+
+  // The box in its own window, its words in the game's font (the window system's fonts may
+  // have no Japanese).
+  const Window box = wait_for_window(dpy, "エラーにより強制終了します");
+  ASSERT_NE(0u, box) << "no message box";
+  XWindowAttributes a;
+  ASSERT_TRUE(XGetWindowAttributes(dpy, box, &a));
+  int bx = 0, by = 0;
+  Window child = 0;
+  XTranslateCoordinates(dpy, box, DefaultRootWindow(dpy), 0, 0, &bx, &by, &child);
+  bool seen = false;
+  for (auto until = std::chrono::steady_clock::now() + 20s; !seen && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(100ms);
+    pf_surface* shot = grab(dpy, bx, by, a.width, a.height);
+    seen = shot && shows_text(shot, "エラーにより強制終了します") && shows_text(shot, "wavファイルが正しく読み込めませんでした") &&
+           shows_text(shot, "OK");
+    pf_surface_destroy(shot);
+  }
+  EXPECT_TRUE(seen) << "caption, text and OK drawn in the box";
+
+  // Its close button (what a window manager sends) ends it, and with it the program.
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = box;
+  close.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy, box, False, NoEventMask, &close);
+  XFlush(dpy);
+  EXPECT_EQ(255, exit_status(pid)) << "the program ends with -1";
+  const std::string said = read_text(root / "stderr.txt");
+  EXPECT_NE(std::string::npos, said.find("エラーにより強制終了します: wavファイルが正しく読み込めませんでした\n")) << said;
+  XCloseDisplay(dpy);
+  fs::remove_all(root);
+}
+
+// Without a display the program says so at once and fails, also when nothing chose a video
+// driver (SDL would otherwise run it on an off-screen one, unseen).
 TEST(RealProgram, WithoutADisplayItSaysWhyAndFails) {
   const fs::path log = fs::temp_directory_path() / ("mj_program_nodisplay_" + std::to_string(getpid()) + ".txt");
-  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy '") +
-                              MJ_RUNTIME_DIR + "/mahjong' 2>'" + log.string() + "'";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(1, WEXITSTATUS(status)) << "not a success";
-  std::ifstream in(log);
-  const std::string said((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_NE(std::string::npos, said.find("mahjong: cannot start")) << said;
+  for (const char* driver : {"", "SDL_VIDEODRIVER=x11 "}) {
+    SCOPED_TRACE(driver);
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + driver +
+                                "SDL_AUDIODRIVER=dummy timeout 20 '" + MJ_RUNTIME_DIR + "/mahjong' 2>'" + log.string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(1, WEXITSTATUS(status)) << "a failure, at once (124: still running after 20 s)";
+    const std::string said = read_text(log);
+    EXPECT_EQ(0u, said.find("mahjong: cannot start: no display")) << said;
+  }
   fs::remove(log);
+}
+
+// play.sh says so before it installs or builds anything: in a folder without the setup
+// script, getting past the check would fail on the missing script instead.
+TEST(PlayScript, ChecksForADisplayBeforeAnythingElse) {
+  const fs::path folder = fs::temp_directory_path() / ("mj_play_" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(fs::path(MJ_SOURCE_DIR) / "play.sh", folder / "play.sh");
+  const fs::path log = folder / "said.txt";
+  struct Case {
+    const char* env;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"DISPLAY=:99", false},
+      {"WAYLAND_DISPLAY=wayland-9", false},
+      {"SDL_VIDEODRIVER=kmsdrm", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.env);
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + c.env +
+                                " bash '" + (folder / "play.sh").string() + "' >'" + log.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    const std::string said = read_text(log);
+    if (c.stops) {
+      EXPECT_EQ(1, WEXITSTATUS(status));
+      EXPECT_EQ("No display: run ./play.sh from a desktop session.\n", said);
+    } else {
+      EXPECT_NE(std::string::npos, said.find("scripts/setup.sh")) << "past the check: " << said;
+    }
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

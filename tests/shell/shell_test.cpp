@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -155,10 +156,15 @@ TEST_F(Startup, AMissingSoundFileEndsTheProgramWithTheMessageBoxAndNoWindow) {
   option_record shown = OPTION_DEFAULTS;
   shown.show_fps = 1;
   write_data("option.dat", &shown, sizeof shown);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(-1, shell_program());
+  const std::string said = testing::internal::GetCapturedStderr();
   ASSERT_EQ(1u, pf_headless_messages().size());
   EXPECT_EQ("エラーにより強制終了します", pf_headless_messages()[0].caption);
   EXPECT_EQ("wavファイルが正しく読み込めませんでした", pf_headless_messages()[0].text);
+  // Also on the terminal: which file, and the message itself.
+  EXPECT_NE(std::string::npos, said.find("wave/dora.wav")) << said;
+  EXPECT_NE(std::string::npos, said.find("エラーにより強制終了します: wavファイルが正しく読み込めませんでした\n")) << said;
   EXPECT_FALSE(pf_headless_window_shown());
   EXPECT_EQ(0, pf_headless_present_count());
   EXPECT_EQ(0, option.show_fps);
@@ -431,6 +437,31 @@ TEST_F(Shutdown, SavesTheWindowOnceAndIgnoresEverythingAfter) {
   EXPECT_EQ(1, trace_count("shutdown"));
   EXPECT_EQ((std::vector<int32_t>{1, 2, 0, 0}), window_file());
   EXPECT_EQ(presents, pf_headless_present_count());
+}
+
+// What the shut-down's first step found: the window still on screen or not, and window.dat.
+bool shown_at_shutdown = true;
+std::vector<char> file_at_shutdown;
+fs::path window_dat_path;
+void note_shutdown(const char* step) {
+  if (std::string(step) != "shutdown") return;
+  shown_at_shutdown = pf_headless_window_shown();
+  std::ifstream in(window_dat_path, std::ios::binary);
+  file_at_shutdown.assign(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(Shutdown, TheWindowLeavesTheScreenBeforeAnythingIsSaved) {
+  write_window_file(40, 50, 0, 1);
+  open();
+  pf_window_move(70, 80);
+  window_dat_path = root_ / "data" / "window.dat";
+  const std::vector<unsigned char> before = read_data("window.dat");
+  shell_trace_hook = note_shutdown;
+  close();
+  EXPECT_FALSE(shown_at_shutdown) << "the saves may wait for the disk: the window goes first";
+  EXPECT_EQ(std::vector<char>(before.begin(), before.end()), file_at_shutdown) << "not yet written then";
+  EXPECT_FALSE(pf_headless_window_shown());
+  EXPECT_EQ((std::vector<int32_t>{70, 80, 0, 1}), window_file()) << "the place the window had";
 }
 
 TEST_F(Shutdown, AfterTheQuitLineAnyMessageIsTheShutdown) {

@@ -1,0 +1,86 @@
+#include "platform/x11_window.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+namespace {
+
+bool x11_of(SDL_Window* window, Display** display, Window* x_window) {
+  if (!window) return false;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  *display = info.info.x11.display;
+  *x_window = info.info.x11.window;
+  return *display != nullptr && *x_window != 0;
+}
+
+// The window named by the root's (or a window manager's own) _NET_SUPPORTING_WM_CHECK.
+Window supporting_check(Display* display, Window on, Atom check) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  Window found = 0;
+  if (XGetWindowProperty(display, on, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+          Success &&
+      data && type == XA_WINDOW && format == 32 && count == 1) {
+    found = *reinterpret_cast<Window*>(data);
+  }
+  if (data) XFree(data);
+  return found;
+}
+
+}  // namespace
+
+bool pf_x11_window_manager(SDL_Window* window, bool* present) {
+  Display* display = nullptr;
+  Window w = 0;
+  if (!x11_of(window, &display, &w)) return false;
+  // The property may outlive a window manager that quit: its window must name itself too.
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  XWindowAttributes root{};
+  if (!XGetWindowAttributes(display, w, &root)) return false;
+  const Window named = supporting_check(display, root.root, check);
+  *present = named != 0 && supporting_check(display, named, check) == named;
+  return true;
+}
+
+bool pf_x11_window_size(SDL_Window* window, int32_t* w, int32_t* h) {
+  Display* display = nullptr;
+  Window x_window = 0;
+  if (!x11_of(window, &display, &x_window)) return false;
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(display, x_window, &a)) return false;
+  *w = a.width;
+  *h = a.height;
+  return true;
+}
+
+bool pf_x11_frame_of(SDL_Window* window, pf_x11_frame* out) {
+  Display* display = nullptr;
+  Window x_window = 0;
+  if (!x11_of(window, &display, &x_window)) return false;
+  // The frame is the window's ancestor just below the root.
+  Window frame = x_window;
+  for (;;) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, frame, &root, &parent, &children, &count)) return false;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) break;
+    frame = parent;
+  }
+  int cx = 0, cy = 0, fx = 0, fy = 0;
+  Window child = 0;
+  XWindowAttributes a{}, f{};
+  if (!XGetWindowAttributes(display, x_window, &a) || !XGetWindowAttributes(display, frame, &f)) return false;
+  if (!XTranslateCoordinates(display, x_window, a.root, 0, 0, &cx, &cy, &child)) return false;
+  if (!XTranslateCoordinates(display, frame, a.root, 0, 0, &fx, &fy, &child)) return false;
+  // The frame's own X border belongs to it as well.
+  out->x = fx - f.border_width;
+  out->y = fy - f.border_width;
+  out->left = cx - out->x;
+  out->top = cy - out->y;
+  return true;
+}

@@ -1,0 +1,19 @@
+// What the windowed driver asks the X server itself, where SDL's own idea of the window falls
+// short: whether a window manager runs, the window's real size, and the frame the window
+// manager drew around it. Each answers false when the window is not on X.
+#pragma once
+#include <cstdint>
+
+struct SDL_Window;
+
+// Sets *present to whether a window manager runs on the window's screen.
+bool pf_x11_window_manager(SDL_Window* window, bool* present);
+// The size the X server gives the window now (SDL takes the size it asked for as granted).
+bool pf_x11_window_size(SDL_Window* window, int32_t* w, int32_t* h);
+// The outer window on the desktop: the top-left corner of the frame the window manager put
+// around it (of the window itself without one), and where the client area lies inside it.
+struct pf_x11_frame {
+  int32_t x, y;       // the frame's top-left corner on the desktop
+  int32_t left, top;  // the client area's offset in it; 0, 0 without a frame
+};
+bool pf_x11_frame_of(SDL_Window* window, pf_x11_frame* frame);
