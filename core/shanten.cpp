@@ -92,7 +92,15 @@ inline uint64_t held_at_least(const uint8_t* counts, int n) {
 
 }  // namespace
 
-void shanten_calc(int32_t seat) {
+// The bit counts above are one instruction where the processor has it (x86-64 machines
+// before it run the generic copy): the loader picks the copy once, when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
+#define MJ_WITH_POPCNT __attribute__((target_clones("popcnt", "default")))
+#else
+#define MJ_WITH_POPCNT
+#endif
+
+MJ_WITH_POPCNT void shanten_calc(int32_t seat) {
   const tehai& hand = seat_tehai[seat];
   alignas(16) uint8_t counts[48] = {};  // codes 0-37, and 38 for anything that is no tile
   int32_t suit_code[4] = {0, 0, 0, 0};  // index codes per number suit; [3] takes honours' zero weight
@@ -171,7 +179,7 @@ void shanten_calc(int32_t seat) {
   }
 }
 
-void shanten_normal_each_tile(int32_t seat, int32_t slot, int32_t out[HAI_CODES]) {
+MJ_WITH_POPCNT void shanten_normal_each_tile(int32_t seat, int32_t slot, int32_t out[HAI_CODES]) {
   const tehai& hand = seat_tehai[seat];
   alignas(16) uint8_t counts[48] = {};
   int32_t suit_code[4] = {0, 0, 0, 0};
