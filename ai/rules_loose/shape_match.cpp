@@ -62,11 +62,12 @@ int32_t match_edge(int32_t seat, int32_t shanten_mode, int32_t level, int32_t ba
     for (int32_t j = 3; j >= 0; j--) {
       bool any = false;
       for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-        if (!candidate(seat, slot, shanten_mode, true)) continue;
+        // The rank first: it rules out most slots at once.
         const int32_t t = h.hai[slot];
         const int32_t r = t % 10;
         const bool mirrored = r == 10 - pos;
-        if (r != pos && !mirrored) continue;
+        if (!number_tile(t) || (r != pos && !mirrored)) continue;
+        if (!candidate(seat, slot, shanten_mode, true)) continue;
         if (!vector_holds(t, v, mirrored, pos, 3)) continue;
         // Ranks as written; m() turns them into the suit's ranks for the mirrored reading.
         const int32_t s = t / 10;
@@ -105,10 +106,12 @@ int32_t ai_shape_match(int32_t seat, int32_t shanten_mode, int32_t dora_guard, i
   for (int32_t k = 4; k >= 1; k--) {
     bool any = false;
     for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-      if (!candidate(seat, slot, shanten_mode, may_discard_only != 0)) continue;
+      // The rank first: it rules out most slots at once.
       const int32_t t = h.hai[slot];
-      if (dora_guard != 0 && (ai_analysis.dora_value[t] != 0 || h.aka[slot] != 0)) continue;
       const int32_t r = t % 10;
+      if (!number_tile(t) || (r != shape_pos && r != 10 - shape_pos)) continue;
+      if (!candidate(seat, slot, shanten_mode, may_discard_only != 0)) continue;
+      if (dora_guard != 0 && (ai_analysis.dora_value[t] != 0 || h.aka[slot] != 0)) continue;
       for (int32_t mirrored = 0; mirrored <= 1; mirrored++) {
         if (r != (mirrored != 0 ? 10 - shape_pos : shape_pos)) continue;
         if (!vector_holds(t, shape_vec, mirrored != 0, shape_pos, 0)) continue;
