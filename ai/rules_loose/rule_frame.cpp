@@ -1,7 +1,11 @@
 // The shared frame of the shape discard rules.
 #include "ai/rules_loose/rule_frame.h"
 
+#include <array>
+#include <cstring>
+
 #include "ai/base/ai_analysis.h"
+#include "ai/base/decision_facts.h"
 #include "ai/base/explain.h"
 #include "ai/base/yomi_record.h"
 #include "state/match_state.h"
@@ -116,6 +120,69 @@ bool frame_case_holds(int32_t t, const frame_case& c) {
   for (const count_window& row : c.refused)
     if (row.len > 0 && window_holds(n, t, row)) return false;
   return true;
+}
+
+namespace {
+
+// The cases asked about in the decision under way, found by their content: many rules copy
+// their cases onto the stack, so one address holds other cases in other calls. A case's content
+// is written as 16 words: its seven rows (16 bytes each, no padding) and its other fields.
+using case_key = std::array<uint64_t, 16>;
+static_assert(sizeof(count_window) == 16);
+
+case_key key_of(const frame_case& c) {
+  case_key k{};
+  const count_window* rows[7] = {&c.window, &c.refused[0], &c.refused[1], &c.refused[2],
+                                 &c.known,  &c.dora,       &c.shown};
+  for (int32_t i = 0; i < 7; i++) std::memcpy(&k[2 * i], rows[i], sizeof(count_window));
+  k[14] = static_cast<uint64_t>(static_cast<uint8_t>(c.rank_lo)) |
+          static_cast<uint64_t>(static_cast<uint8_t>(c.rank_hi)) << 8 |
+          static_cast<uint64_t>(static_cast<uint8_t>(c.veto)) << 16 |
+          static_cast<uint64_t>(static_cast<uint16_t>(c.sub)) << 24 |
+          static_cast<uint64_t>(static_cast<uint8_t>(c.together.lo)) << 40 |
+          static_cast<uint64_t>(static_cast<uint8_t>(c.together.hi)) << 48;
+  k[15] = c.together.sums;
+  return k;
+}
+
+uint64_t hash_of(const case_key& k) {
+  uint64_t h = 0;
+  for (uint64_t w : k) h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+  return h;
+}
+
+struct case_tiles_entry {
+  int64_t serial = 0;
+  int32_t seat = -1;
+  case_key key = {};
+  uint64_t tiles = 0;
+};
+constexpr int32_t CASE_ENTRIES = 1024;
+case_tiles_entry case_entries[CASE_ENTRIES];
+
+uint64_t tiles_holding(int32_t seat, const frame_case& c) {
+  uint64_t tiles = 0;
+  for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
+    const int32_t t = seat_tehai[seat].hai[slot];
+    if (frame_case_holds(t, c)) tiles |= uint64_t{1} << t;
+  }
+  return tiles;
+}
+
+}  // namespace
+
+uint64_t frame_case_tiles(int32_t seat, const frame_case& c) {
+  if (seat < 0 || seat >= SEATS) return 0;
+  if (ai_decision_serial == 0) return tiles_holding(seat, c);
+  const case_key key = key_of(c);
+  case_tiles_entry& e = case_entries[(hash_of(key) >> 32) % CASE_ENTRIES];
+  if (e.serial != ai_decision_serial || e.seat != seat || e.key != key) {
+    e.serial = ai_decision_serial;
+    e.seat = seat;
+    e.key = key;
+    e.tiles = tiles_holding(seat, c);
+  }
+  return e.tiles;
 }
 
 bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
