@@ -145,10 +145,17 @@ case_key key_of(const frame_case& c) {
   return k;
 }
 
-uint64_t hash_of(const case_key& k) {
-  uint64_t h = 0;
-  for (uint64_t w : k) h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-  return h;
+// The bucket: the case's own window and ranks tell most cases apart; the full key decides.
+uint32_t bucket_of(const case_key& k) {
+  const uint64_t h = (k[0] * 0x9E3779B97F4A7C15ull) ^ (k[1] * 0xC2B2AE3D27D4EB4Full) ^
+                     (k[14] * 0x165667B19E3779F9ull) ^ (k[2] * 0x27D4EB2F165667C5ull);
+  return static_cast<uint32_t>(h >> 32);
+}
+
+bool same_key(const case_key& a, const case_key& b) {
+  uint64_t differ = 0;
+  for (int32_t i = 0; i < 16; i++) differ |= a[i] ^ b[i];
+  return differ == 0;
 }
 
 struct case_tiles_entry {
@@ -175,8 +182,8 @@ uint64_t frame_case_tiles(int32_t seat, const frame_case& c) {
   if (seat < 0 || seat >= SEATS) return 0;
   if (ai_decision_serial == 0) return tiles_holding(seat, c);
   const case_key key = key_of(c);
-  case_tiles_entry& e = case_entries[(hash_of(key) >> 32) % CASE_ENTRIES];
-  if (e.serial != ai_decision_serial || e.seat != seat || e.key != key) {
+  case_tiles_entry& e = case_entries[bucket_of(key) % CASE_ENTRIES];
+  if (e.serial != ai_decision_serial || e.seat != seat || !same_key(e.key, key)) {
     e.serial = ai_decision_serial;
     e.seat = seat;
     e.key = key;
