@@ -7,10 +7,16 @@
 //
 //   const uint64_t& hits = stage_facts[i].get([&] { return tiles_fitting(stage); });
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // The number of the discard decision under way; 0 when none is.
 extern int64_t ai_decision_serial;
+
+// Writes every page of a table that keeps facts for the decisions, as the program starts: a
+// page first written during a decision would make that decision wait for the system to
+// provide it. Returns true, for use as the initialiser of a namespace-scope flag.
+bool decision_table_prepare(void* table, size_t bytes);
 
 // Marks one discard decision, from construction to destruction (the outermost one counts).
 class ai_decision_scope {

@@ -166,6 +166,7 @@ struct case_tiles_entry {
 };
 constexpr int32_t CASE_ENTRIES = 1024;
 case_tiles_entry case_entries[CASE_ENTRIES];
+const bool case_entries_prepared = decision_table_prepare(case_entries, sizeof case_entries);
 
 uint64_t tiles_holding(int32_t seat, const frame_case& c) {
   uint64_t tiles = 0;

@@ -40,6 +40,15 @@ bool vector_holds(int32_t t, const shape_vector& v, bool mirrored, int32_t pos, 
   return true;
 }
 
+// The vectors asked about in the decision under way.
+struct entry {
+  int64_t serial = 0;
+  uint64_t key = 0;
+  uint32_t holds = 0;
+};
+entry entries[512];
+const bool entries_prepared = decision_table_prepare(entries, sizeof entries);
+
 // Where the vector holds: bit 2s for number suit s as written, bit 2s + 1 mirrored, with the
 // discarded rank pos and the extra count it accepts there. It depends on the hand alone, so
 // within a decision each vector's suits are worked out once, kept by the vector's cells.
@@ -59,12 +68,6 @@ uint32_t suits_holding(const shape_vector& v, int32_t pos, int32_t extra) {
     key |= static_cast<uint64_t>(v[i]) << (8 + 4 * i);
   }
   if (ai_decision_serial == 0) return compute();
-  struct entry {
-    int64_t serial = 0;
-    uint64_t key = 0;
-    uint32_t holds = 0;
-  };
-  static entry entries[512];
   entry& e = entries[(key * 0x9E3779B97F4A7C15ull) >> 55];
   if (e.serial != ai_decision_serial || e.key != key) e = {ai_decision_serial, key, compute()};
   return e.holds;
