@@ -1,8 +1,8 @@
 // The shared frame of the shape discard rules.
 #include "ai/rules_loose/rule_frame.h"
 
-#include <array>
 #include <cstring>
+#include <type_traits>
 
 #include "ai/base/ai_analysis.h"
 #include "ai/base/decision_facts.h"
@@ -125,45 +125,38 @@ bool frame_case_holds(int32_t t, const frame_case& c) {
 namespace {
 
 // The cases asked about in the decision under way, found by their content: many rules copy
-// their cases onto the stack, so one address holds other cases in other calls. A case's content
-// is written as 16 words: its seven rows (16 bytes each, no padding) and its other fields.
-using case_key = std::array<uint64_t, 16>;
-static_assert(sizeof(count_window) == 16);
+// their cases onto the stack, so one address holds other cases in other calls. A case is kept
+// as its 128 bytes; two cases with the same bytes have the same fields (bytes between fields
+// that differ only make a case be worked out again).
+static_assert(sizeof(frame_case) == 128 && std::is_trivially_copyable_v<frame_case>);
+constexpr int32_t CASE_WORDS = sizeof(frame_case) / sizeof(uint64_t);
 
-case_key key_of(const frame_case& c) {
-  case_key k{};
-  const count_window* rows[7] = {&c.window, &c.refused[0], &c.refused[1], &c.refused[2],
-                                 &c.known,  &c.dora,       &c.shown};
-  for (int32_t i = 0; i < 7; i++) std::memcpy(&k[2 * i], rows[i], sizeof(count_window));
-  k[14] = static_cast<uint64_t>(static_cast<uint8_t>(c.rank_lo)) |
-          static_cast<uint64_t>(static_cast<uint8_t>(c.rank_hi)) << 8 |
-          static_cast<uint64_t>(static_cast<uint8_t>(c.veto)) << 16 |
-          static_cast<uint64_t>(static_cast<uint16_t>(c.sub)) << 24 |
-          static_cast<uint64_t>(static_cast<uint8_t>(c.together.lo)) << 40 |
-          static_cast<uint64_t>(static_cast<uint8_t>(c.together.hi)) << 48;
-  k[15] = c.together.sums;
-  return k;
+uint64_t word_of(const frame_case& c, int32_t i) {
+  uint64_t w;
+  std::memcpy(&w, reinterpret_cast<const unsigned char*>(&c) + sizeof w * i, sizeof w);
+  return w;
 }
 
-// The bucket: the case's own window and ranks tell most cases apart; the full key decides.
-uint32_t bucket_of(const case_key& k) {
-  const uint64_t h = (k[0] * 0x9E3779B97F4A7C15ull) ^ (k[1] * 0xC2B2AE3D27D4EB4Full) ^
-                     (k[14] * 0x165667B19E3779F9ull) ^ (k[2] * 0x27D4EB2F165667C5ull);
+// The bucket: the case's own window and ranks tell most cases apart; the whole case decides.
+uint32_t bucket_of(const frame_case& c) {
+  const uint64_t h = (word_of(c, 0) * 0x9E3779B97F4A7C15ull) ^ (word_of(c, 1) * 0xC2B2AE3D27D4EB4Full) ^
+                     (word_of(c, 2) * 0x165667B19E3779F9ull);
   return static_cast<uint32_t>(h >> 32);
-}
-
-bool same_key(const case_key& a, const case_key& b) {
-  uint64_t differ = 0;
-  for (int32_t i = 0; i < 16; i++) differ |= a[i] ^ b[i];
-  return differ == 0;
 }
 
 struct case_tiles_entry {
   int64_t serial = 0;
   int32_t seat = -1;
-  case_key key = {};
+  uint64_t words[CASE_WORDS] = {};
   uint64_t tiles = 0;
 };
+
+bool same_case(const case_tiles_entry& e, const frame_case& c) {
+  uint64_t differ = 0;
+  for (int32_t i = 0; i < CASE_WORDS; i++) differ |= e.words[i] ^ word_of(c, i);
+  return differ == 0;
+}
+
 constexpr int32_t CASE_ENTRIES = 1024;
 case_tiles_entry case_entries[CASE_ENTRIES];
 const bool case_entries_prepared = decision_table_prepare(case_entries, sizeof case_entries);
@@ -182,12 +175,11 @@ uint64_t tiles_holding(int32_t seat, const frame_case& c) {
 uint64_t frame_case_tiles(int32_t seat, const frame_case& c) {
   if (seat < 0 || seat >= SEATS) return 0;
   if (ai_decision_serial == 0) return tiles_holding(seat, c);
-  const case_key key = key_of(c);
-  case_tiles_entry& e = case_entries[bucket_of(key) % CASE_ENTRIES];
-  if (e.serial != ai_decision_serial || e.seat != seat || !same_key(e.key, key)) {
+  case_tiles_entry& e = case_entries[bucket_of(c) % CASE_ENTRIES];
+  if (e.serial != ai_decision_serial || e.seat != seat || !same_case(e, c)) {
     e.serial = ai_decision_serial;
     e.seat = seat;
-    e.key = key;
+    std::memcpy(e.words, &c, sizeof e.words);
     e.tiles = tiles_holding(seat, c);
   }
   return e.tiles;
