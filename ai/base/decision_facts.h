@@ -5,7 +5,8 @@
 // read-only. Outside a decision (a rule called on its own, as the tests call them) nothing is
 // kept: every read works the fact out afresh, so a rule reads the same whatever ran before.
 //
-//   const uint64_t& hits = stage_facts[i].get([&] { return tiles_fitting(stage); });
+//   static decision_facts_by_table<uint64_t, 32> fits;          // one per static stage table
+//   if (fits.get(&stage, [&] { return tiles_fitting(stage); }) == 0) return false;
 #pragma once
 #include <cstddef>
 #include <cstdint>
