@@ -1,7 +1,8 @@
 // Per-decision CPU time of the AI in self-play (selfplay --turn-times): every discard decision
-// of a seat on turn (its analysis and the walk of the discard rules) and every claim decision
-// (a seat's analysis for the discard on offer and the claim rules that follow), each measured
-// as the thread's CPU time, so other processes on the machine do not stretch it.
+// of a seat on turn (its analysis and the walk of the discard rules; for the human's seat the
+// suggestion, the same decision) and every claim decision (a seat's analysis for the discard
+// on offer and the claim rules that follow), each measured as the thread's CPU time, so that
+// other processes on the machine stretch it less.
 #pragma once
 #include <cstdint>
 #include <string>
