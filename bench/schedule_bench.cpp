@@ -1,7 +1,9 @@
 // Fixed cost of the COM discard schedule per decision: the walk over every item with the
-// rules standing aside (the walk calls none of them once a choice exists).
+// rules standing aside (the walk calls none of them once a choice exists). Each walk is one
+// decision, as in ai_discard_decide, so the facts the rules share are worked out once per walk.
 #include <benchmark/benchmark.h>
 
+#include "ai/base/decision_facts.h"
 #include "ai/plan/analyze.h"
 #include "ai/policy/policy.h"
 #include "ai/schedule/com_schedule.h"
@@ -30,6 +32,7 @@ void seat_on_turn() {
 void BM_ScheduleFullWalk(benchmark::State& state) {
   seat_on_turn();
   for (auto _ : state) {
+    const ai_decision_scope decision;
     ai_reason = AI_REASON_NONE;
     com_schedule_p1();
     com_schedule_rest();
@@ -42,6 +45,7 @@ BENCHMARK(BM_ScheduleFullWalk);
 void BM_ScheduleWalkWithEarlyChoice(benchmark::State& state) {
   seat_on_turn();
   for (auto _ : state) {
+    const ai_decision_scope decision;
     ai_reason = AI_REASON_TENPAI;
     com_schedule_p1();
     com_schedule_rest();

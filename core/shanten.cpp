@@ -1,5 +1,6 @@
 #include "core/shanten.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #if defined(__SSE2__)
@@ -42,6 +43,27 @@ constexpr uint16_t honour_pack(int32_t n) {
   return n == 2 ? uint16_t(0x100) : (n >= 3 ? uint16_t(1) : uint16_t(0));
 }
 
+// A packed sum of sets, partials and pairs with m melds: the shanten, and how many partials
+// and pairs count towards the four groups and the head.
+struct sum_groups {
+  int32_t shanten, partials, partial_used, pairs, pair_used, groups;
+};
+constexpr sum_groups groups_of(uint16_t sum, int32_t m) {
+  sum_groups g{};
+  const int32_t sets = sum & 0xF;
+  g.partials = (sum >> 4) & 0xF;
+  g.pairs = (sum >> 8) & 0xF;
+  g.groups = m + sets;
+  const int32_t partial_room = g.groups < 4 ? 4 - g.groups : 0;
+  g.partial_used = g.partials < partial_room ? g.partials : partial_room;
+  g.groups += g.partial_used;
+  const int32_t pair_room = g.groups < 5 ? 5 - g.groups : 0;
+  g.pair_used = g.pairs < pair_room ? g.pairs : pair_room;
+  g.groups += g.pair_used;
+  g.shanten = 8 - 2 * m - 2 * sets - g.partial_used - g.pair_used;
+  return g;
+}
+
 }  // namespace
 
 namespace {
@@ -70,7 +92,15 @@ inline uint64_t held_at_least(const uint8_t* counts, int n) {
 
 }  // namespace
 
-void shanten_calc(int32_t seat) {
+// The bit counts above are one instruction where the processor has it (x86-64 machines
+// before it run the generic copy): the loader picks the copy once, when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
+#define MJ_WITH_POPCNT __attribute__((target_clones("popcnt", "default")))
+#else
+#define MJ_WITH_POPCNT
+#endif
+
+MJ_WITH_POPCNT void shanten_calc(int32_t seat) {
   const tehai& hand = seat_tehai[seat];
   alignas(16) uint8_t counts[48] = {};  // codes 0-37, and 38 for anything that is no tile
   int32_t suit_code[4] = {0, 0, 0, 0};  // index codes per number suit; [3] takes honours' zero weight
@@ -109,20 +139,10 @@ void shanten_calc(int32_t seat) {
                                 std::popcount(three & kHonourBits));
 
   auto record = [m](uint16_t sum, int32_t& shanten, int32_t& blocks, int32_t& pairs) {
-    const int32_t sets = sum & 0xF;
-    const int32_t partials = (sum >> 4) & 0xF;
-    const int32_t p = (sum >> 8) & 0xF;
-    shanten = 8 - 2 * m - 2 * sets;
-    int32_t groups = m + sets;
-    const int32_t partial_room = groups < 4 ? 4 - groups : 0;
-    const int32_t partial_used = partials < partial_room ? partials : partial_room;
-    groups += partial_used;
-    const int32_t pair_room = groups < 5 ? 5 - groups : 0;
-    const int32_t pair_used = p < pair_room ? p : pair_room;
-    groups += pair_used;
-    shanten -= partial_used + pair_used;
-    blocks = groups + (partials - partial_used) + (p - pair_used);
-    pairs = p;
+    const sum_groups g = groups_of(sum, m);
+    shanten = g.shanten;
+    blocks = g.groups + (g.partials - g.partial_used) + (g.pairs - g.pair_used);
+    pairs = g.pairs;
   };
 
   int32_t best, best_blocks, best_pairs;
@@ -156,6 +176,81 @@ void shanten_calc(int32_t seat) {
     shanten_chiitoi -= head_count;
     if (shanten_chiitoi == 0 && (std::popcount(three) == 2 || std::popcount(four) == 1)) shanten_chiitoi = 1;
     shanten_kokushi -= std::popcount(one & kOrphanBits) + ((two & kOrphanBits) != 0);
+  }
+}
+
+MJ_WITH_POPCNT void shanten_normal_each_tile(int32_t seat, int32_t slot, int32_t out[HAI_CODES]) {
+  const tehai& hand = seat_tehai[seat];
+  alignas(16) uint8_t counts[48] = {};
+  int32_t suit_code[4] = {0, 0, 0, 0};
+  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
+    if (i == slot) continue;
+    const int32_t t = hand.hai[i];
+    const uint32_t code = kCountSlot[static_cast<uint32_t>(t) < HAI_CODES ? static_cast<uint32_t>(t) : HAI_CODES];
+    counts[code]++;
+    suit_code[code / 10 & 3] += kIndexWeight[code];
+  }
+  counts[HAI_CODES] = 0;
+  const int32_t m = naki_count_of(seat);
+  for (int32_t g = 0; g < HAI_CODES; g++) out[g] = 8;
+  // Five copies of a kind anywhere, or a fifth copy drawn, is the overflow shanten_calc reports.
+  if (held_at_least(counts, 5) != 0) return;
+  const uint64_t two = held_at_least(counts, 2);
+  const uint64_t three = held_at_least(counts, 3);
+
+  // Everything shanten_calc adds up, without the drawn tile: each suit's record, the honours,
+  // and what taking the head from each pair changes in its suit.
+  uint16_t suit_pack[3];
+  uint16_t whole = 0;
+  for (int32_t s = 0; s < 3; s++) {
+    suit_pack[s] = suit_pattern_unpack[suit_pattern_index[suit_code[s]]];
+    whole = static_cast<uint16_t>(whole + suit_pack[s]);
+  }
+  whole = static_cast<uint16_t>(whole + 0x100 * std::popcount(two & ~three & kHonourBits) +
+                                std::popcount(three & kHonourBits));
+  uint16_t head_change[HAI_CODES] = {};
+  for (uint64_t rest = two; rest != 0; rest &= rest - 1) {
+    const int32_t head = std::countr_zero(rest);
+    if (head < 30) {
+      const int32_t s = head / 10;
+      head_change[head] = static_cast<uint16_t>(
+          suit_pattern_unpack[suit_pattern_index[suit_code[s] - 2 * kPow5[head % 10 - 1]]] - suit_pack[s]);
+    } else {
+      head_change[head] = static_cast<uint16_t>(honour_pack(counts[head] - 2) - honour_pack(counts[head]));
+    }
+  }
+
+  for (int32_t g = 1; g < HAI_CODES; g++) {
+    if (g % 10 == 0 || counts[g] == 4) continue;
+    // The drawn tile changes its own suit's record (or its honour's), and may make a new pair.
+    const uint64_t bit = uint64_t{1} << g;
+    const uint64_t heads = two | (counts[g] == 1 ? bit : 0);
+    const int32_t s = g / 10;
+    int32_t code = 0;
+    uint16_t sum = whole;
+    if (g < 30) {
+      code = suit_code[s] + kIndexWeight[g];
+      sum = static_cast<uint16_t>(sum - suit_pack[s] + suit_pattern_unpack[suit_pattern_index[code]]);
+    } else {
+      sum = static_cast<uint16_t>(sum - honour_pack(counts[g]) + honour_pack(counts[g] + 1));
+    }
+    int32_t best = groups_of(sum, m).shanten;
+    for (uint64_t rest = heads; rest != 0; rest &= rest - 1) {
+      const int32_t head = std::countr_zero(rest);
+      uint16_t with_head = static_cast<uint16_t>(sum + 0x100);
+      if (head / 10 != s) {
+        with_head = static_cast<uint16_t>(with_head + head_change[head]);
+      } else if (g < 30) {
+        with_head = static_cast<uint16_t>(with_head - suit_pattern_unpack[suit_pattern_index[code]] +
+                                          suit_pattern_unpack[suit_pattern_index[code - 2 * kIndexWeight[head]]]);
+      } else if (head == g) {
+        with_head = static_cast<uint16_t>(with_head - honour_pack(counts[g] + 1) + honour_pack(counts[g] - 1));
+      } else {
+        with_head = static_cast<uint16_t>(with_head + head_change[head]);
+      }
+      best = std::min(best, groups_of(with_head, m).shanten);
+    }
+    out[g] = best;
   }
 }
 

@@ -1,6 +1,7 @@
-// Text in the default font. Rendered lines are kept, since the screens draw the same few
-// dozen texts every frame; when the cache is full the line unused for longest goes, so the
-// lines a screen keeps drawing stay rendered.
+// Text in the default font. Lines are kept with their width and, once drawn with pixels,
+// their rendering, since the screens measure and draw the same few dozen texts every frame
+// (measuring a line shapes it anew); when the cache is full the line unused for longest goes,
+// so the lines a screen keeps using stay measured and rendered.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -30,6 +31,8 @@ struct rendered_text {
 
 struct cached_line {
   std::string text;
+  int32_t width = 0;     // pf_text_width's answer
+  bool drawn = false;    // r holds the rendering
   rendered_text r;
 };
 
@@ -59,14 +62,32 @@ bool open_font() {
   return false;
 }
 
-const rendered_text* render(const char* utf8) {
-  if (!utf8 || !*utf8 || !open_font()) return nullptr;
+// The kept line of the text (made the most recently used), measured when it is new. The font
+// is open and the text not empty.
+cached_line& line_of(const char* utf8) {
   const std::string_view key(utf8);
   auto found = cache.find(key);
   if (found != cache.end()) {
     lines.splice(lines.begin(), lines, found->second);
-    return &found->second->r;
+    return *found->second;
   }
+  cached_line line;
+  line.text = std::string(key);
+  int w = 0, h = 0;
+  line.width = TTF_SizeUTF8(font, utf8, &w, &h) == 0 ? w : 0;
+  if (cache.size() >= PF_TEXT_CACHE_LINES) {
+    cache.erase(lines.back().text);
+    lines.pop_back();
+  }
+  lines.push_front(std::move(line));
+  cache.emplace(lines.front().text, lines.begin());
+  return lines.front();
+}
+
+const rendered_text* render(const char* utf8) {
+  if (!utf8 || !*utf8 || !open_font()) return nullptr;
+  cached_line& line = line_of(utf8);
+  if (line.drawn) return &line.r;
 
   const SDL_Color ink = {0, 0, 0, 255};
   const SDL_Color paper = {255, 255, 255, 255};
@@ -95,13 +116,9 @@ const rendered_text* render(const char* utf8) {
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
   ++renders;
-  if (cache.size() >= PF_TEXT_CACHE_LINES) {
-    cache.erase(lines.back().text);
-    lines.pop_back();
-  }
-  lines.push_front(cached_line{std::string(key), std::move(r)});
-  cache.emplace(lines.front().text, lines.begin());
-  return &lines.front().r;
+  line.r = std::move(r);
+  line.drawn = true;
+  return &line.r;
 }
 
 }  // namespace
@@ -112,9 +129,7 @@ int32_t pf_text_height() { return open_font() ? TTF_FontHeight(font) : 0; }
 
 int32_t pf_text_width(const char* utf8) {
   if (!utf8 || !*utf8 || !open_font()) return 0;
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, utf8, &w, &h) != 0) return 0;
-  return w;
+  return line_of(utf8).width;
 }
 
 int32_t pf_text(pf_surface* dst, int32_t x, int32_t y, const char* utf8) {

@@ -307,16 +307,15 @@ void ai_analyze_discards(int32_t seat) {
     const int32_t key = (t > 0 && t < HAI_CODES) ? t : 0;
     if (key == 0 || ukeire_of_tile[key] < 0) {
       int32_t ukeire = 0, kinds = 0;
+      int32_t after_draw[HAI_CODES];
+      shanten_normal_each_tile(SEAT_SCRATCH, i, after_draw);
       for (int32_t g = 1; g < HAI_CODES; g++) {
         if (g % 10 == 0) continue;
-        trial.hai[i] = g;
-        shanten_calc(SEAT_SCRATCH);
-        if (shanten_normal >= a.shanten_best) continue;
+        if (after_draw[g] >= a.shanten_best) continue;
         if (open_tanyao && is_yaochuu(g)) continue;
         ukeire += std::max(0, 4 - a.seen_self[g]);  // a kind with every copy known adds nothing
         kinds++;
       }
-      trial.hai[i] = t;
       if (key != 0) {
         ukeire_of_tile[key] = ukeire;
         kinds_of_tile[key] = kinds;

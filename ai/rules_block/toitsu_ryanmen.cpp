@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ai/base/ai_analysis.h"
+#include "ai/base/decision_facts.h"
 #include "ai/base/explain.h"
 #include "ai/base/yomi_record.h"
 #include "ai/rules_block/rules_block.h"
@@ -133,6 +134,7 @@ struct stage_orders {
   int32_t n[4] = {};
   int32_t slot[4][FRAME_ORDER_MAX] = {};
 
+  stage_orders() = default;
   explicit stage_orders(int32_t seat) {
     const player& p = seat_player[seat];
     const bool tanyao_first = p.ai_yaku == AI_YAKU_TANYAO ||
@@ -149,6 +151,12 @@ struct stage_orders {
   }
 };
 
+// The seat's stage orders, the same in every call of a decision.
+const stage_orders& orders_of(int32_t seat) {
+  static decision_fact<stage_orders> orders;
+  return orders.get([seat] { return stage_orders(seat); });
+}
+
 // A candidate a stage would take: its slot, its case and the first pass that takes it.
 struct stage_pick {
   int32_t slot = -1;
@@ -156,11 +164,29 @@ struct stage_pick {
   int32_t pass = NEVER;
 };
 
+// The number tiles of the seat's hand at which case a or case b of the stage fits (bit t for
+// tile t). What a case asks of its counts does not depend on the call's arguments (the seat and
+// the open all-simples shift stand still within a decision), so a stage without any such tile
+// finds nothing in any call.
+uint64_t stage_fits(const pair_stage& st, const call_checks& k) {
+  static decision_facts_by_table<uint64_t, 48> facts;
+  return facts.get(&st, [&] {
+    uint64_t bits = 0;
+    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
+      const int32_t t = seat_tehai[k.seat].hai[slot];
+      if (!is_tile_code(t) || t > 30) continue;
+      if (case_fits(st.a, t, k) || case_fits(st.b, t, k)) bits |= uint64_t{1} << t;
+    }
+    return bits;
+  });
+}
+
 // The stage's candidates in its order, case a then case b: the first that fits and passes the
 // checks in the earliest pass.
 stage_pick stage_first(const pair_stage& st, int32_t shanten_mode, int32_t dora_guard,
                        int32_t edge_band, const call_checks& k, const stage_orders& o) {
   stage_pick best;
+  if (stage_fits(st, k) == 0) return best;
   for (int32_t i = 0; i < o.n[st.order]; i++) {
     const int32_t slot = o.slot[st.order][i];
     if (!frame_candidate(k.seat, slot, shanten_mode, dora_guard, edge_band, st.filter)) continue;
@@ -360,7 +386,7 @@ void ai_rule_500_toitsu_ryanmen_compound(int32_t shanten_mode, int32_t dora_guar
       if (!situation_7_gate()) return;
       shanten_mode = 1;
       scan_decides(SITUATION_7, shanten_mode, dora_guard, situation_mode, edge_band, k,
-                   stage_orders(seat));
+                   orders_of(seat));
       return;
     }
     case 8:
@@ -395,7 +421,7 @@ void ai_rule_500_toitsu_ryanmen_compound(int32_t shanten_mode, int32_t dora_guar
     for (const matcher_call& m : OPEN_TANYAO)
       if (match(m, shanten_mode, dora_guard, situation_mode)) return;
 
-  const stage_orders orders(seat);
+  const stage_orders& orders = orders_of(seat);
   auto scan = [&](const pair_stage& st) {
     return scan_decides(st, shanten_mode, dora_guard, situation_mode, edge_band, k, orders);
   };

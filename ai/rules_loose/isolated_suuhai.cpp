@@ -192,6 +192,8 @@ bool refused(const rule_args& r, const variant& v, int32_t t, bool upper) {
 // distance from the edge from window_start to window_end, then the slot. Each slot has one
 // connectivity and one distance, so the order is a sort of the slots by those keys.
 bool connect_scan(const rule_args& r, const variant& v, frame_found& found) {
+  const uint64_t held[2] = {frame_case_tiles(r.seat, v.lower), frame_case_tiles(r.seat, v.upper)};
+  if ((held[0] | held[1]) == 0) return false;
   const tehai& h = seat_tehai[r.seat];
   int32_t order[TEHAI_SLOTS];
   int32_t key[TEHAI_SLOTS];
@@ -213,10 +215,11 @@ bool connect_scan(const rule_args& r, const variant& v, frame_found& found) {
   }
   for (int32_t i = 0; i < n; i++) {
     const int32_t slot = order[i];
-    if (!frame_candidate(r.seat, slot, r.shanten_mode, r.dora_guard, 5, 0)) continue;
     const int32_t t = h.hai[slot];
+    if ((((held[0] | held[1]) >> t) & 1) == 0) continue;
+    if (!frame_candidate(r.seat, slot, r.shanten_mode, r.dora_guard, 5, 0)) continue;
     for (int32_t which = 0; which <= 1; which++) {
-      if (!frame_case_holds(t, which == 0 ? v.lower : v.upper)) continue;
+      if (((held[which] >> t) & 1) == 0) continue;
       if (refused(r, v, t, which == 1)) continue;
       found.slot = slot;
       found.which = which;

@@ -134,9 +134,9 @@ constexpr row ROWS[] = {
                "・8の待ち牌が残り2枚なので、9を落としてしまう"),
 };
 
-// The row holds for t with k known copies of its wait (4 in passes 1-7).
+// The row, whose case holds at t, holds for t with k known copies of its wait (4 in passes
+// 1-7).
 bool row_holds(const row& r, int32_t t, int32_t k) {
-  if (!frame_case_holds(t, r.c)) return false;
   if (r.wall[0] != 0) {
     bool wall = false;
     for (int8_t w : r.wall)
@@ -175,6 +175,12 @@ constexpr std::array<int32_t, PASSES + 2> PASS_FIRST = [] {
 
 // One pass over the slots with the rows of pass `pass`, in table order for each slot.
 bool run_pass(int32_t seat, int32_t pass, int32_t k, int32_t dora_guard, int32_t situation_mode) {
+  // Where each row's case holds; a pass none of whose cases holds anywhere takes nothing.
+  uint64_t held[std::size(ROWS)] = {};
+  uint64_t any = 0;
+  for (int32_t i = PASS_FIRST[pass]; i < PASS_FIRST[pass + 1]; i++)
+    any |= held[i] = frame_case_tiles(seat, ROWS[i].c);
+  if (any == 0) return false;
   const tehai& h = seat_tehai[seat];
   for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
     const int32_t t = h.hai[slot];
@@ -182,7 +188,7 @@ bool run_pass(int32_t seat, int32_t pass, int32_t k, int32_t dora_guard, int32_t
     const int32_t rank = t % 10;
     for (int32_t i = PASS_FIRST[pass]; i < PASS_FIRST[pass + 1]; i++) {
       const row& r = ROWS[i];
-      if (rank < r.c.rank_lo || rank > r.c.rank_hi) continue;
+      if (rank < r.c.rank_lo || rank > r.c.rank_hi || ((held[i] >> t) & 1) == 0) continue;
       const int32_t flags =
           FRAME_NO_SHANTEN | FRAME_UKEIRE_NEVER | (r.refuse_red != 0 ? 0 : FRAME_GUARD_DORA_ONLY);
       if (!frame_candidate(seat, slot, 0, dora_guard, 5, flags) || !row_holds(r, t, k)) continue;

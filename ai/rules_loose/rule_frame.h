@@ -177,6 +177,10 @@ constexpr frame_case mirror_case(const frame_case& c, int16_t sub) {
 // The tile t fits the case: its rank, its window, its sum, its known, dora and shown rows, no
 // common veto and no refused row.
 bool frame_case_holds(int32_t t, const frame_case& c);
+// The tiles of the seat's hand at which the case holds (bit t for tile t). frame_case_holds
+// reads only the hand and the table, never a rule's arguments, so within a discard decision a
+// case's tiles are worked out once and shared by every scan that asks again.
+uint64_t frame_case_tiles(int32_t seat, const frame_case& c);
 // No tile of t's suit is held one rank below (`below`) / above (`above`) the window placed
 // around t ("from t..." rows).
 bool frame_border_clear(int32_t t, const count_window& w, bool below, bool above);
@@ -215,33 +219,25 @@ struct frame_no_veto {
   constexpr bool operator()(int32_t, int32_t, int32_t, int32_t) const { return false; }
 };
 
-template <class Veto = frame_no_veto>
-  requires std::is_invocable_r_v<bool, const Veto&, int32_t, int32_t, int32_t, int32_t>
-bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
-                      const frame_case* cases, int32_t n_cases, int32_t shanten_mode,
-                      int32_t dora_guard, int32_t edge_band, frame_found& found,
-                      const Veto& veto = {});
+namespace frame_detail {
 
-template <class Veto>
-  requires std::is_invocable_r_v<bool, const Veto&, int32_t, int32_t, int32_t, int32_t>
-bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
-                     int32_t dora_guard, int32_t edge_band, frame_found& found, const Veto& veto) {
-  const frame_case cases[2] = {scan.a, scan.b};
-  return frame_cases_find(seat, scan.order, scan.depth, scan.flags, cases, 2, shanten_mode,
-                          dora_guard, edge_band, found, veto);
-}
-
-// A scan over any number of cases: for each candidate in the order (SCAN_*, its depth as in
-// frame_scan), the cases in the order given; found.which is the index of the case that fits.
-// The optional veto is asked as in frame_scan_find.
-template <class Veto>
-  requires std::is_invocable_r_v<bool, const Veto&, int32_t, int32_t, int32_t, int32_t>
-bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
-                      const frame_case* cases, int32_t n_cases, int32_t shanten_mode,
-                      int32_t dora_guard, int32_t edge_band, frame_found& found,
-                      const Veto& veto) {
+// The walk of the finders; case_at(i) is case i. The tiles of the first 16 cases are looked
+// up once (frame_case_tiles); a scan none of whose cases holds anywhere finds nothing.
+template <class CaseAt, class Veto>
+bool cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags, const CaseAt& case_at,
+                int32_t n_cases, int32_t shanten_mode, int32_t dora_guard, int32_t edge_band,
+                frame_found& found, const Veto& veto) {
   found = frame_found{};
-  if (seat < 0 || seat >= SEATS || cases == nullptr) return false;
+  if (seat < 0 || seat >= SEATS) return false;
+  constexpr int32_t LISTED = 16;
+  uint64_t tiles[LISTED];
+  uint64_t any_tile = 0;
+  for (int32_t which = 0; which < n_cases && which < LISTED; which++)
+    any_tile |= tiles[which] = frame_case_tiles(seat, case_at(which));
+  if (n_cases <= LISTED && any_tile == 0) return false;
+  auto holds = [&](int32_t t, int32_t which) {
+    return which < LISTED ? ((tiles[which] >> t) & 1) != 0 : frame_case_holds(t, case_at(which));
+  };
   const int32_t reach = depth == FRAME_BAND_ARG ? frame_band(edge_band) : depth;
   // The distance orders are the band themselves unless FRAME_IN_BAND asks for the rule's band
   // too; the slot order applies its depth as the band.
@@ -260,7 +256,7 @@ bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
         int8_t candidate = -1;  // the filter is asked only once a case fits (most never do)
         for (int32_t which = 0; which < n_cases; which++) {
           const bool low = (which % 2 == 0) == (order == SCAN_EDGE_PAIRED);
-          if (r != (low ? d + 1 : 9 - d) || !frame_case_holds(t, cases[which])) continue;
+          if (r != (low ? d + 1 : 9 - d) || !holds(t, which)) continue;
           if (candidate < 0)
             candidate = frame_candidate(seat, slot, shanten_mode, dora_guard, band, flags) ? 1 : 0;
           if (candidate == 0) break;
@@ -279,7 +275,7 @@ bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
     const int32_t t = h.hai[slot];
     int8_t candidate = -1;
     for (int32_t which = 0; which < n_cases; which++) {
-      if (!frame_case_holds(t, cases[which])) continue;
+      if (!holds(t, which)) continue;
       if (candidate < 0)
         candidate = frame_candidate(seat, slot, shanten_mode, dora_guard, band, flags) ? 1 : 0;
       if (candidate == 0) break;
@@ -290,6 +286,43 @@ bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
     }
   }
   return false;
+}
+
+}  // namespace frame_detail
+
+template <class Veto = frame_no_veto>
+  requires std::is_invocable_r_v<bool, const Veto&, int32_t, int32_t, int32_t, int32_t>
+bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
+                      const frame_case* cases, int32_t n_cases, int32_t shanten_mode,
+                      int32_t dora_guard, int32_t edge_band, frame_found& found,
+                      const Veto& veto = {});
+
+template <class Veto>
+  requires std::is_invocable_r_v<bool, const Veto&, int32_t, int32_t, int32_t, int32_t>
+bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
+                     int32_t dora_guard, int32_t edge_band, frame_found& found, const Veto& veto) {
+  return frame_detail::cases_find(
+      seat, scan.order, scan.depth, scan.flags,
+      [&scan](int32_t which) -> const frame_case& { return which == 0 ? scan.a : scan.b; }, 2,
+      shanten_mode, dora_guard, edge_band, found, veto);
+}
+
+// A scan over any number of cases: for each candidate in the order (SCAN_*, its depth as in
+// frame_scan), the cases in the order given; found.which is the index of the case that fits.
+// The optional veto is asked as in frame_scan_find.
+template <class Veto>
+  requires std::is_invocable_r_v<bool, const Veto&, int32_t, int32_t, int32_t, int32_t>
+bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
+                      const frame_case* cases, int32_t n_cases, int32_t shanten_mode,
+                      int32_t dora_guard, int32_t edge_band, frame_found& found,
+                      const Veto& veto) {
+  if (cases == nullptr) {
+    found = frame_found{};
+    return false;
+  }
+  return frame_detail::cases_find(
+      seat, order, depth, flags, [cases](int32_t which) -> const frame_case& { return cases[which]; },
+      n_cases, shanten_mode, dora_guard, edge_band, found, veto);
 }
 
 // The same without a veto of the rule's own.

@@ -2,6 +2,7 @@
 #include "ai/rules_loose/shape_match.h"
 
 #include "ai/base/ai_analysis.h"
+#include "ai/base/decision_facts.h"
 #include "ai/base/yomi_record.h"
 #include "state/match_state.h"
 
@@ -39,6 +40,39 @@ bool vector_holds(int32_t t, const shape_vector& v, bool mirrored, int32_t pos, 
   return true;
 }
 
+// The vectors asked about in the decision under way.
+struct entry {
+  int64_t serial = 0;
+  uint64_t key = 0;
+  uint32_t holds = 0;
+};
+entry entries[512];
+const bool entries_prepared = decision_table_prepare(entries, sizeof entries);
+
+// Where the vector holds: bit 2s for number suit s as written, bit 2s + 1 mirrored, with the
+// discarded rank pos and the extra count it accepts there. It depends on the hand alone, so
+// within a decision each vector's suits are worked out once, kept by the vector's cells.
+uint32_t suits_holding(const shape_vector& v, int32_t pos, int32_t extra) {
+  auto compute = [&] {
+    uint32_t holds = 0;
+    for (int32_t suit = 0; suit < 3; suit++)
+      for (int32_t mirrored = 0; mirrored <= 1; mirrored++)
+        if (vector_holds(suit * 10 + (mirrored != 0 ? 10 - pos : pos), v, mirrored != 0, pos, extra))
+          holds |= 1u << (2 * suit + mirrored);
+    return holds;
+  };
+  // The key: each cell in four bits (counts 0-4 and SHAPE_ANY), the rank and the extra count.
+  uint64_t key = static_cast<uint64_t>(pos) | static_cast<uint64_t>(extra) << 4;
+  for (int32_t i = 0; i < 9; i++) {
+    if (v[i] < 0 || v[i] > 15) return compute();
+    key |= static_cast<uint64_t>(v[i]) << (8 + 4 * i);
+  }
+  if (ai_decision_serial == 0) return compute();
+  entry& e = entries[(key * 0x9E3779B97F4A7C15ull) >> 55];
+  if (e.serial != ai_decision_serial || e.key != key) e = {ai_decision_serial, key, compute()};
+  return e.holds;
+}
+
 void write_decision(int32_t seat, int32_t slot, int32_t shanten_mode, int32_t dora_guard,
                     int32_t base, int32_t sub, bool mirrored) {
   seat_tehai[seat].discard_slot = slot;
@@ -57,17 +91,20 @@ bool live_dora(int32_t s, int32_t rank) {
 int32_t match_edge(int32_t seat, int32_t shanten_mode, int32_t level, int32_t base, int32_t sub,
                    const shape_vector& v, int32_t pos) {
   if (seat < 0 || seat >= SEATS) return 0;
+  const uint32_t holds = suits_holding(v, pos, 3);
+  if (holds == 0) return 0;
   const tehai& h = seat_tehai[seat];
   for (int32_t i = 4; i >= 0; i--) {
     for (int32_t j = 3; j >= 0; j--) {
       bool any = false;
       for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-        if (!candidate(seat, slot, shanten_mode, true)) continue;
+        // The rank first: it rules out most slots at once.
         const int32_t t = h.hai[slot];
         const int32_t r = t % 10;
         const bool mirrored = r == 10 - pos;
-        if (r != pos && !mirrored) continue;
-        if (!vector_holds(t, v, mirrored, pos, 3)) continue;
+        if (!number_tile(t) || (r != pos && !mirrored)) continue;
+        if (!candidate(seat, slot, shanten_mode, true)) continue;
+        if (((holds >> (2 * (t / 10) + (mirrored ? 1 : 0))) & 1) == 0) continue;
         // Ranks as written; m() turns them into the suit's ranks for the mirrored reading.
         const int32_t s = t / 10;
         auto m = [mirrored](int32_t rank) { return mirrored ? 10 - rank : rank; };
@@ -101,17 +138,21 @@ int32_t ai_shape_match(int32_t seat, int32_t shanten_mode, int32_t dora_guard, i
                        int32_t base, int32_t sub, const shape_vector& shape_vec,
                        int32_t may_discard_only) {
   if (shape_pos < 1 || shape_pos > 9 || seat < 0 || seat >= SEATS) return 0;
+  const uint32_t holds = suits_holding(shape_vec, shape_pos, 0);
+  if (holds == 0) return 0;
   const tehai& h = seat_tehai[seat];
   for (int32_t k = 4; k >= 1; k--) {
     bool any = false;
     for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-      if (!candidate(seat, slot, shanten_mode, may_discard_only != 0)) continue;
+      // The rank first: it rules out most slots at once.
       const int32_t t = h.hai[slot];
-      if (dora_guard != 0 && (ai_analysis.dora_value[t] != 0 || h.aka[slot] != 0)) continue;
       const int32_t r = t % 10;
+      if (!number_tile(t) || (r != shape_pos && r != 10 - shape_pos)) continue;
+      if (!candidate(seat, slot, shanten_mode, may_discard_only != 0)) continue;
+      if (dora_guard != 0 && (ai_analysis.dora_value[t] != 0 || h.aka[slot] != 0)) continue;
       for (int32_t mirrored = 0; mirrored <= 1; mirrored++) {
         if (r != (mirrored != 0 ? 10 - shape_pos : shape_pos)) continue;
-        if (!vector_holds(t, shape_vec, mirrored != 0, shape_pos, 0)) continue;
+        if (((holds >> (2 * (t / 10) + mirrored)) & 1) == 0) continue;
         if (ai_analysis.seen_self[t] == k) {
           write_decision(seat, slot, shanten_mode, dora_guard, base, sub, mirrored != 0);
           return 1;

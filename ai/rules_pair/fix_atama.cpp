@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "ai/base/ai_analysis.h"
+#include "ai/base/decision_facts.h"
 #include "ai/base/yomi_record.h"
 #include "ai/rules_pair/pair_rows.h"
 #include "ai/rules_pair/rules_pair.h"
@@ -266,9 +267,26 @@ bool matcher_stage(const fix_call& c, const head_match (&calls)[N], int32_t* whi
   return false;
 }
 
+// The tiles of the seat's hand the stage's walk would offer to its rows (bit t for tile t) that
+// fit some row, whatever the call's arguments. A stage without any finds nothing in any call.
+uint64_t stage_fits(int32_t seat, const head_stage& st) {
+  static decision_facts_by_table<uint64_t, 32> facts;
+  return facts.get(&st, [&] {
+    uint64_t bits = 0;
+    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
+      const int32_t t = seat_tehai[seat].hai[slot];
+      if (!is_tile_code(t) || (t > 30 && (st.scan.flags & FRAME_HONOURS) == 0)) continue;
+      for (int32_t i = 0; i < st.n; i++)
+        if (head_row_matches(st.rows[i], t)) bits |= uint64_t{1} << t;
+    }
+    return bits;
+  });
+}
+
 // One inline stage; `dora_not_all_shown` is stage 8's first pass.
 bool inline_stage(const fix_call& c, const head_stage& st, bool dora_not_all_shown = false) {
   const head_call& h = c.head;
+  if (h.seat < 0 || h.seat >= SEATS || stage_fits(h.seat, st) == 0) return false;
   const ai_analysis_record& a = ai_analysis;
   const bool tanyao_open =
       pair_open_hand(h.seat) && seat_player[h.seat].ai_yaku == AI_YAKU_TANYAO;

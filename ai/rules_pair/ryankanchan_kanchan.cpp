@@ -5,6 +5,7 @@
 // (passes by the known copies of its inner neighbour), and within that the tile nearest the
 // edge of its suit; graded dora levels spare dora, red fives and the tiles around live doras.
 #include "ai/base/ai_analysis.h"
+#include "ai/base/decision_facts.h"
 #include "ai/base/yomi_record.h"
 #include "ai/rules_loose/rule_frame.h"
 #include "ai/rules_pair/rules_pair.h"
@@ -288,15 +289,41 @@ bool extra_refuses(const call& c, int32_t slot, int32_t t, const kan_row& row, i
   }
 }
 
-// The tile t of the slot fits the row in the form dir (+1 written, -1 mirrored) in pass v.
-bool fits(const call& c, int32_t slot, int32_t t, const kan_row& row, int32_t dir, int32_t v) {
+// The counts of the row hold at t in the form dir (+1 written, -1 mirrored): no tile held at
+// its refused offsets, and its counts (or the second reading) in place.
+bool counts_hold(const kan_row& row, int32_t t, int32_t dir) {
   const int32_t* n = ai_analysis.tehai_count;
-  if (row.inner != 0 && hai_near(ai_analysis.seen_self, t, dir) != v) return false;
   for (int8_t k : row.held)
     if (k != 0 && hai_near(n, t, k * dir) > 0) return false;
-  if (!window_holds(n, t, dir > 0 ? row.counts : row.counts_mirrored) &&
-      (row.alt.len == 0 || !window_holds(n, t, dir > 0 ? row.alt : row.alt_mirrored)))
-    return false;
+  return window_holds(n, t, dir > 0 ? row.counts : row.counts_mirrored) ||
+         (row.alt.len != 0 && window_holds(n, t, dir > 0 ? row.alt : row.alt_mirrored));
+}
+
+// The number tiles of the seat's hand at which the row's counts hold, written and mirrored
+// (bit t for tile t). They depend on the hand alone, so within a decision each row's are
+// worked out once for all the calls and passes that read the row.
+struct row_tiles {
+  uint64_t fwd = 0;
+  uint64_t mir = 0;
+};
+const row_tiles& tiles_of(int32_t seat, const kan_row& row) {
+  static decision_facts_by_table<row_tiles, 40> facts;
+  return facts.get(&row, [&] {
+    row_tiles r;
+    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
+      const int32_t t = seat_tehai[seat].hai[slot];
+      if (!is_tile_code(t) || t > 30) continue;
+      if (counts_hold(row, t, 1)) r.fwd |= uint64_t{1} << t;
+      if (counts_hold(row, t, -1)) r.mir |= uint64_t{1} << t;
+    }
+    return r;
+  });
+}
+
+// The tile t of the slot, at which the row's counts hold in the form dir, fits the row in
+// pass v.
+bool fits(const call& c, int32_t slot, int32_t t, const kan_row& row, int32_t dir, int32_t v) {
+  if (row.inner != 0 && hai_near(ai_analysis.seen_self, t, dir) != v) return false;
   return !vetoed(c, slot, t, row, dir) && !extra_refuses(c, slot, t, row, dir);
 }
 
@@ -307,6 +334,8 @@ struct found {
 
 // The first candidate of the row in its own walk, within pass v.
 found find(const call& c, const kan_row& row, int32_t v) {
+  const row_tiles& held = tiles_of(c.seat, row);
+  if ((held.fwd | held.mir) == 0) return {};
   const tehai& h = seat_tehai[c.seat];
   const bool band = row.band == BAND_ALWAYS || (row.band == BAND_LIFTED && v <= 2);
   const bool* candidate = c.candidate[row.acc != 0 ? 1 : 0];
@@ -316,7 +345,8 @@ found find(const call& c, const kan_row& row, int32_t v) {
       const int32_t t = h.hai[slot];
       if (!is_tile_code(t) || t > 30) continue;
       const int32_t r = t % 10;
-      bool fwd = in_range(r, row, 1), mir = in_range(r, row, -1);
+      bool fwd = in_range(r, row, 1) && ((held.fwd >> t) & 1) != 0;
+      bool mir = in_range(r, row, -1) && ((held.mir >> t) & 1) != 0;
       if (row.scan == ON_BANDS) {
         fwd = fwd && r == k + 1;
         mir = mir && r == 9 - k;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "ai/base/ai_analysis.h"
+#include "ai/base/decision_facts.h"
 #include "ai/base/yomi_record.h"
 #include "ai/rules_pair/pair_rows.h"
 #include "ai/rules_pair/rules_pair.h"
@@ -360,10 +361,31 @@ bool refused(const run_call& c, const run_row& r, int32_t t) {
   return false;
 }
 
+// The row's rank, window and sum hold at t: what the row asks whatever the call's arguments.
+bool row_shape_fits(const run_row& r, int32_t t) {
+  return rank_in(r.ranks, t) && window_holds(ai_analysis.tehai_count, t, r.window) &&
+         held_sum_holds(t, r.together);
+}
+
 bool row_fits(const run_call& c, const run_row& r, int32_t t) {
-  if (!rank_in(r.ranks, t) || !window_holds(ai_analysis.tehai_count, t, r.window)) return false;
-  if (!held_sum_holds(t, r.together) || !needs_hold(c, r, t)) return false;
+  if (!row_shape_fits(r, t) || !needs_hold(c, r, t)) return false;
   return !refused(c, r, t);
+}
+
+// The tiles of the seat's hand the stage's walk would offer to its rows (bit t for tile t) at
+// which some row's shape holds. A stage without any finds nothing in any call.
+uint64_t stage_fits(int32_t seat, const run_stage& st) {
+  static decision_facts_by_table<uint64_t, 32> facts;
+  return facts.get(&st, [&] {
+    uint64_t bits = 0;
+    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
+      const int32_t t = seat_tehai[seat].hai[slot];
+      if (!is_tile_code(t) || (t > 30 && (st.scan.flags & FRAME_HONOURS) == 0)) continue;
+      for (int32_t i = 0; i < st.n; i++)
+        if (row_shape_fits(st.rows[i], t)) bits |= uint64_t{1} << t;
+    }
+    return bits;
+  });
 }
 
 void decide(const run_call& c, int32_t slot, int32_t code, int32_t variant) {
@@ -372,6 +394,7 @@ void decide(const run_call& c, int32_t slot, int32_t code, int32_t variant) {
 }
 
 bool inline_stage(const run_call& c, const run_stage& st, int32_t* row = nullptr) {
+  if (c.seat < 0 || c.seat >= SEATS || stage_fits(c.seat, st) == 0) return false;
   pair_found f;
   const int32_t guard = st.no_dora_test != 0 ? 0 : c.dora_guard;
   if (!pair_scan_find(c.seat, st.scan, st.n, c.shanten_mode, guard, 5, f,

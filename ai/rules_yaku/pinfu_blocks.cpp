@@ -15,29 +15,32 @@ pinfu_counts pinfu_hand_counts(int32_t seat, int32_t skip) {
   return c;
 }
 
+// The takes below look at the tile codes in ascending order, suit by suit and rank by rank.
+
 bool pinfu_take_run(pinfu_counts& c) {
-  for (int32_t t = 1; t < 30; t++) {
-    if (t % 10 < 1 || t % 10 > 7) continue;
-    if (c.n[t] >= 1 && c.n[t + 1] >= 1 && c.n[t + 2] >= 1) {
-      c.n[t]--;
-      c.n[t + 1]--;
-      c.n[t + 2]--;
-      return true;
+  for (int32_t suit = 0; suit < 30; suit += 10)
+    for (int32_t t = suit + 1; t <= suit + 7; t++) {
+      if (c.n[t] < 1) continue;
+      if (c.n[t + 1] >= 1 && c.n[t + 2] >= 1) {
+        c.n[t]--;
+        c.n[t + 1]--;
+        c.n[t + 2]--;
+        return true;
+      }
     }
-  }
   return false;
 }
 
 bool pinfu_take_ryanmen(pinfu_counts& c, bool live_first) {
-  for (int32_t t = 1; t < 30; t++) {
-    if (t % 10 < 2 || t % 10 > 7) continue;
-    if (c.n[t] < 1 || c.n[t + 1] < 1) continue;
-    if (live_first && (ai_analysis.seen_self[t] >= 4 || ai_analysis.seen_self[t + 1] >= 4))
-      return false;
-    c.n[t]--;
-    c.n[t + 1]--;
-    return true;
-  }
+  for (int32_t suit = 0; suit < 30; suit += 10)
+    for (int32_t t = suit + 2; t <= suit + 7; t++) {
+      if (c.n[t] < 1 || c.n[t + 1] < 1) continue;
+      if (live_first && (ai_analysis.seen_self[t] >= 4 || ai_analysis.seen_self[t + 1] >= 4))
+        return false;
+      c.n[t]--;
+      c.n[t + 1]--;
+      return true;
+    }
   return false;
 }
 
@@ -54,14 +57,14 @@ bool pinfu_take_pair(pinfu_counts& c, bool exactly_two, int32_t* tile) {
 
 bool pinfu_take_two_one(pinfu_counts& c, int32_t form) {
   const int32_t lo = form == 0 ? 2 : 1, hi = form == 0 ? 1 : 2;
-  for (int32_t t = 1; t < 30; t++) {
-    if (t % 10 < 2 || t % 10 > 7) continue;
-    if (c.n[t] >= lo && c.n[t + 1] >= hi) {
-      c.n[t] -= lo;
-      c.n[t + 1] -= hi;
-      return true;
+  for (int32_t suit = 0; suit < 30; suit += 10)
+    for (int32_t t = suit + 2; t <= suit + 7; t++) {
+      if (c.n[t] >= lo && c.n[t + 1] >= hi) {
+        c.n[t] -= lo;
+        c.n[t + 1] -= hi;
+        return true;
+      }
     }
-  }
   return false;
 }
 

@@ -48,28 +48,39 @@ bool pinfu_each_order(std::array<int8_t, N> kinds, const F& f) {
   return false;
 }
 
-// The tiles whose discard leaves exactly the set: for every order of `kinds`, every slot j of
-// the seat whose tile is not yet a target, the counts without slot j give every block of the
-// order by take(kind, counts) (which lowers them); the tile of slot j then is a target. The
-// union does not depend on the order tried. Honours are never targets.
+// Whether some order of `kinds` (sorted) gives every block from the counts by take(kind,
+// counts), which lowers them: the orders are walked as a tree of their first blocks, each
+// distinct arrangement once, and a block that cannot be taken ends every order that starts
+// with it.
+template <size_t N, class Take>
+bool pinfu_some_order_takes(const pinfu_counts& c, const std::array<int8_t, N>& kinds, uint32_t used,
+                            const Take& take) {
+  if (used == (1u << N) - 1) return true;
+  for (size_t i = 0; i < N; i++) {
+    if ((used >> i & 1) != 0) continue;
+    // Of equal kinds only the first one not yet taken starts a branch.
+    if (i > 0 && kinds[i] == kinds[i - 1] && (used >> (i - 1) & 1) == 0) continue;
+    pinfu_counts next = c;
+    if (take(kinds[i], next) && pinfu_some_order_takes(next, kinds, used | 1u << i, take)) return true;
+  }
+  return false;
+}
+
+// The tiles whose discard leaves exactly the set: a tile t of the seat's hand, not yet a
+// target, is one when some order of `kinds` gives every block by take(kind, counts) from the
+// hand's counts without one t. Honours are never targets.
 template <size_t N, class Take>
 void pinfu_mark_targets(int32_t seat, const std::array<int8_t, N>& kinds, const Take& take,
                         int32_t targets[HAI_CODES]) {
-  pinfu_each_order(kinds, [&](const std::array<int8_t, N>& order) {
-    for (int32_t j = 0; j < TEHAI_SLOTS; j++) {
-      const int32_t t = seat_tehai[seat].hai[j];
-      if (!is_tile_code(t) || t > 30 || targets[t] != 0) continue;
-      pinfu_counts c = pinfu_hand_counts(seat, j);
-      bool all = true;
-      for (int8_t kind : order)
-        if (!take(kind, c)) {
-          all = false;
-          break;
-        }
-      if (all) targets[t] = 1;
-    }
-    return false;
-  });
+  std::array<int8_t, N> sorted = kinds;
+  std::sort(sorted.begin(), sorted.end());
+  const pinfu_counts hand = pinfu_hand_counts(seat);
+  for (int32_t t = 1; t < 30; t++) {
+    if (!is_tile_code(t) || hand.n[t] == 0 || targets[t] != 0) continue;
+    pinfu_counts c = hand;
+    c.n[t]--;
+    if (pinfu_some_order_takes(c, sorted, 0, take)) targets[t] = 1;
+  }
 }
 
 // ---- Shapes and holdings the pinfu rules refuse ----

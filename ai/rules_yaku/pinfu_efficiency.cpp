@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ai/base/ai_analysis.h"
+#include "ai/base/decision_facts.h"
 #include "ai/rules_yaku/pinfu_blocks.h"
 #include "ai/rules_yaku/rules_yaku.h"
 #include "ai/rules_yaku/yaku_rule_frame.h"
@@ -56,6 +57,28 @@ bool red_free_waits(int32_t t) {
          hai_near(unseen, t, -2) == 0 && hai_near(unseen, t, 1) == 0;
 }
 
+// The tiles whose discard leaves two runs, a ryanmen, a pair and a two-one shape (either form).
+// They depend on the hand alone, so the rule's calls of one decision share them.
+using tile_marks = std::array<int32_t, HAI_CODES>;
+const tile_marks& efficiency_targets(int32_t seat) {
+  static decision_fact<tile_marks> targets;
+  return targets.get([seat] {
+    tile_marks target{};
+    static constexpr std::array<int8_t, 5> KINDS = {PINFU_RUN, PINFU_RUN, PINFU_RYANMEN,
+                                                    PINFU_PAIR, PINFU_SPECIAL};
+    for (int32_t form = 0; form <= 1; form++)
+      pinfu_mark_targets(seat, KINDS, [form](int8_t kind, pinfu_counts& c) {
+        switch (kind) {
+          case PINFU_RUN: return pinfu_take_run(c);
+          case PINFU_RYANMEN: return pinfu_take_ryanmen(c);
+          case PINFU_PAIR: return pinfu_take_pair(c);
+          default: return pinfu_take_two_one(c, form);
+        }
+      }, target.data());
+    return target;
+  });
+}
+
 struct stage {
   int32_t sub;
   const char* line;  // the second line, or nullptr
@@ -78,19 +101,7 @@ void ai_rule_5050_pinfu_efficiency(int32_t shanten_mode) {
     return;
   if (pinfu_shows_long_run_pair()) return;
 
-  // The tiles whose discard leaves two runs, a ryanmen, a pair and a two-one shape (either form).
-  int32_t target[HAI_CODES] = {};
-  static constexpr std::array<int8_t, 5> KINDS = {PINFU_RUN, PINFU_RUN, PINFU_RYANMEN,
-                                                  PINFU_PAIR, PINFU_SPECIAL};
-  for (int32_t form = 0; form <= 1; form++)
-    pinfu_mark_targets(seat, KINDS, [form](int8_t kind, pinfu_counts& c) {
-      switch (kind) {
-        case PINFU_RUN: return pinfu_take_run(c);
-        case PINFU_RYANMEN: return pinfu_take_ryanmen(c);
-        case PINFU_PAIR: return pinfu_take_pair(c);
-        default: return pinfu_take_two_one(c, form);
-      }
-    }, target);
+  const tile_marks& target = efficiency_targets(seat);
   int32_t targets = 0, worth = 0;
   for (int32_t t = 1; t < 30; t++) {
     if (target[t] == 0) continue;

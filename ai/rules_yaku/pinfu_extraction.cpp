@@ -23,16 +23,17 @@ bool unseen(int32_t t) { return ai_analysis.seen_self[t] < 4; }
 bool take_triplet_next(pinfu_counts& c, int32_t form) {
   const int32_t lo = form == 0 ? 3 : 1, hi = form == 0 ? 1 : 3;
   const int32_t* seen = ai_analysis.seen_self;
-  for (int32_t t = 1; t < 30; t++) {
-    const int32_t r = t % 10;
-    if (r < 1 || r > 8 || c.n[t] < lo || c.n[t + 1] < hi) continue;
-    const bool live = r == 1 ? seen[t + 2] < 4 : r == 8 ? seen[t - 1] < 4
-                                                        : seen[t - 1] + seen[t + 2] < 8;
-    if (!live) continue;
-    c.n[t] -= lo;
-    c.n[t + 1] -= hi;
-    return true;
-  }
+  for (int32_t suit = 0; suit < 30; suit += 10)
+    for (int32_t r = 1; r <= 8; r++) {
+      const int32_t t = suit + r;
+      if (c.n[t] < lo || c.n[t + 1] < hi) continue;
+      const bool live = r == 1 ? seen[t + 2] < 4 : r == 8 ? seen[t - 1] < 4
+                                                          : seen[t - 1] + seen[t + 2] < 8;
+      if (!live) continue;
+      c.n[t] -= lo;
+      c.n[t + 1] -= hi;
+      return true;
+    }
   return false;
 }
 
@@ -40,17 +41,17 @@ bool take_triplet_next(pinfu_counts& c, int32_t form) {
 // between still to come. Form 0 looks no further than the first place its counts fit.
 bool take_triplet_gap(pinfu_counts& c, int32_t form) {
   const int32_t lo = form == 0 ? 3 : 1, hi = form == 0 ? 1 : 3;
-  for (int32_t t = 1; t < 30; t++) {
-    const int32_t r = t % 10;
-    if (r < 1 || r > 7 || c.n[t] < lo || c.n[t + 2] < hi) continue;
-    if (!unseen(t + 1)) {
-      if (form == 0) return false;
-      continue;
+  for (int32_t suit = 0; suit < 30; suit += 10)
+    for (int32_t t = suit + 1; t <= suit + 7; t++) {
+      if (c.n[t] < lo || c.n[t + 2] < hi) continue;
+      if (!unseen(t + 1)) {
+        if (form == 0) return false;
+        continue;
+      }
+      c.n[t] -= lo;
+      c.n[t + 2] -= hi;
+      return true;
     }
-    c.n[t] -= lo;
-    c.n[t + 2] -= hi;
-    return true;
-  }
   return false;
 }
 

@@ -50,7 +50,24 @@ void set_loop(const com_loop& l, int32_t i) {
   if (l.var2 != 0) op_value[-l.var2 - 1] = operand(l.value2[i]);
 }
 
+// Whether a rule may ever act over a standing choice (with some arguments).
+bool may_ever_replace(com_rule_id rule) {
+  return rule >= 0 && rule < COM_RULE_COUNT && COM_RULE_INFO[rule].replace.kind != COM_REPLACE_NEVER;
+}
+
+// Whether some call of the item can pass the gate of com_rule_call_gated: none for a seat in
+// riichi or declaring it, and while a choice stands none of a rule that never replaces one.
+// An item none of whose calls can act is passed over whole; since nothing it would call runs,
+// nothing changes while it is passed over.
+bool item_may_act(const com_item& it) {
+  if (current_seat < 0 || current_seat >= SEATS) return false;
+  const player& p = seat_player[current_seat];
+  if (p.riichi != 0 || p.riichi_pending != 0) return false;
+  return ai_reason == AI_REASON_NONE || may_ever_replace(it.rule) || may_ever_replace(it.rule_then);
+}
+
 void walk_item(const com_item& it) {
+  if (!item_may_act(it)) return;
   int32_t at[COM_LOOPS_MAX] = {};
   for (int32_t l = 0; l < it.loop_count; l++) set_loop(it.loop[l], 0);
   for (;;) {

@@ -3,6 +3,7 @@
 #include "ai/schedule/discard_decide.h"
 
 #include "ai/base/ai_analysis.h"
+#include "ai/base/decision_facts.h"
 #include "ai/base/explain.h"
 #include "ai/policy/policy.h"
 #include "ai/schedule/com_schedule.h"
@@ -57,6 +58,9 @@ void turn_red_five_swap(int32_t seat) {
 
 void ai_discard_decide(int32_t seat) {
   if (seat < 0 || seat >= SEATS) return;
+  // The hand and its analysis stand still until the decision is made: the facts the rules
+  // share are worked out once for all of them.
+  const ai_decision_scope scope;
   player& p = seat_player[seat];
   const bool com = seat != SEAT_HUMAN;
   ai_reason = AI_REASON_NONE;

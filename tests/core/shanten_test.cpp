@@ -256,3 +256,56 @@ TEST_F(Shanten, AgreesWithTheStepByStepEvaluationOnRandomHands) {
     ASSERT_EQ(want.toitsu, shanten_toitsu) << "trial " << trial;
   }
 }
+
+// The shanten of every tile drawn into one slot, in one call, is what shanten_calc gives for
+// each of those hands: on random hands of 13 and 14 tiles (melds, holes and four-copy kinds
+// included, with the narrow wall's many pairs), every slot emptied in turn, every code drawn.
+TEST_F(Shanten, EachDrawnTileAgreesWithTheWholeCalculation) {
+  std::vector<int> wall;
+  for (int t = 1; t < 38; t++)
+    if (t % 10 != 0)
+      for (int c = 0; c < 4; c++) wall.push_back(t);
+  std::vector<int> narrow;
+  for (int t : {1, 2, 3, 4, 5, 6, 7, 8, 9, 31, 32, 33})
+    for (int c = 0; c < 4; c++) narrow.push_back(t);
+  std::mt19937 rng(11);
+  for (int trial = 0; trial < 3000; trial++) {
+    std::shuffle(wall.begin(), wall.end(), rng);
+    std::shuffle(narrow.begin(), narrow.end(), rng);
+    const std::vector<int>& source = trial % 3 == 1 ? narrow : wall;
+    const int melds = trial % 5 == 0 ? static_cast<int>(rng() % 4) : 0;
+    const int tiles = 13 - 3 * melds + static_cast<int>(trial & 1);
+    set_hand(3, {});
+    for (int i = 0; i < tiles; i++) seat_tehai[3].hai[i == tiles - 1 && (trial & 1) ? 13 : i] = source[i];
+    for (int i = 0; i < melds; i++) {
+      seat_naki[3].hai[i] = source[40 + i];
+      seat_naki[3].type[i] = NAKI_PON;
+    }
+    if (trial % 7 == 3) seat_tehai[3].hai[rng() % 13] = 20;  // a stray code reads as a hole
+    for (int slot = 0; slot < TEHAI_SLOTS; slot++) {
+      int32_t each[HAI_CODES];
+      shanten_normal_each_tile(3, slot, each);
+      const int kept = seat_tehai[3].hai[slot];
+      for (int g = 0; g < HAI_CODES; g++) {
+        seat_tehai[3].hai[slot] = g;
+        shanten_calc(3);
+        const int want = is_tile_code(g) ? shanten_normal : 8;
+        ASSERT_EQ(want, each[g]) << "trial " << trial << " slot " << slot << " tile " << g;
+      }
+      seat_tehai[3].hai[slot] = kept;
+    }
+  }
+}
+
+// A kind held four times cannot be drawn: its entry is the overflow, as is every entry of a
+// hand that already holds five of a kind.
+TEST_F(Shanten, EachDrawnTileOfAFullKindIsAnOverflow) {
+  set_hand_text(0, "1111m234p567789s");
+  int32_t each[HAI_CODES];
+  shanten_normal_each_tile(0, 13, each);
+  EXPECT_EQ(8, each[1]);
+  EXPECT_EQ(0, each[2]) << "four sets and 12m";
+  set_hand_text(0, "11111m234p567s");
+  shanten_normal_each_tile(0, 13, each);
+  for (int g = 0; g < HAI_CODES; g++) EXPECT_EQ(8, each[g]) << g;
+}

@@ -11,6 +11,7 @@
 #include "state/settings.h"
 #include "state/match_state.h"
 #include "tools/selfplay/selfplay.h"
+#include "tools/selfplay/turn_times.h"
 
 namespace {
 
@@ -116,6 +117,57 @@ TEST(SelfPlayRepeat, ARunPlaysItsSeedsInTurn) {
   EXPECT_EQ(one.frames, run.frames);
   EXPECT_EQ(one.hands, run.hands);
   EXPECT_EQ(one.last_fingerprint, run.last_fingerprint);
+}
+
+// The spread of --turn-times: each percentile is the smallest time that at least that share
+// of the times does not exceed, whatever order the times came in.
+TEST(SelfPlayTurnTimes, PercentilesByNearestRank) {
+  struct Case {
+    std::vector<double> us;
+    int64_t count;
+    double p50, p99, p999, max;
+  };
+  std::vector<double> thousand;
+  for (int i = 1000; i >= 1; i--) thousand.push_back(i);
+  std::vector<double> two_thousand;
+  for (int i = 1; i <= 2000; i++) two_thousand.push_back(i);
+  const Case cases[] = {
+      {{}, 0, 0, 0, 0, 0},
+      {{7}, 1, 7, 7, 7, 7},
+      {{5, 1}, 2, 1, 5, 5, 5},
+      {{3, 1, 2}, 3, 2, 3, 3, 3},
+      {thousand, 1000, 500, 990, 999, 1000},
+      {two_thousand, 2000, 1000, 1980, 1998, 2000},
+  };
+  for (const Case& c : cases) {
+    const turn_time_summary s = turn_time_summarize(c.us);
+    EXPECT_EQ(c.count, s.count) << c.us.size() << " times";
+    EXPECT_EQ(c.p50, s.p50) << c.us.size() << " times";
+    EXPECT_EQ(c.p99, s.p99) << c.us.size() << " times";
+    EXPECT_EQ(c.p999, s.p999) << c.us.size() << " times";
+    EXPECT_EQ(c.max, s.max) << c.us.size() << " times";
+  }
+}
+
+// Recording keeps times only while it is on and starts afresh; the JSON fields carry both
+// spreads.
+TEST(SelfPlayTurnTimes, RecordsOnlyWhileOnAndWritesBothSpreads) {
+  turn_times_record(false);
+  turn_time_log_turn(5);
+  EXPECT_TRUE(turn_times_turns().empty());
+  turn_times_record(true);
+  turn_time_log_turn(40);
+  turn_time_log_turn(20);
+  turn_time_log_claim(3);
+  EXPECT_EQ((std::vector<double>{40, 20}), turn_times_turns());
+  EXPECT_EQ((std::vector<double>{3}), turn_times_claims());
+  EXPECT_EQ(", \"turn_us\": {\"p50\": 20.0, \"p99\": 40.0, \"p99.9\": 40.0, \"max\": 40.0}"
+            ", \"claim_us\": {\"p50\": 3.0, \"p99\": 3.0, \"p99.9\": 3.0, \"max\": 3.0}",
+            turn_times_json_fields());
+  turn_times_record(true);
+  EXPECT_TRUE(turn_times_turns().empty());
+  EXPECT_TRUE(turn_times_claims().empty());
+  turn_times_record(false);
 }
 
 }  // namespace

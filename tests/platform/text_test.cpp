@@ -128,6 +128,32 @@ TEST_F(Text, SameTextDrawsTheSamePixelsEveryTime) {
   }
 }
 
+// A line measured without pixel work is kept with its width only: drawn later with pixels it
+// is rendered once, ink on its white cell, as wide as it was measured.
+TEST_F(Text, ALineMeasuredFirstIsRenderedOnceWhenDrawn) {
+  const char* line = "・measured first 対子を落とす";
+  board b;
+  pf_set_pixel_work(false);
+  const int32_t w = pf_text_width(line);
+  const int64_t before = pf_text_render_count();
+  EXPECT_EQ(w, pf_text(b.s, 10, 300, line)) << "without pixels only the width";
+  EXPECT_EQ(0, pf_text_render_count() - before);
+  EXPECT_EQ(GREEN, pf_pixel(b.s, 12, 305));
+  pf_set_pixel_work(true);
+  EXPECT_EQ(w, pf_text(b.s, 10, 300, line));
+  EXPECT_EQ(w, pf_text(b.s, 10, 330, line));
+  EXPECT_EQ(1, pf_text_render_count() - before);
+  EXPECT_EQ(w, pf_text_width(line));
+  int ink = 0, white = 0;
+  for (int32_t py = 300; py < 300 + pf_text_height(); ++py)
+    for (int32_t px = 10; px < 10 + w; ++px) {
+      ink += is_ink(pf_pixel(b.s, px, py));
+      white += pf_pixel(b.s, px, py) == PF_WHITE;
+    }
+  EXPECT_GT(ink, 60);
+  EXPECT_GT(white, ink);
+}
+
 // A full cache drops the line drawn longest ago, one at a time: the lines a screen keeps
 // drawing are never rendered again, however many new lines come and go.
 TEST_F(Text, FullCacheDropsTheLeastRecentlyDrawnLine) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/base/ai_analysis.h"
+#include "ai/base/decision_facts.h"
 #include "ai/rules_pair/rules_pair.h"
 #include "state/settings.h"
 #include "tests/ai_support/ai_table.h"
@@ -351,6 +352,24 @@ TEST_F(AiTest, Rule420AdjustedAcceptance) {
       {"row 520 at rank 8", [] { open_table("4667889m2347p345s"); }, SIT1, {420, 1520, 4, 8}},
   };
   for (const case420& c : cases) run(c);
+}
+
+// Inside one discard decision the stages' fits are shared by every call of the rule, whatever
+// its arguments, and a new decision over another hand works them out anew.
+TEST_F(AiTest, Rule420SharesItsStagesWithinOneDecisionOnly) {
+  {
+    // Stage 21 chooses here, after stage 2, which the base hand needs, fitted nothing.
+    const ai_decision_scope scope;
+    table("344555m234p678s34s");
+    EXPECT_EQ((decision{420, 1960, 1, 4}),
+              decide(1, [] { ai_rule_420_fix_atama(1, 0, 0, 0, 1, 5); }));
+  }
+  const ai_decision_scope scope;
+  table(BASE);
+  EXPECT_EQ(NO_CHOICE, decide(1, [] { ai_rule_420_fix_atama(1, 0, 1, 0, 1, 5); }))
+      << "the head is no dora at level 1";
+  EXPECT_EQ(BASE_CHOICE, decide(1, [] { ai_rule_420_fix_atama(1, 0, 0, 0, 1, 5); }))
+      << "the same stages, other arguments";
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Plays whole matches headless and prints what happened:
-//   selfplay [--all-com] [--pixels] [--deal-ins] [matches] [first seed]
+//   selfplay [--all-com] [--pixels] [--deal-ins] [--turn-times] [matches] [first seed]
 //   selfplay --fingerprint
 // --all-com: seat 0 plays the COM's own suggestion, so all four seats play the same AI (else
 // a scripted player clicks in seat 0). --pixels: draw the pictures too (slower). The last
 // line printed is the statistics as JSON. --fingerprint prints the behaviour fingerprint, the
 // contents of tests/human/selfplay_fingerprint.txt. --deal-ins adds the deal-ins split by the
-// discarder's stance, fold code and discard reason (before the JSON line).
+// discarder's stance, fold code and discard reason (before the JSON line). --turn-times adds
+// the CPU time of the AI's turn and claim decisions (tools/selfplay/turn_times.h).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,11 +14,13 @@
 #include <string>
 
 #include "tools/selfplay/selfplay.h"
+#include "tools/selfplay/turn_times.h"
 
 int main(int argc, char** argv) {
   selfplay_options opt;
   bool fingerprint = false;
   bool deal_ins = false;
+  bool turn_times = false;
   long numbers[2] = {10, 1};
   int count = 0;
   for (int i = 1; i < argc; i++) {
@@ -28,6 +31,8 @@ int main(int argc, char** argv) {
       opt.pixels = true;
     } else if (std::strcmp(argv[i], "--deal-ins") == 0) {
       deal_ins = true;
+    } else if (std::strcmp(argv[i], "--turn-times") == 0) {
+      turn_times = true;
     } else if (std::strcmp(argv[i], "--fingerprint") == 0) {
       fingerprint = true;
     } else if (count < 2 && (numbers[count] = std::strtol(argv[i], &end, 10), *argv[i] != 0 && *end == 0)) {
@@ -40,7 +45,7 @@ int main(int argc, char** argv) {
   const long matches = numbers[0];
   const long seed = numbers[1];
   if (matches <= 0 || seed < 0) {
-    std::fprintf(stderr, "usage: selfplay [--all-com] [--pixels] [--deal-ins] [matches] [first seed]\n"
+    std::fprintf(stderr, "usage: selfplay [--all-com] [--pixels] [--deal-ins] [--turn-times] [matches] [first seed]\n"
                          "       selfplay --fingerprint\n");
     return 2;
   }
@@ -60,6 +65,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   selfplay_stats st;
+  turn_times_record(turn_times);
   const auto start = std::chrono::steady_clock::now();
   int rc = 0;
   if (!selfplay_matches(static_cast<uint32_t>(seed), matches, &st, &error, opt)) {
@@ -90,6 +96,11 @@ int main(int argc, char** argv) {
               secs > 0 ? static_cast<double>(st.matches) / secs : 0.0);
   std::fputs(selfplay_stats_table(st).c_str(), stdout);
   if (deal_ins) std::fputs(selfplay_deal_in_table(st).c_str(), stdout);
-  std::printf("%s\n", selfplay_stats_json(st).c_str());
+  std::string json = selfplay_stats_json(st);
+  if (turn_times) {
+    std::fputs(turn_times_table().c_str(), stdout);
+    json.insert(json.size() - 1, turn_times_json_fields());
+  }
+  std::printf("%s\n", json.c_str());
   return rc;
 }

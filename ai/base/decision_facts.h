@@ -1,0 +1,79 @@
+// Facts of the hand under decision that many discard rules work out alike. While one discard
+// decision is under way (ai_discard_decide walking the schedule) the analysis, the hand and the
+// table stand still, and the schedule calls the same rules again and again with other
+// arguments; a fact worked out on its first use then serves every later call of that decision,
+// read-only. Outside a decision (a rule called on its own, as the tests call them) nothing is
+// kept: every read works the fact out afresh, so a rule reads the same whatever ran before.
+//
+//   static decision_facts_by_table<uint64_t, 32> fits;          // one per static stage table
+//   if (fits.get(&stage, [&] { return tiles_fitting(stage); }) == 0) return false;
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// The number of the discard decision under way; 0 when none is.
+extern int64_t ai_decision_serial;
+
+// Writes every page of a table that keeps facts for the decisions, as the program starts: a
+// page first written during a decision would make that decision wait for the system to
+// provide it. Returns true, for use as the initialiser of a namespace-scope flag.
+bool decision_table_prepare(void* table, size_t bytes);
+
+// Marks one discard decision, from construction to destruction (the outermost one counts).
+class ai_decision_scope {
+ public:
+  ai_decision_scope();
+  ~ai_decision_scope();
+  ai_decision_scope(const ai_decision_scope&) = delete;
+  ai_decision_scope& operator=(const ai_decision_scope&) = delete;
+
+ private:
+  bool opened_;
+};
+
+// One fact: worked out by `compute` at its first read in a decision, then kept until the next.
+template <class T>
+class decision_fact {
+ public:
+  template <class Compute>
+  const T& get(const Compute& compute) {
+    if (ai_decision_serial == 0 || serial_ != ai_decision_serial) {
+      value_ = compute();
+      serial_ = ai_decision_serial;
+    }
+    return value_;
+  }
+
+ private:
+  int64_t serial_ = 0;
+  T value_{};
+};
+
+// Facts kept by the address of the static table they are about (a rule's stage or row table,
+// which lives as long as the program): up to `Tables` of them in one decision, any further
+// one worked out afresh at every read.
+template <class T, int32_t Tables>
+class decision_facts_by_table {
+ public:
+  template <class Compute>
+  const T& get(const void* table, const Compute& compute) {
+    if (ai_decision_serial == 0) return scratch_ = compute();
+    if (serial_ != ai_decision_serial) {
+      used_ = 0;
+      serial_ = ai_decision_serial;
+    }
+    for (int32_t i = 0; i < used_; i++)
+      if (table_[i] == table) return value_[i];
+    if (used_ == Tables) return scratch_ = compute();
+    value_[used_] = compute();
+    table_[used_] = table;
+    return value_[used_++];
+  }
+
+ private:
+  int64_t serial_ = 0;
+  int32_t used_ = 0;
+  const void* table_[Tables] = {};
+  T value_[Tables] = {};
+  T scratch_{};
+};
