@@ -90,6 +90,38 @@ inline uint64_t held_at_least(const uint8_t* counts, int n) {
 #endif
 }
 
+// What both evaluations start from: the hand's counts by code (38 takes anything that is no
+// tile) and each number suit's index code, leaving out hand slot `skip` (-1 for none).
+struct hand_counts {
+  alignas(16) uint8_t counts[48] = {};
+  int32_t suit_code[4] = {0, 0, 0, 0};  // [3] takes the honours' zero weight
+};
+
+[[gnu::always_inline]] inline void count_hand(const tehai& hand, int32_t skip, hand_counts& h) {
+  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
+    if (i == skip) continue;
+    const int32_t t = hand.hai[i];
+    const uint32_t code = kCountSlot[static_cast<uint32_t>(t) < HAI_CODES ? static_cast<uint32_t>(t) : HAI_CODES];
+    h.counts[code]++;
+    h.suit_code[code / 10 & 3] += kIndexWeight[code];
+  }
+  h.counts[HAI_CODES] = 0;
+}
+
+// The table values of the three suits (into suit_pack) and of the honours, added field by
+// field: 14 tiles never overflow a field. An honour pair counts as a pair; three or four
+// copies as one triplet. Inlined so the callers' bit-count instruction serves it too.
+[[gnu::always_inline]] inline uint16_t whole_hand_sum(const hand_counts& h, uint64_t two, uint64_t three,
+                                                      uint16_t suit_pack[3]) {
+  uint16_t whole = 0;
+  for (int32_t s = 0; s < 3; s++) {
+    suit_pack[s] = suit_pattern_unpack[suit_pattern_index[h.suit_code[s]]];
+    whole = static_cast<uint16_t>(whole + suit_pack[s]);
+  }
+  return static_cast<uint16_t>(whole + 0x100 * std::popcount(two & ~three & kHonourBits) +
+                               std::popcount(three & kHonourBits));
+}
+
 }  // namespace
 
 // The bit counts above are one instruction where the processor has it (x86-64 machines
@@ -101,16 +133,10 @@ inline uint64_t held_at_least(const uint8_t* counts, int n) {
 #endif
 
 MJ_WITH_POPCNT void shanten_calc(int32_t seat) {
-  const tehai& hand = seat_tehai[seat];
-  alignas(16) uint8_t counts[48] = {};  // codes 0-37, and 38 for anything that is no tile
-  int32_t suit_code[4] = {0, 0, 0, 0};  // index codes per number suit; [3] takes honours' zero weight
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    const int32_t t = hand.hai[i];
-    const uint32_t code = kCountSlot[static_cast<uint32_t>(t) < HAI_CODES ? static_cast<uint32_t>(t) : HAI_CODES];
-    counts[code]++;
-    suit_code[code / 10 & 3] += kIndexWeight[code];
-  }
-  counts[HAI_CODES] = 0;
+  hand_counts h;
+  count_hand(seat_tehai[seat], -1, h);
+  const uint8_t* counts = h.counts;
+  const int32_t* suit_code = h.suit_code;
   const int32_t m = naki_count_of(seat);
 
   // Kinds held 1+, 2+, 3+, 4 and 5+ times as bit sets: no data-dependent branches,
@@ -127,16 +153,8 @@ MJ_WITH_POPCNT void shanten_calc(int32_t seat) {
   const uint64_t four = held_at_least(counts, 4);
   const int32_t head_count = std::popcount(two);  // at most seven in 14 tiles
 
-  // Table values of sets, partials and pairs add up field by field: 14 tiles never overflow a field.
   uint16_t suit_pack[3];
-  uint16_t whole = 0;
-  for (int32_t s = 0; s < 3; s++) {
-    suit_pack[s] = suit_pattern_unpack[suit_pattern_index[suit_code[s]]];
-    whole = static_cast<uint16_t>(whole + suit_pack[s]);
-  }
-  // An honour pair counts as a pair; three or four copies as one triplet.
-  whole = static_cast<uint16_t>(whole + 0x100 * std::popcount(two & ~three & kHonourBits) +
-                                std::popcount(three & kHonourBits));
+  const uint16_t whole = whole_hand_sum(h, two, three, suit_pack);
 
   auto record = [m](uint16_t sum, int32_t& shanten, int32_t& blocks, int32_t& pairs) {
     const sum_groups g = groups_of(sum, m);
@@ -180,17 +198,10 @@ MJ_WITH_POPCNT void shanten_calc(int32_t seat) {
 }
 
 MJ_WITH_POPCNT void shanten_normal_each_tile(int32_t seat, int32_t slot, int32_t out[HAI_CODES]) {
-  const tehai& hand = seat_tehai[seat];
-  alignas(16) uint8_t counts[48] = {};
-  int32_t suit_code[4] = {0, 0, 0, 0};
-  for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
-    if (i == slot) continue;
-    const int32_t t = hand.hai[i];
-    const uint32_t code = kCountSlot[static_cast<uint32_t>(t) < HAI_CODES ? static_cast<uint32_t>(t) : HAI_CODES];
-    counts[code]++;
-    suit_code[code / 10 & 3] += kIndexWeight[code];
-  }
-  counts[HAI_CODES] = 0;
+  hand_counts h;
+  count_hand(seat_tehai[seat], slot, h);
+  const uint8_t* counts = h.counts;
+  const int32_t* suit_code = h.suit_code;
   const int32_t m = naki_count_of(seat);
   for (int32_t g = 0; g < HAI_CODES; g++) out[g] = 8;
   // Five copies of a kind anywhere, or a fifth copy drawn, is the overflow shanten_calc reports.
@@ -201,13 +212,7 @@ MJ_WITH_POPCNT void shanten_normal_each_tile(int32_t seat, int32_t slot, int32_t
   // Everything shanten_calc adds up, without the drawn tile: each suit's record, the honours,
   // and what taking the head from each pair changes in its suit.
   uint16_t suit_pack[3];
-  uint16_t whole = 0;
-  for (int32_t s = 0; s < 3; s++) {
-    suit_pack[s] = suit_pattern_unpack[suit_pattern_index[suit_code[s]]];
-    whole = static_cast<uint16_t>(whole + suit_pack[s]);
-  }
-  whole = static_cast<uint16_t>(whole + 0x100 * std::popcount(two & ~three & kHonourBits) +
-                                std::popcount(three & kHonourBits));
+  const uint16_t whole = whole_hand_sum(h, two, three, suit_pack);
   uint16_t head_change[HAI_CODES] = {};
   for (uint64_t rest = two; rest != 0; rest &= rest - 1) {
     const int32_t head = std::countr_zero(rest);
