@@ -222,23 +222,23 @@ Reference reference_shanten(int seat) {
   return r;
 }
 
-}  // namespace
+// Random hands for seat 3: 13 tiles on even trials and 14 on odd ones, every fifth trial with
+// up to three pons. Every third trial draws from a narrow wall (one suit and three winds), which
+// gives the many pairs, triplets and near-complete hands that a full wall seldom deals.
+class RandomHands {
+ public:
+  explicit RandomHands(uint32_t seed) : rng(seed) {
+    for (int t = 1; t < 38; t++)
+      if (t % 10 != 0)
+        for (int c = 0; c < 4; c++) wall_.push_back(t);
+    for (int t : {1, 2, 3, 4, 5, 6, 7, 8, 9, 31, 32, 33})
+      for (int c = 0; c < 4; c++) narrow_.push_back(t);
+  }
 
-TEST_F(Shanten, AgreesWithTheStepByStepEvaluationOnRandomHands) {
-  std::vector<int> wall;
-  for (int t = 1; t < 38; t++)
-    if (t % 10 != 0)
-      for (int c = 0; c < 4; c++) wall.push_back(t);
-  // A narrow wall (one suit and three winds) gives the many pairs, triplets and
-  // near-complete hands that a full wall seldom deals.
-  std::vector<int> narrow;
-  for (int t : {1, 2, 3, 4, 5, 6, 7, 8, 9, 31, 32, 33})
-    for (int c = 0; c < 4; c++) narrow.push_back(t);
-  std::mt19937 rng(7);
-  for (int trial = 0; trial < 20000; trial++) {
-    std::shuffle(wall.begin(), wall.end(), rng);
-    std::shuffle(narrow.begin(), narrow.end(), rng);
-    const std::vector<int>& source = trial % 3 == 1 ? narrow : wall;
+  void deal(int trial) {
+    std::shuffle(wall_.begin(), wall_.end(), rng);
+    std::shuffle(narrow_.begin(), narrow_.end(), rng);
+    const std::vector<int>& source = trial % 3 == 1 ? narrow_ : wall_;
     const int melds = trial % 5 == 0 ? static_cast<int>(rng() % 4) : 0;
     const int tiles = 13 - 3 * melds + static_cast<int>(trial & 1);
     set_hand(3, {});
@@ -247,6 +247,21 @@ TEST_F(Shanten, AgreesWithTheStepByStepEvaluationOnRandomHands) {
       seat_naki[3].hai[i] = source[40 + i];
       seat_naki[3].type[i] = NAKI_PON;
     }
+  }
+
+  std::mt19937 rng;
+
+ private:
+  std::vector<int> wall_;
+  std::vector<int> narrow_;
+};
+
+}  // namespace
+
+TEST_F(Shanten, AgreesWithTheStepByStepEvaluationOnRandomHands) {
+  RandomHands hands(7);
+  for (int trial = 0; trial < 20000; trial++) {
+    hands.deal(trial);
     shanten_calc(3);
     const Reference want = reference_shanten(3);
     ASSERT_EQ(want.normal, shanten_normal) << "trial " << trial;
@@ -261,27 +276,10 @@ TEST_F(Shanten, AgreesWithTheStepByStepEvaluationOnRandomHands) {
 // each of those hands: on random hands of 13 and 14 tiles (melds, holes and four-copy kinds
 // included, with the narrow wall's many pairs), every slot emptied in turn, every code drawn.
 TEST_F(Shanten, EachDrawnTileAgreesWithTheWholeCalculation) {
-  std::vector<int> wall;
-  for (int t = 1; t < 38; t++)
-    if (t % 10 != 0)
-      for (int c = 0; c < 4; c++) wall.push_back(t);
-  std::vector<int> narrow;
-  for (int t : {1, 2, 3, 4, 5, 6, 7, 8, 9, 31, 32, 33})
-    for (int c = 0; c < 4; c++) narrow.push_back(t);
-  std::mt19937 rng(11);
+  RandomHands hands(11);
   for (int trial = 0; trial < 3000; trial++) {
-    std::shuffle(wall.begin(), wall.end(), rng);
-    std::shuffle(narrow.begin(), narrow.end(), rng);
-    const std::vector<int>& source = trial % 3 == 1 ? narrow : wall;
-    const int melds = trial % 5 == 0 ? static_cast<int>(rng() % 4) : 0;
-    const int tiles = 13 - 3 * melds + static_cast<int>(trial & 1);
-    set_hand(3, {});
-    for (int i = 0; i < tiles; i++) seat_tehai[3].hai[i == tiles - 1 && (trial & 1) ? 13 : i] = source[i];
-    for (int i = 0; i < melds; i++) {
-      seat_naki[3].hai[i] = source[40 + i];
-      seat_naki[3].type[i] = NAKI_PON;
-    }
-    if (trial % 7 == 3) seat_tehai[3].hai[rng() % 13] = 20;  // a stray code reads as a hole
+    hands.deal(trial);
+    if (trial % 7 == 3) seat_tehai[3].hai[hands.rng() % 13] = 20;  // a stray code reads as a hole
     for (int slot = 0; slot < TEHAI_SLOTS; slot++) {
       int32_t each[HAI_CODES];
       shanten_normal_each_tile(3, slot, each);
