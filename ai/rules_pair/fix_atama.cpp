@@ -267,20 +267,9 @@ bool matcher_stage(const fix_call& c, const head_match (&calls)[N], int32_t* whi
   return false;
 }
 
-// The tiles of the seat's hand the stage's walk would offer to its rows (bit t for tile t) that
-// fit some row, whatever the call's arguments. A stage without any finds nothing in any call.
+// The stage's tiles at which some row's shape holds (see pair_stage_fits).
 uint64_t stage_fits(int32_t seat, const head_stage& st) {
-  static decision_facts_by_table<uint64_t, 32> facts;
-  return facts.get(&st, [&] {
-    uint64_t bits = 0;
-    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-      const int32_t t = seat_tehai[seat].hai[slot];
-      if (!is_tile_code(t) || (t > 30 && (st.scan.flags & FRAME_HONOURS) == 0)) continue;
-      for (int32_t i = 0; i < st.n; i++)
-        if (head_row_matches(st.rows[i], t)) bits |= uint64_t{1} << t;
-    }
-    return bits;
-  });
+  return pair_stage_fits(seat, st, [](const auto& row, int32_t t) { return head_row_matches(row, t); });
 }
 
 // One inline stage; `dora_not_all_shown` is stage 8's first pass.

@@ -16,6 +16,7 @@
 #include <initializer_list>
 
 #include "ai/base/ai_analysis.h"
+#include "ai/base/decision_facts.h"
 #include "ai/rules_loose/rule_frame.h"
 #include "state/match_state.h"
 
@@ -157,6 +158,25 @@ struct pair_step {
 constexpr int32_t PAIR_STEPS_MAX = 2 * TEHAI_SLOTS;
 int32_t pair_scan_order(int32_t seat, const pair_scan& scan, int32_t rows,
                         pair_step out[PAIR_STEPS_MAX]);
+
+// The tiles of the seat's hand a stage's walk would offer to its rows (bit t for tile t) at
+// which `fits(row, t)` holds for some row, whatever the call's other arguments: a stage without
+// any finds nothing in any call. Worked out once per decision and stage; `Stage` has the
+// scan, rows and n of an inline stage.
+template <typename Stage, typename Fits>
+uint64_t pair_stage_fits(int32_t seat, const Stage& st, Fits fits) {
+  static decision_facts_by_table<uint64_t, 32> facts;
+  return facts.get(&st, [&] {
+    uint64_t bits = 0;
+    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
+      const int32_t t = seat_tehai[seat].hai[slot];
+      if (!is_tile_code(t) || (t > 30 && (st.scan.flags & FRAME_HONOURS) == 0)) continue;
+      for (int32_t i = 0; i < st.n; i++)
+        if (fits(st.rows[i], t)) bits |= uint64_t{1} << t;
+    }
+    return bits;
+  });
+}
 
 // Walks the seat's slots in the scan's order; every slot passing frame_candidate (with the given
 // shanten_mode, dora_guard and edge_band) is offered to its rows in turn, row a before row b.

@@ -372,20 +372,9 @@ bool row_fits(const run_call& c, const run_row& r, int32_t t) {
   return !refused(c, r, t);
 }
 
-// The tiles of the seat's hand the stage's walk would offer to its rows (bit t for tile t) at
-// which some row's shape holds. A stage without any finds nothing in any call.
+// The stage's tiles at which some row's shape holds (see pair_stage_fits).
 uint64_t stage_fits(int32_t seat, const run_stage& st) {
-  static decision_facts_by_table<uint64_t, 32> facts;
-  return facts.get(&st, [&] {
-    uint64_t bits = 0;
-    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-      const int32_t t = seat_tehai[seat].hai[slot];
-      if (!is_tile_code(t) || (t > 30 && (st.scan.flags & FRAME_HONOURS) == 0)) continue;
-      for (int32_t i = 0; i < st.n; i++)
-        if (row_shape_fits(st.rows[i], t)) bits |= uint64_t{1} << t;
-    }
-    return bits;
-  });
+  return pair_stage_fits(seat, st, [](const auto& row, int32_t t) { return row_shape_fits(row, t); });
 }
 
 void decide(const run_call& c, int32_t slot, int32_t code, int32_t variant) {
