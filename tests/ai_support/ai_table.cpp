@@ -8,7 +8,7 @@
 #include "ai/base/explain.h"
 #include "ai/plan/analyze.h"
 #include "ai/reading/yomi.h"
-#include "app/reset_all.h"
+#include "ai/naki/reset_through_ai.h"
 #include "core/tile.h"
 #include "state/settings.h"
 #include "state/yaku.h"
@@ -64,7 +64,7 @@ std::vector<tile_spec> tiles(const char* text) {
 
 void reset_table() {
   load_pattern_table();
-  reset_all_records();
+  reset_records_through_ai();
   bakaze = BAKAZE_TON;
   oya = 0;
   chiicha = 0;
