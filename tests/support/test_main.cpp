@@ -1,7 +1,7 @@
-// The main of every test program. CTest runs a whole suite in one process, so under the
-// sanitizers a failure that would otherwise show only at exit or in a sanitizer's own report
-// is tied here to the case that caused it: a leak is looked for after each case, and a
-// sanitizer that ends the process says which case was running.
+// The main of every test program. CTest runs a whole suite in one process: a case that ends
+// the process is named by GoogleTest's "[ RUN      ]" line just before the report, but a
+// leak would show only at the exit of the process. Under the sanitizers a leak is therefore
+// looked for after each case, and the case that left it is named.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,25 +15,11 @@
 #endif
 
 #ifdef MJ_TEST_SANITIZED
-#include <sanitizer/common_interface_defs.h>
 #include <sanitizer/lsan_interface.h>
 
 namespace {
 
 bool leak_found = false;
-
-const char* running_case(char* buf, size_t size) {
-  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-  if (t == nullptr) return "no case (outside the tests)";
-  std::snprintf(buf, size, "%s.%s", t->test_suite_name(), t->name());
-  return buf;
-}
-
-void name_the_dying_case() {
-  char buf[512];
-  std::fprintf(stderr, "[  DIED    ] %s\n", running_case(buf, sizeof buf));
-  std::fflush(stderr);
-}
 
 // Looks for leaks after each case until the first is found: the report then names it, and
 // the cases after it are not blamed for the same blocks.
@@ -53,7 +39,6 @@ class leak_check : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
 #ifdef MJ_TEST_SANITIZED
-  __sanitizer_set_death_callback(name_the_dying_case);
   ::testing::UnitTest::GetInstance()->listeners().Append(new leak_check);
   const int result = RUN_ALL_TESTS();
   return leak_found ? 1 : result;
