@@ -14,11 +14,23 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then run=(xvfb-run -
 soak_release=${MJ_SOAK_MATCHES:-$((jobs * 250))}
 soak_asan=${MJ_SOAK_MATCHES:-$((jobs * 100))}
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release
-MJ_SOAK_MATCHES=$soak_release "${run[@]}" ctest --test-dir build/release --output-on-failure -j "$jobs"
+# Each stage says how long it took, so a slow one shows in the log.
+stage() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  printf '== %s: %d:%02d\n' "$name" $(((SECONDS - start) / 60)) $(((SECONDS - start) % 60))
+}
+
+# A build folder made here leaves the benchmarks out, since no test runs them; a folder
+# configured before keeps its own choice (-DMJ_BENCH=ON builds them).
+bench=()
+[ -f build/release/CMakeCache.txt ] || bench=(-DMJ_BENCH=OFF)
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${bench[@]}"
+stage "release build" cmake --build build/release
+MJ_SOAK_MATCHES=$soak_release stage "release tests" "${run[@]}" ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMJ_SANITIZE=ON
-cmake --build build/asan
+stage "sanitizer build" cmake --build build/asan
 MJ_SOAK_MATCHES=$soak_asan ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  "${run[@]}" ctest --test-dir build/asan --output-on-failure -j "$jobs"
+  stage "sanitizer tests" "${run[@]}" ctest --test-dir build/asan --output-on-failure -j "$jobs"

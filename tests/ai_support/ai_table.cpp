@@ -6,10 +6,11 @@
 
 #include "ai/base/ai_analysis.h"
 #include "ai/base/explain.h"
+#include "ai/naki/reset_through_ai.h"
 #include "ai/plan/analyze.h"
 #include "ai/reading/yomi.h"
-#include "app/reset_all.h"
 #include "core/tile.h"
+#include "state/checker_state.h"
 #include "state/settings.h"
 #include "state/yaku.h"
 #include "tests/core/table_fixture.h"
@@ -64,7 +65,12 @@ std::vector<tile_spec> tiles(const char* text) {
 
 void reset_table() {
   load_pattern_table();
-  reset_all_records();
+  reset_records_through_ai();
+  // As the hand set-up leaves them for a match: the schedule's checker-only items stay out,
+  // and on fresh statistics no seat is known to wait on a single honour in riichi.
+  agari_checker.discard_method = CHECKER_DISCARD_AI;
+  agari_checker.running = 0;
+  for (int32_t& rare : riichi_jihai_tanki_rare) rare = 1;
   bakaze = BAKAZE_TON;
   oya = 0;
   chiicha = 0;

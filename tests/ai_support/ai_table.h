@@ -35,10 +35,13 @@ struct tile_spec {
 // on anything else.
 std::vector<tile_spec> tiles(const char* text);
 
-// Every record to its start state and nothing shuffled: East round, dealer and first dealer
-// seat 0, no honba or sticks, the live wall at yama_pos 60 with no kan, no dora indicator,
-// rules and options at their defaults, each seat 25,000 points, the human (character 5) at
-// seat 0 and the COMs 21, 22, 23 at seats 1-3, seat 1 on turn. Loads the pattern table.
+// Every record of the AI and the layers below it as the hand set-up of a match on fresh
+// statistics leaves them (the win checker's discard method on the AI, so the schedule's
+// checker-only items stay out; every seat seldom waits on a single honour in riichi),
+// nothing shuffled: East round, dealer and first dealer seat 0, no honba or sticks, the live
+// wall at yama_pos 60 with no kan, no dora indicator, rules and options at their defaults,
+// each seat 25,000 points, the human (character 5) at seat 0 and the COMs 21, 22, 23 at
+// seats 1-3, seat 1 on turn. Loads the pattern table.
 void reset_table();
 
 // Round wind (0 East, 1 South, 2 West), dealer, honba, riichi sticks on the table, first dealer.

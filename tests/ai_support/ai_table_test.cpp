@@ -3,6 +3,8 @@
 
 #include "ai/base/ai_analysis.h"
 #include "ai/base/explain.h"
+#include "ai/schedule/discard_decide.h"
+#include "state/checker_state.h"
 #include "state/yaku.h"
 
 #include <gtest/gtest-spi.h>
@@ -35,6 +37,40 @@ TEST_F(AiTable, ResetIsTheQuietStartOfAHand) {
   EXPECT_EQ(5, seat(0).chara_id);
   EXPECT_EQ(22, seat(2).chara_id);
   EXPECT_EQ(DISCARD_NONE, seat_tehai[2].discard_slot);
+  EXPECT_EQ(CHECKER_DISCARD_AI, agari_checker.discard_method);
+  EXPECT_EQ(0, agari_checker.running);
+}
+
+// The whole discard decision on the table reaches the schedule's own rules: the acceptance
+// chooser that the win checker's maximum-acceptance method puts first stays out unless a test
+// sets that method.
+TEST_F(AiTable, TheWholeDiscardDecisionReachesTheScheduleRulesUnlessTheCheckerMethodIsSet) {
+  struct row {
+    int32_t method;
+    decision want;
+    std::vector<std::string> lines;
+  };
+  const row rows[] = {
+      {-1,  // as the table leaves it
+       {571, 1, 8, 25},
+       {"・左右に順子か塔子があり、5が繋がっていない形",
+        "　一気通貫や赤ドラを意識しないのであれば、落とした方が効率が良い"}},
+      {CHECKER_DISCARD_MAX_MACHI,
+       {801, 131, 13, 6},
+       {"・テンパイまでの牌効率が最も良い牌を捨てる", "　ドラ以外の繋がりのない牌から選択"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.method);
+    reset_table();
+    if (r.method >= 0) agari_checker.discard_method = r.method;
+    hand(1, "13m4679p23s5789s+6m");
+    analyze(1);
+    EXPECT_EQ(r.want, decide(1, [] { ai_discard_decide(1); }));
+    EXPECT_EQ(r.want.reason, seat(1).ai_reason);
+    EXPECT_EQ(r.want.sub, seat(1).ai_reason_sub);
+    EXPECT_EQ(0, seat(1).riichi_pending);
+    EXPECT_EQ(r.lines, lines(1));
+  }
 }
 
 TEST_F(AiTable, YakuSwitchLastsUntilTheNextReset) {
