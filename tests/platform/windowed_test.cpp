@@ -321,23 +321,20 @@ class WindowedMessageBox : public WindowedOffscreen {
     return got;
   }
 
-  static void button_up(Uint32 window, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+  static void mouse_button(Uint32 type, Uint32 window, int x, int y, Uint8 button) {
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONUP;
+    e.type = type;
     e.button.windowID = window;
     e.button.button = button;
     e.button.x = x;
     e.button.y = y;
     SDL_PushEvent(&e);
   }
+  static void button_up(Uint32 window, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    mouse_button(SDL_MOUSEBUTTONUP, window, x, y, button);
+  }
   static void game_click(Uint32 window, int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.windowID = window;
-    e.button.button = SDL_BUTTON_RIGHT;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
+    mouse_button(SDL_MOUSEBUTTONDOWN, window, x, y, SDL_BUTTON_RIGHT);
   }
   static void key(Uint32 window, SDL_Keycode k, bool repeat = false) {
     SDL_Event e{};
