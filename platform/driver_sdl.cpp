@@ -499,7 +499,12 @@ class sdl_driver final : public pf_driver_impl {
       pf_surface_destroy(pic.surface);
       return false;
     }
-    if (window && shown) SDL_SetWindowModalFor(box, window);
+    // The framebuffer first: making it may put the box in a new X window, which would lose
+    // what is set on the old one.
+    SDL_GetWindowSurface(box);
+    // A dialog of the game's window: above it even in full screen, where the window manager
+    // would otherwise keep the game's window on top and the box out of sight.
+    if (window && shown && !pf_x11_set_dialog_of(box, window)) SDL_SetWindowModalFor(box, window);
     // The click that gives the box the focus is its OK too (SDL drops such clicks by default).
     const char* hint = SDL_GetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH);
     const std::string clickthrough = hint ? hint : "";

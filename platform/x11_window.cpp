@@ -84,3 +84,17 @@ bool pf_x11_frame_of(SDL_Window* window, pf_x11_frame* out) {
   out->top = cy - out->y;
   return true;
 }
+
+bool pf_x11_set_dialog_of(SDL_Window* box, SDL_Window* parent) {
+  Display* display = nullptr;
+  Window x_box = 0, x_parent = 0;
+  Display* parent_display = nullptr;
+  if (!x11_of(box, &display, &x_box) || !x11_of(parent, &parent_display, &x_parent)) return false;
+  XSetTransientForHint(display, x_box, x_parent);
+  const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+  const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+  XChangeProperty(display, x_box, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dialog),
+                  1);
+  XFlush(display);
+  return true;
+}

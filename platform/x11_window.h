@@ -17,3 +17,6 @@ struct pf_x11_frame {
   int32_t left, top;  // the client area's offset in it; 0, 0 without a frame
 };
 bool pf_x11_frame_of(SDL_Window* window, pf_x11_frame* frame);
+// Marks `box` as a dialog of `parent` before it is mapped, so that the window manager keeps it
+// above its parent, a full-screen parent too, and gives it the focus.
+bool pf_x11_set_dialog_of(SDL_Window* box, SDL_Window* parent);

@@ -176,14 +176,24 @@ void make_program_folder(const fs::path& root, const std::string& missing = "") 
   write_file(root / "lsan.supp", suppressions.data(), suppressions.size());
 }
 
+// How the program is started: with software drawing, or with SDL's own choices, as a
+// player's desktop starts it (SDL may then put a window's framebuffer in a new X window).
+enum class drawing { software, as_a_player };
+
 // Starts the program of the folder on the test's display; its stderr goes to `log` when given.
-pid_t start_program(const fs::path& root, const fs::path& log = {}) {
+pid_t start_program(const fs::path& root, const fs::path& log = {}, drawing how = drawing::software) {
   const pid_t pid = fork();
   if (pid == 0) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // Software drawing keeps the leak checker of sanitizer builds away from the GL stack.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    if (how == drawing::software) {
+      // Software drawing keeps the leak checker of sanitizer builds away from the GL stack.
+      setenv("SDL_RENDER_DRIVER", "software", 1);
+      setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    } else {
+      unsetenv("SDL_RENDER_DRIVER");
+      unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+      setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the GL stack's own allocations
+    }
     setenv("LSAN_OPTIONS", ("suppressions=" + (root / "lsan.supp").string()).c_str(), 1);
     if (!log.empty() && !std::freopen(log.c_str(), "w", stderr)) _exit(126);
     const std::string exe = (root / "mahjong").string();
@@ -404,6 +414,71 @@ TEST(RealProgram, AMessageIsDrawnInTheGamesFontAndPrinted) {
   EXPECT_EQ(255, exit_status(pid)) << "the program ends with -1";
   const std::string said = read_text(root / "stderr.txt");
   EXPECT_NE(std::string::npos, said.find("エラーにより強制終了します: wavファイルが正しく読み込めませんでした\n")) << said;
+  XCloseDisplay(dpy);
+  fs::remove_all(root);
+}
+
+// A data file that cannot be read is said once the window is up. When the saved mode is full
+// screen, the game's window covers the display: the box must be a dialog of it, which window
+// managers keep above their full-screen parent and give the keyboard, and show its words.
+TEST(RealProgram, AMessageOverTheFullScreenIsADialogOfTheGameAndShowsItsWords) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no X display";
+  Display* dpy = open_display();
+  if (!dpy) GTEST_SKIP() << "X display not reachable";
+  const fs::path root = fs::temp_directory_path() / ("mj_program_dialog_" + std::to_string(getpid()));
+  make_program_folder(root);
+  fs::create_directory(root / "data" / "seiseki.dat");  // there, but no file to read
+  const window_record full = {100, 100, 1, 1};
+  write_file(root / "data" / "window.dat", &full, sizeof full);
+  const pid_t pid = start_program(root, root / "stderr.txt", drawing::as_a_player);
+  ASSERT_GE(pid, 0);
+
+  const Window box = wait_for_window(dpy, "データを読み込めませんでした");
+  const Window game = find_window(dpy, SHELL_CAPTION);
+  ASSERT_NE(0u, box) << "no message box";
+  ASSERT_NE(0u, game) << "no game window";
+  Window parent = 0;
+  EXPECT_TRUE(XGetTransientForHint(dpy, box, &parent));
+  EXPECT_EQ(game, parent) << "a dialog of the game's window";
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  ASSERT_EQ(Success, XGetWindowProperty(dpy, box, XInternAtom(dpy, "_NET_WM_WINDOW_TYPE", False), 0, 1, False,
+                                        XA_ATOM, &type, &format, &count, &after, &data));
+  ASSERT_EQ(1u, count);
+  EXPECT_EQ(XInternAtom(dpy, "_NET_WM_WINDOW_TYPE_DIALOG", False), *reinterpret_cast<Atom*>(data));
+  XFree(data);
+
+  XWindowAttributes a;
+  ASSERT_TRUE(XGetWindowAttributes(dpy, box, &a));
+  int bx = 0, by = 0;
+  Window child = 0;
+  XTranslateCoordinates(dpy, box, DefaultRootWindow(dpy), 0, 0, &bx, &by, &child);
+  bool seen = false;
+  for (auto until = std::chrono::steady_clock::now() + 20s; !seen && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(100ms);
+    pf_surface* shot = grab(dpy, bx, by, a.width, a.height);
+    seen = shot && shows_text(shot, "データを読み込めませんでした") && shows_text(shot, "OK");
+    pf_surface_destroy(shot);
+  }
+  EXPECT_TRUE(seen) << "the box's words on the screen, over the full-screen game";
+
+  // OK by its close button, then the game's own close: a clean end.
+  for (Window w : {box, game}) {
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = w;
+    close.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, w, False, NoEventMask, &close);
+    XFlush(dpy);
+    std::this_thread::sleep_for(300ms);
+  }
+  EXPECT_EQ(0, exit_status(pid)) << read_text(root / "stderr.txt");
   XCloseDisplay(dpy);
   fs::remove_all(root);
 }
