@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -263,6 +264,36 @@ bool shows_text(const pf_surface* shot, const char* line) {
   return found;
 }
 
+// True when every one of `lines` shows in the window `w` on the screen within 20 s.
+bool window_shows(Display* dpy, Window w, std::initializer_list<const char*> lines) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(dpy, w, &a)) return false;
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
+  for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(100ms);
+    pf_surface* shot = grab(dpy, x, y, a.width, a.height);
+    const bool all = shot && std::all_of(lines.begin(), lines.end(), [&](const char* l) { return shows_text(shot, l); });
+    pf_surface_destroy(shot);
+    if (all) return true;
+  }
+  return false;
+}
+
+// What a window manager sends when the window's close button is clicked.
+void send_close(Display* dpy, Window w) {
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = w;
+  close.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy, w, False, NoEventMask, &close);
+  XFlush(dpy);
+}
+
 TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no X display";
@@ -386,31 +417,11 @@ TEST(RealProgram, AMessageIsDrawnInTheGamesFontAndPrinted) {
   // have no Japanese).
   const Window box = wait_for_window(dpy, "エラーにより強制終了します");
   ASSERT_NE(0u, box) << "no message box";
-  XWindowAttributes a;
-  ASSERT_TRUE(XGetWindowAttributes(dpy, box, &a));
-  int bx = 0, by = 0;
-  Window child = 0;
-  XTranslateCoordinates(dpy, box, DefaultRootWindow(dpy), 0, 0, &bx, &by, &child);
-  bool seen = false;
-  for (auto until = std::chrono::steady_clock::now() + 20s; !seen && std::chrono::steady_clock::now() < until;) {
-    std::this_thread::sleep_for(100ms);
-    pf_surface* shot = grab(dpy, bx, by, a.width, a.height);
-    seen = shot && shows_text(shot, "エラーにより強制終了します") && shows_text(shot, "wavファイルが正しく読み込めませんでした") &&
-           shows_text(shot, "OK");
-    pf_surface_destroy(shot);
-  }
-  EXPECT_TRUE(seen) << "caption, text and OK drawn in the box";
+  EXPECT_TRUE(window_shows(dpy, box, {"エラーにより強制終了します", "wavファイルが正しく読み込めませんでした", "OK"}))
+      << "caption, text and OK drawn in the box";
 
-  // Its close button (what a window manager sends) ends it, and with it the program.
-  XEvent close{};
-  close.xclient.type = ClientMessage;
-  close.xclient.window = box;
-  close.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-  close.xclient.format = 32;
-  close.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-  close.xclient.data.l[1] = CurrentTime;
-  XSendEvent(dpy, box, False, NoEventMask, &close);
-  XFlush(dpy);
+  // Its close button ends it, and with it the program.
+  send_close(dpy, box);
   EXPECT_EQ(255, exit_status(pid)) << "the program ends with -1";
   const std::string said = read_text(root / "stderr.txt");
   EXPECT_NE(std::string::npos, said.find("エラーにより強制終了します: wavファイルが正しく読み込めませんでした\n")) << said;
@@ -451,31 +462,12 @@ TEST(RealProgram, AMessageOverTheFullScreenIsADialogOfTheGameAndShowsItsWords) {
   EXPECT_EQ(XInternAtom(dpy, "_NET_WM_WINDOW_TYPE_DIALOG", False), *reinterpret_cast<Atom*>(data));
   XFree(data);
 
-  XWindowAttributes a;
-  ASSERT_TRUE(XGetWindowAttributes(dpy, box, &a));
-  int bx = 0, by = 0;
-  Window child = 0;
-  XTranslateCoordinates(dpy, box, DefaultRootWindow(dpy), 0, 0, &bx, &by, &child);
-  bool seen = false;
-  for (auto until = std::chrono::steady_clock::now() + 20s; !seen && std::chrono::steady_clock::now() < until;) {
-    std::this_thread::sleep_for(100ms);
-    pf_surface* shot = grab(dpy, bx, by, a.width, a.height);
-    seen = shot && shows_text(shot, "データを読み込めませんでした") && shows_text(shot, "OK");
-    pf_surface_destroy(shot);
-  }
-  EXPECT_TRUE(seen) << "the box's words on the screen, over the full-screen game";
+  EXPECT_TRUE(window_shows(dpy, box, {"データを読み込めませんでした", "OK"}))
+      << "the box's words on the screen, over the full-screen game";
 
   // OK by its close button, then the game's own close: a clean end.
   for (Window w : {box, game}) {
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = w;
-    close.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy, w, False, NoEventMask, &close);
-    XFlush(dpy);
+    send_close(dpy, w);
     std::this_thread::sleep_for(300ms);
   }
   EXPECT_EQ(0, exit_status(pid)) << read_text(root / "stderr.txt");
