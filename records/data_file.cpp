@@ -32,6 +32,7 @@ namespace {
 std::string data_folder = "data";
 
 int64_t fail_write_after = -1;
+bool refuse_links = false;
 std::string fail_read_name;
 int32_t fail_read_error = 0;
 
@@ -45,6 +46,16 @@ struct data_file_layout {
   file_block blocks[2];
   int32_t block_count;
 };
+
+// Makes the data folder where it is missing. False, with why in *error, when there is no
+// folder to write into afterwards.
+bool data_folder_made(int32_t* error) {
+  std::error_code made, is;
+  std::filesystem::create_directories(data_folder, made);
+  if (std::filesystem::is_directory(data_folder, is)) return true;
+  if (error) *error = made ? made.value() : ENOTDIR;
+  return false;
+}
 
 // Each file's blocks in file order; false for a code without a file (or the yaku table before
 // it is registered).
@@ -101,18 +112,17 @@ void fill_blocks(const data_file_layout& layout, const std::vector<unsigned char
 
 // What this run knows of each file.
 struct file_state {
-  // It exists but could not be read: it is never written in this run, and its records live in
-  // `session` instead, as a save would have written them.
+  // It exists but could not be read: it is never written in this run.
   bool unreadable = false;
-  std::vector<unsigned char> session;
+  // A save could not write it, and the run kept the records.
+  bool unsaved = false;
+  // While either holds, the records loads give back instead of the file's: as a save would
+  // have written them.
+  std::vector<unsigned char> held;
   // The last load repaired it: a copy of it is kept before the first save replaces it.
   bool damaged = false;
   // The records as last read from it or written to it.
   std::vector<unsigned char> known;
-  // A save could not write it: the records the run kept then, which loads give back until a
-  // save goes through.
-  bool unsaved = false;
-  std::vector<unsigned char> pending;
   // Why its last save failed, and whether the player was told that it could not be saved.
   int32_t save_error = 0;
   bool told_unsaved = false;
@@ -188,10 +198,15 @@ void tell_untold() {
   pf_message_box("データを読み込めませんでした", text.c_str());
 }
 
-void note_unreadable(const std::string& path, int32_t error) {
+// The file's path as the player is shown it: whole, from the root.
+std::string shown_path(const std::string& path) {
   std::error_code ec;
   const std::filesystem::path where = std::filesystem::absolute(path, ec);
-  untold.push_back({ec ? path : where.lexically_normal().string(), error});
+  return ec ? path : where.lexically_normal().string();
+}
+
+void note_unreadable(const std::string& path, int32_t error) {
+  untold.push_back({shown_path(path), error});
   if (!messages_held) tell_untold();
 }
 
@@ -388,16 +403,21 @@ bool keep_damaged_copy(const std::string& path) {
         }
       },
       [&path](const std::string& temp) {
-        // A hard link fails rather than replace what has the name already.
         for (int32_t n = 1; n <= kDamagedCopies; n++) {
-          if (::link(temp.c_str(), damaged_copy_name(path, n).c_str()) == 0) return true;
-          if (errno != EEXIST) {
-            save_error = errno;
-            return false;
-          }
+          const std::string name = damaged_copy_name(path, n);
+          // A hard link fails rather than replace what has the name already.
+          if (!refuse_links && ::link(temp.c_str(), name.c_str()) == 0) return true;
+          if (!refuse_links && errno == EEXIST) continue;
+          // Folders that take no hard links (memory sticks, some network drives): the game is
+          // alone in its data folder, so a name found free stays free for the rename.
+          struct stat st;
+          if (::lstat(name.c_str(), &st) == 0) continue;
+          if (::rename(temp.c_str(), name.c_str()) == 0) return true;
+          save_error = errno;
+          return false;
         }
-        save_error = EEXIST;
-        return false;
+        // Every name is taken: the copies kept stay, and the save goes on without one more.
+        return true;
       });
   ::close(source);
   return kept;
@@ -486,11 +506,7 @@ void data_dir_set(const char* path) { data_folder = (path && *path) ? path : "da
 
 const std::string& data_dir() { return data_folder; }
 
-int32_t data_dir_ensure() {
-  std::error_code ec;
-  std::filesystem::create_directories(data_folder, ec);
-  return std::filesystem::is_directory(data_folder, ec) ? 1 : 0;
-}
+int32_t data_dir_ensure() { return data_folder_made(nullptr) ? 1 : 0; }
 
 std::string data_file_path(const char* name) { return (std::filesystem::path(data_folder) / name).string(); }
 
@@ -566,13 +582,9 @@ int32_t load_data_file(int32_t code) {
   if (!layout_of(code, layout)) return 0;
   file_state& state = state_of(code);
   if (code == DATA_FILE_SEISEKI) seiseki_clear();
-  if (state.unreadable) {
-    fill_blocks(layout, state.session);
-    return 0;
-  }
-  if (state.unsaved) {
-    // The file is older than the records kept when it could not be saved.
-    fill_blocks(layout, state.pending);
+  // The file is not to be read, or older than the records kept when it could not be saved.
+  if (state.unreadable || state.unsaved) {
+    fill_blocks(layout, state.held);
     return 0;
   }
   const std::string path = data_file_path(layout.name);
@@ -598,7 +610,7 @@ int32_t load_data_file(int32_t code) {
       } else {
         sanitize(code);
       }
-      image_of(layout, state.session);
+      image_of(layout, state.held);
       note_unreadable(path, error);
       return 0;
   }
@@ -610,13 +622,12 @@ int32_t save_data_file(int32_t code) {
   if (!layout_of(code, layout)) return 0;
   file_state& state = state_of(code);
   if (state.unreadable) {
-    image_of(layout, state.session);
+    image_of(layout, state.held);
     return 0;
   }
   save_error = 0;
   const std::string path = data_file_path(layout.name);
-  bool written = data_dir_ensure() != 0;
-  if (!written) save_error = ENOTDIR;
+  bool written = data_folder_made(&save_error);
   if (written && state.damaged) {
     written = keep_damaged_copy(path);
     if (written) state.damaged = false;
@@ -628,7 +639,7 @@ int32_t save_data_file(int32_t code) {
   }
   image_of(layout, state.known);
   state.unsaved = false;
-  state.pending.clear();
+  state.held.clear();
   return 1;
 }
 
@@ -637,7 +648,7 @@ void data_file_keep_unsaved(int32_t code) {
   if (!layout_of(code, layout)) return;
   file_state& state = state_of(code);
   state.unsaved = true;
-  image_of(layout, state.unreadable ? state.session : state.pending);
+  image_of(layout, state.held);
 }
 
 int32_t data_file_unsaved(int32_t code) {
@@ -652,11 +663,8 @@ void data_file_tell_unsaved(int32_t code) {
   // A file that could not be read was named at start-up, with what that means.
   if (state.unreadable || state.told_unsaved) return;
   state.told_unsaved = true;
-  std::error_code ec;
-  const std::string path = data_file_path(layout.name);
-  const std::filesystem::path where = std::filesystem::absolute(path, ec);
   std::string text = "次のファイルを保存できませんでした。\n\n";
-  text += (ec ? path : where.lexically_normal().string()) + "\n（" + save_reason_text(state.save_error) + "）\n\n";
+  text += shown_path(data_file_path(layout.name)) + "\n（" + save_reason_text(state.save_error) + "）\n\n";
   text += "保存できなかった内容はゲームを終了すると失われます。";
   pf_message_box("データを保存できませんでした", text.c_str());
 }
@@ -687,6 +695,8 @@ int32_t data_file_in_session(int32_t code) {
 
 void data_file_fail_next_write_after(int64_t bytes) { fail_write_after = bytes; }
 
+void data_file_refuse_links(bool refuse) { refuse_links = refuse; }
+
 void data_file_fail_reads(const char* name, int32_t error) {
   fail_read_name = name ? name : "";
   fail_read_error = error;
@@ -695,6 +705,7 @@ void data_file_fail_reads(const char* name, int32_t error) {
 void data_file_reset() {
   data_folder = "data";
   fail_write_after = -1;
+  refuse_links = false;
   fail_read_name.clear();
   fail_read_error = 0;
   for (file_state& state : file_states) state = file_state{};

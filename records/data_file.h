@@ -89,6 +89,8 @@ int32_t data_file_in_session(int32_t data_file);
 // Test seam: the next file a save writes (a damaged file's copy first) gets at most `bytes`
 // bytes and then fails as on a full disk (negative = no limit). Cleared after that file.
 void data_file_fail_next_write_after(int64_t bytes);
+// Test seam: the data folder takes no hard links, as a FAT memory stick, until the reset.
+void data_file_refuse_links(bool refuse);
 // Test seam: reading the data file `name` fails with the error `error` (an errno value) until
 // the reset, as a file without read permission does for a user other than root.
 void data_file_fail_reads(const char* name, int32_t error);

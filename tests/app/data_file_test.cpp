@@ -841,6 +841,42 @@ TEST_F(DataFile, ARepairSettlesAndTheFirstDamagedCopyIsNeverWrittenOver) {
   }
 }
 
+// A folder that takes no hard links (a FAT memory stick) keeps the copies all the same; and a
+// damaged file whose every copy name is taken is still saved, with the copies left as they are.
+TEST_F(DataFile, DamagedCopiesWithoutHardLinksAndWithEveryNameTaken) {
+  std::mt19937 gen(22);
+  seiseki_history::fill(gen);
+  const auto sound = statistics_image();
+  auto damage = [&](int32_t event) {
+    auto bytes = sound;
+    put_int(bytes, 6 * 391 + 388, -2000000000 + event);  // a rating out of reach
+    write_file(path("seiseki.dat"), bytes.data(), bytes.size());
+    new_run();
+    data_file_refuse_links(true);
+    EXPECT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+    return bytes;
+  };
+  const auto first = damage(1);
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(first, read_file(path("seiseki.dat.damaged")));
+  const auto second = damage(2);
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
+  EXPECT_EQ(second, read_file(path("seiseki.dat.damaged.2")));
+  EXPECT_EQ(first, read_file(path("seiseki.dat.damaged")));
+
+  for (int n = 3; n <= 100; n++) write_file(path(("seiseki.dat.damaged." + std::to_string(n)).c_str()), "x", 1);
+  damage(3);
+  ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI)) << "the save goes on";
+  EXPECT_EQ(1500, le_int(read_file(path("seiseki.dat")), 6 * 391 + 388));
+  EXPECT_EQ(first, read_file(path("seiseki.dat.damaged")));
+  EXPECT_EQ(second, read_file(path("seiseki.dat.damaged.2")));
+  EXPECT_EQ(std::vector<unsigned char>{'x'}, read_file(path("seiseki.dat.damaged.100")));
+  EXPECT_FALSE(fs::exists(path("seiseki.dat.damaged.101")));
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    EXPECT_EQ(std::string::npos, entry.path().filename().string().find(".tmp")) << entry.path();
+  }
+}
+
 // --- Saves that fail ------------------------------------------------------------------------
 
 // The headless platform, whose message boxes the tests read.
@@ -907,6 +943,10 @@ TEST_F(DataFile, AFileThatCannotBeSavedIsToldOnceWithWhereAndWhy) {
       {"a data folder that cannot be made",
        [](const std::string& b) { data_dir_set((fs::path(b) / "data").c_str()); },
        std::string("エラー: ") + std::strerror(ENOTDIR)},
+      // Why the folder could not be made, not only that it is missing (the system's own
+      // folders refuse even root).
+      {"a data folder the system does not let anyone make",
+       [](const std::string&) { data_dir_set("/sys/mahjong-test/data"); }, "書き込みの許可がありません"},
   };
   for (const auto& c : cases) {
     Headless platform;
