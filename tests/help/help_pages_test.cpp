@@ -512,15 +512,36 @@ TEST_F(HelpPages, TheRiverIsDrawnTileByTileAndLeavesSeatZeroAlone) {
     EXPECT_FALSE(board_has_medium_tile(93 + 31 * (i % 6), 430 + 38 * 2, river[i])) << "the detail form shows no river";
 }
 
+// The yaku pages.
+constexpr int32_t kYakuPages[] = {3100, 3101, 3102, 3103, 3104, 3105, 3106, 3107, 3108, 3109, 3110, 3120, 3121,
+                                  3122, 3123, 3124, 3125, 3126, 3127, 3132, 3133, 3140, 3141, 3142, 3150, 3160,
+                                  3161, 3170, 3172, 3174, 3175, 3176, 3177, 3178, 3179, 3184, 3185, 3187};
+
+// The figures (hands, melds, rivers) are the pages' own: drawing no form of any page writes
+// the table's hands or melds.
+TEST_F(HelpPages, NoPageWritesTheTablesHandsOrMelds) {
+  std::memset(seat_tehai, 0x5A, sizeof seat_tehai);
+  std::memset(seat_naki, 0x5A, sizeof seat_naki);
+  const std::vector<unsigned char> hands(reinterpret_cast<const unsigned char*>(seat_tehai),
+                                         reinterpret_cast<const unsigned char*>(seat_tehai) + sizeof seat_tehai);
+  const std::vector<unsigned char> melds(reinterpret_cast<const unsigned char*>(seat_naki),
+                                         reinterpret_cast<const unsigned char*>(seat_naki) + sizeof seat_naki);
+  for (int32_t code : kYakuPages) {
+    for (int32_t form : {0, 1}) {
+      help_page = form;
+      scene_parts_of(code).draw();
+      EXPECT_EQ(0, std::memcmp(hands.data(), seat_tehai, sizeof seat_tehai)) << code << " form " << form;
+      EXPECT_EQ(0, std::memcmp(melds.data(), seat_naki, sizeof seat_naki)) << code << " form " << form;
+    }
+  }
+}
+
 std::vector<uint32_t> board_pixels() {
   return std::vector<uint32_t>(board_surface->px, board_surface->px + PF_BOARD_W * PF_BOARD_H);
 }
 
 TEST_F(HelpPages, OnlyFourYakuPagesHaveADetailForm) {
-  const int32_t codes[] = {3100, 3101, 3102, 3103, 3104, 3105, 3106, 3107, 3108, 3109, 3110, 3120, 3121,
-                           3122, 3123, 3124, 3125, 3126, 3127, 3132, 3133, 3140, 3141, 3142, 3150, 3160,
-                           3161, 3170, 3172, 3174, 3175, 3176, 3177, 3178, 3179, 3184, 3185, 3187};
-  for (int32_t code : codes) {
+  for (int32_t code : kYakuPages) {
     show_page(code, 0);
     const std::vector<uint32_t> main_form = board_pixels();
     show_page(code, 1);
