@@ -178,5 +178,5 @@ void agari_checker_draw() {
 
 void scene_agari_checker() {
   if (agari_checker.state == CHECKER_RUNNING) agari_checker_step();
-  if (agari_checker.turns <= 0 || agari_checker.turns > CHECKER_MAX_TURNS) agari_checker.turns = CHECKER_MAX_TURNS;
+  agari_checker.turns = shown_turns();
 }

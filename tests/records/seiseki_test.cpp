@@ -303,12 +303,7 @@ TEST_F(Seiseki, CountersStopAtTheirLimits) {
 
 // --- Repairs after a load ---------------------------------------------------------------------
 
-template <size_t N>
-int64_t total(const int32_t (&fields)[N]) {
-  int64_t s = 0;
-  for (int32_t v : fields) s += v;
-  return s;
-}
+using seiseki_history::total;
 
 std::vector<unsigned char> records_image() {
   std::vector<unsigned char> image(sizeof seiseki + sizeof seiseki_riichi);

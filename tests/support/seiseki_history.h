@@ -125,8 +125,9 @@ int64_t total(const int32_t (&fields)[N]) {
 }
 
 // The first figure of the records that no play produces, or "" when every one could be. Play
-// adds every figure one event at a time, so a whole holds the sum of its parts exactly: the
-// limits of 32 bits are never an excuse.
+// adds every figure one event at a time, so a whole holds the sum of its parts exactly; no
+// history comes near the limits of 32 bits, so a figure at a limit is damage, not a counter
+// that stopped there.
 inline std::string first_unplayable() {
   static const int32_t thresholds[20] = {20,  20,  20,   20,   40,   60,   80,   100,  200,  200,
                                          400, 800, 1200, 1600, 2000, 2400, 2800, 3200, 3600, 4000};
