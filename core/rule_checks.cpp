@@ -8,6 +8,10 @@
 #include "core/tile.h"
 #include "state/match_state.h"
 
+bool kuikae_forbids(const player& p, int32_t t) {
+  return rule.kuikae == 0 && t != 0 && (t == p.kuikae_hai[0] || t == p.kuikae_hai[1]);
+}
+
 namespace {
 
 // Copies the seat's hand and its meld tiles and types into the scratch seat.

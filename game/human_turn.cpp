@@ -393,7 +393,7 @@ int32_t human_timeout_slot(int32_t* forced) {
   // throws one while another tile is left.
   if (highest == DISCARD_NONE || rule.kuikae != 0) return highest;
   for (int32_t i = highest; i >= 0; i--)
-    if (h.hai[i] != 0 && h.hai[i] != p.kuikae_hai[0] && h.hai[i] != p.kuikae_hai[1]) return i;
+    if (h.hai[i] != 0 && !kuikae_forbids(p, h.hai[i])) return i;
   // Every tile left is one the call forbids: the time-out must still end the turn.
   *forced = 1;
   return highest;

@@ -43,7 +43,7 @@ void hand_discard(bool forced) {
   player& p = seat_player[SEAT_HUMAN];
   if (!slot_ok(h.discard_slot) || h.hai[h.discard_slot] == 0) return;
   const int32_t t = h.hai[h.discard_slot];
-  if (rule.kuikae == 0 && (t == p.kuikae_hai[0] || t == p.kuikae_hai[1]) && !forced) {
+  if (kuikae_forbids(p, t) && !forced) {
     if (option.player_chombo == 1) {
       p.agari_houki = 1;
       banner_id = BANNER_KUIKAE_HOUKI;

@@ -238,8 +238,7 @@ void discard_river(int32_t s) {
   k.sort_delay = 10;
 
   // Kuikae: discarding right after a call the tile the call swapped out forfeits the win.
-  if (rule.kuikae == 0 && p.naki_turn == 1 && (t == p.kuikae_hai[0] || t == p.kuikae_hai[1]))
-    p.agari_houki = 1;
+  if (p.naki_turn == 1 && kuikae_forbids(p, t)) p.agari_houki = 1;
   if (p.agari_houki == 1) {
     p.tenpai_suspicion = 0;
     p.fold_suspicion = 30;

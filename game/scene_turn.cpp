@@ -139,7 +139,7 @@ int32_t turn_human_hint_slot(int32_t chosen) {
   const player& p = seat_player[SEAT_HUMAN];
   const tehai& h = seat_tehai[SEAT_HUMAN];
   auto forbidden = [&](int32_t t) {
-    return rule.kuikae == 0 && p.naki_turn == 1 && t != 0 && (t == p.kuikae_hai[0] || t == p.kuikae_hai[1]);
+    return p.naki_turn == 1 && kuikae_forbids(p, t);
   };
   if (chosen < 0 || chosen >= TEHAI_SLOTS || !forbidden(h.hai[chosen])) return chosen;
   // Only the human's hint moves; the AI's decision record and every COM's choice stay as

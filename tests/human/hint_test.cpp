@@ -62,7 +62,7 @@ TEST_F(HintAfterCall, NeverPointsAtTheTileTheCallForbids) {
     ASSERT_LT(ai_hint_slot, 14);
     const int hint = ai_hint_slot;
     EXPECT_EQ(c.hint, h.hai[hint]);
-    EXPECT_EQ(c.ai_pick, ai_choice()) << "the AI's own choice is left as it was";
+    EXPECT_EQ(c.ai_pick, ai_choice()) << "the case as meant: the AI itself picks this tile";
     if (c.kuikae_allowed == 0) {
       EXPECT_TRUE(c.ai_pick == p.kuikae_hai[0] || c.ai_pick == p.kuikae_hai[1]) << "the AI's choice is forbidden";
     }

@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "state/shell_state.h"
 #include "ai/base/ai_analysis.h"
+#include "core/rule_checks.h"
 #include "core/random.h"
 #include "core/score.h"
 #include "core/tile.h"
@@ -102,9 +103,9 @@ struct chooser {
     const tehai& h = seat_tehai[SEAT_HUMAN];
     const player& p = seat_player[SEAT_HUMAN];
     if (p.riichi_stick != 0) return 13;
-    const bool kuikae_rule = rule.kuikae == 0 && option.player_chombo == 0;
+    const bool refused = option.player_chombo == 0;  // without false moves such a click is refused
     auto allowed = [&](int32_t i) {
-      return h.hai[i] != 0 && !(kuikae_rule && (h.hai[i] == p.kuikae_hai[0] || h.hai[i] == p.kuikae_hai[1]));
+      return h.hai[i] != 0 && !(refused && kuikae_forbids(p, h.hai[i]));
     };
     if (ai_hint_slot >= 0 && ai_hint_slot < TEHAI_SLOTS && allowed(ai_hint_slot) && roll(4) != 0) return ai_hint_slot;
     int32_t cand[TEHAI_SLOTS], n = 0;
@@ -302,8 +303,7 @@ struct com_seat {
     if (!slot_has(i)) return false;
     const player& p = seat_player[SEAT_HUMAN];
     const int32_t t = seat_tehai[SEAT_HUMAN].hai[i];
-    const bool kuikae_rule = rule.kuikae == 0 && option.player_chombo == 0;
-    return !(kuikae_rule && (t == p.kuikae_hai[0] || t == p.kuikae_hai[1]));
+    return !(option.player_chombo == 0 && kuikae_forbids(p, t));
   }
   // The slot of tile t (below 13 unless `drawn`), a plain copy before the red one.
   static int32_t slot_of(int32_t t, int32_t skip, bool drawn) {
