@@ -91,7 +91,6 @@ struct shown_record {
   bool board_changed = true;              // the board changed since the last presentation
   int32_t presented_fullscreen = -1;      // the screen mode of the last presentation
   int64_t draws = 0;
-  int64_t presents = 0;
   bool check = false;
   std::string check_report;
 };
@@ -130,13 +129,11 @@ bool draw_picture(int32_t code, scene_handler draw) {
     if (*written) check_note("scene " + std::to_string(code) + ": drawing changed " + written);
     if (!before.empty() && before != board_pixels())
       check_note("scene " + std::to_string(code) + ": same picture state, different board");
-    if (!*written) {
-      shown.picture_code = code;
-      shown.board = board_surface;
-      return true;
-    }
+    // The copy taken before drawing still holds, unless the drawing wrote state.
+    if (*written) picture_state_take(last);
+  } else {
+    picture_state_take(last);
   }
-  picture_state_take(last);
   shown.picture_code = code;
   shown.board = board_surface;
   return true;
@@ -152,7 +149,6 @@ void present() {
   } else {
     pf_present(board_surface);
   }
-  shown.presents++;
 }
 
 }  // namespace
@@ -241,13 +237,12 @@ void frame_reset() {
   shown.board_changed = true;
   shown.presented_fullscreen = -1;
   shown.drawing = true;
-  shown.draws = shown.presents = 0;
+  shown.draws = 0;
   shown.check_report.clear();
 }
 
 int64_t frame_draw_count() { return shown.draws; }
 
-int64_t frame_present_count() { return shown.presents; }
 
 void frame_set_check(bool on) {
   shown.check = on;

@@ -42,12 +42,12 @@ void frame_set_drawing(bool on);
 // window, or a board drawn over by someone else).
 void frame_reset();
 
-// Pictures drawn and presentations made since frame_reset (for tests and benchmarks).
+// Pictures drawn since frame_reset (for tests and benchmarks).
 int64_t frame_draw_count();
-int64_t frame_present_count();
 
 // Checking mode for tests: every frame that shows its scene draws it, and the frame notes
-// (1) a draw that changed any of the picture's state, and (2) a frame whose picture state
+// (1) a draw that changed any of the picture's state, the sounds asked for or the AI's
+// analysis, and (2) a frame whose picture state
 // equals the last drawn one but whose board came out different (not while the rate shows).
 // frame_check_report() lists what was noted (empty: nothing), at most a few lines.
 void frame_set_check(bool on);

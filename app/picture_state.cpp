@@ -19,6 +19,7 @@
 #include "state/settings.h"
 #include "state/shell_state.h"
 #include "state/tiles.h"
+#include "state/sound_requests.h"
 #include "state/yaku.h"
 
 struct picture_state_copy {
@@ -28,7 +29,8 @@ struct picture_state_copy {
 
 namespace {
 
-// What the pictures read besides the records: the seconds each time limit shows now, and
+// What the pictures read besides the records: the seconds each time limit shows now (-1 for
+// none), and
 // whether the statistics wait for a save that failed (the match page says so).
 struct derived_values {
   int32_t discard_seconds;
@@ -38,8 +40,8 @@ struct derived_values {
 derived_values derived;
 
 void derive() {
-  derived.discard_seconds = time_limit_seconds_left(option.time_limit_discard);
-  derived.naki_seconds = time_limit_seconds_left(option.time_limit_naki);
+  derived.discard_seconds = time_limit_seconds_shown(TIME_LIMIT_DISCARD);
+  derived.naki_seconds = time_limit_seconds_shown(TIME_LIMIT_NAKI);
   derived.seiseki_unsaved = data_file_unsaved(DATA_FILE_SEISEKI);
 }
 
@@ -51,8 +53,8 @@ struct region {
 
 #define MJ_REGION(x) region{#x, &(x), sizeof(x)}
 
-// Every record a drawing reads. The frame counters of the rate (not its value) are left out:
-// they change in every frame that shows the rate, the picture only with fps_value.
+// Every record a drawing reads. The rate of frames is not among them: the frame draws it over
+// the board itself, when its value changes.
 const region kRegions[] = {
     // The match.
     MJ_REGION(seat_player), MJ_REGION(seat_kawa), MJ_REGION(yama), MJ_REGION(agari),
@@ -77,7 +79,6 @@ const region kRegions[] = {
     // Settings and the shell.
     MJ_REGION(option), MJ_REGION(rule), MJ_REGION(window_settings), MJ_REGION(yaku_table), MJ_REGION(mouse_x),
     MJ_REGION(mouse_y), MJ_REGION(key_notice), MJ_REGION(key_notice_frames), MJ_REGION(ai_explain_seat),
-    MJ_REGION(fullscreen_active), MJ_REGION(fps_value),
     // The screens outside a match.
     MJ_REGION(suit_pattern_count), MJ_REGION(suit_pattern_done), MJ_REGION(seiseki), MJ_REGION(seiseki_riichi),
     MJ_REGION(seiseki_view_chara), MJ_REGION(seiseki_deleted), MJ_REGION(help_page), MJ_REGION(help_hover_yaku),
@@ -86,11 +87,33 @@ const region kRegions[] = {
     MJ_REGION(derived),
 };
 
+// What no picture reads and no drawing may write: the sounds asked for and the AI's analysis.
+// Compared only when a frame checks its drawing.
+const region kWatched[] = {MJ_REGION(se_request), MJ_REGION(voice_request), MJ_REGION(ai_analysis)};
+
 #undef MJ_REGION
+
+// The name of the first region of [begin, end) whose bytes differ from those at `at`, "" when
+// none does; `at` is left past the list.
+const char* first_differing(const region* begin, const region* end, const unsigned char*& at) {
+  for (const region* r = begin; r != end; r++) {
+    if (std::memcmp(at, r->at, r->size) != 0) return r->name;
+    at += r->size;
+  }
+  return "";
+}
+
+void copy_regions(const region* begin, const region* end, unsigned char*& at) {
+  for (const region* r = begin; r != end; r++) {
+    std::memcpy(at, r->at, r->size);
+    at += r->size;
+  }
+}
 
 size_t total_size() {
   size_t n = 0;
   for (const region& r : kRegions) n += r.size;
+  for (const region& r : kWatched) n += r.size;
   return n;
 }
 
@@ -100,21 +123,15 @@ bool picture_state_differs(const picture_state_copy& copy) {
   if (!copy.valid) return true;
   derive();
   const unsigned char* at = copy.bytes.data();
-  for (const region& r : kRegions) {
-    if (std::memcmp(at, r.at, r.size) != 0) return true;
-    at += r.size;
-  }
-  return false;
+  return *first_differing(std::begin(kRegions), std::end(kRegions), at) != '\0';
 }
 
 void picture_state_take(picture_state_copy& copy) {
   derive();
   copy.bytes.resize(total_size());
   unsigned char* at = copy.bytes.data();
-  for (const region& r : kRegions) {
-    std::memcpy(at, r.at, r.size);
-    at += r.size;
-  }
+  copy_regions(std::begin(kRegions), std::end(kRegions), at);
+  copy_regions(std::begin(kWatched), std::end(kWatched), at);
   copy.valid = true;
 }
 
@@ -122,15 +139,10 @@ void picture_state_forget(picture_state_copy& copy) { copy.valid = false; }
 
 picture_state_copy* picture_state_copy_new() { return new picture_state_copy; }
 
-void picture_state_copy_free(picture_state_copy* copy) { delete copy; }
-
 const char* picture_state_first_difference(const picture_state_copy& copy) {
   if (!copy.valid) return "(no copy)";
   derive();
   const unsigned char* at = copy.bytes.data();
-  for (const region& r : kRegions) {
-    if (std::memcmp(at, r.at, r.size) != 0) return r.name;
-    at += r.size;
-  }
-  return "";
+  const char* pictured = first_differing(std::begin(kRegions), std::end(kRegions), at);
+  return *pictured ? pictured : first_differing(std::begin(kWatched), std::end(kWatched), at);
 }

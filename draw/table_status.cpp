@@ -152,13 +152,19 @@ int32_t time_limit_seconds_left(int32_t limit) {
   return s < 0 ? 0 : static_cast<int32_t>(s);
 }
 
-void draw_time_limit(int32_t kind) {
-  if (option.time_limit_display == TIME_LIMIT_NEVER) return;
+int32_t time_limit_seconds_shown(int32_t kind) {
+  if (option.time_limit_display == TIME_LIMIT_NEVER) return -1;
   const int32_t limit = kind == TIME_LIMIT_DISCARD ? option.time_limit_discard : option.time_limit_naki;
-  if (limit <= 0) return;
+  if (limit <= 0) return -1;
   const int32_t s = time_limit_seconds_left(limit);
   if (!(option.time_limit_display == TIME_LIMIT_ALWAYS || (option.time_limit_display == TIME_LIMIT_LAST_5 && s < 6)))
-    return;
+    return -1;
+  return s;
+}
+
+void draw_time_limit(int32_t kind) {
+  const int32_t s = time_limit_seconds_shown(kind);
+  if (s < 0) return;
   const player& p = seat_player[0];
   const int32_t m = p.naki_count * 112;
   int32_t x = 587 - m;

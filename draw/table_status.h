@@ -19,6 +19,9 @@ void draw_hai_status_panel();
 void draw_time_limit(int32_t kind);
 // The seconds the display shows now for that limit in seconds (never below 0).
 int32_t time_limit_seconds_left(int32_t limit);
+// The seconds draw_time_limit shows now for that kind of limit; -1 when it shows none (no
+// limit, the display off, or not yet in its last seconds).
+int32_t time_limit_seconds_shown(int32_t kind);
 // A hand and its melds as a figure of the help pages, its top-left corner at (x, y); without
 // them, seat 0's.
 void draw_example_tehai(int32_t x, int32_t y, const tehai& h, const naki& nk);

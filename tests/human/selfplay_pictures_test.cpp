@@ -41,8 +41,8 @@ TEST_P(SelfPlayPixels, DrawingChangesNoStateAndAnUnchangedStateDrawsTheSameBoard
 // lets run out; seed 8: four COMs.
 INSTANTIATE_TEST_SUITE_P(Matches, SelfPlayPixels,
                          ::testing::Values(pictures_case{3, false}, pictures_case{8, true}),
-                         [](const ::testing::TestParamInfo<pictures_case>& info) {
-                           return info.param.all_com ? std::string("FourComs") : std::string("ScriptedHuman");
+                         [](const ::testing::TestParamInfo<pictures_case>& param) {
+                           return param.param.all_com ? std::string("FourComs") : std::string("ScriptedHuman");
                          });
 
 }  // namespace

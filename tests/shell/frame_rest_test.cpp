@@ -92,6 +92,11 @@ TEST_F(FrameRest, AMatchWaitingForAClickRestsButShowsItsAnimationsAndCountdown) 
   decision_start_clock = static_cast<int32_t>(pf_clock_ms());
   EXPECT_EQ((counts{1, 1}), run(1));
   EXPECT_EQ((counts{2, 2}), run(250)) << "the second and the third second";
+  // Shown only in its last five seconds: the seconds before bring no picture.
+  option.time_limit_display = TIME_LIMIT_LAST_5;
+  decision_start_clock = static_cast<int32_t>(pf_clock_ms());
+  EXPECT_EQ((counts{1, 1}), run(1)) << "the seconds leave the board";
+  EXPECT_EQ((counts{0, 0}), run(250)) << "14, 13 and 12 seconds left are not shown";
   EXPECT_EQ(waiting, scene_code) << "still waiting: the human was not timed out";
 }
 
