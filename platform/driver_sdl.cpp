@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <deque>
 #include <string>
@@ -82,6 +83,10 @@ class sdl_driver final : public pf_driver_impl {
       return false;
     }
     video = true;
+    // SDL itself can ask about a window just destroyed (a closed message box): on X that must
+    // not end the game.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0) pf_x11_survive_errors();
     start_ticks = SDL_GetTicks64();
     // Sound is optional: without an audio device the game plays silently.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {

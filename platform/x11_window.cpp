@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cstdio>
+
 namespace {
 
 bool x11_of(SDL_Window* window, Display** display, Window* x_window) {
@@ -97,4 +99,27 @@ bool pf_x11_set_dialog_of(SDL_Window* box, SDL_Window* parent) {
                   1);
   XFlush(display);
   return true;
+}
+
+namespace {
+
+int32_t errors_told = 0;
+
+int pass_over(Display* display, XErrorEvent* e) {
+  // A few lines say what happened; a run of them would only repeat it.
+  if (errors_told < 5) {
+    char text[256];
+    XGetErrorText(display, e->error_code, text, sizeof text);
+    std::fprintf(stderr, "mahjong: X error passed over: %s (request %d, resource 0x%lx)\n", text,
+                 static_cast<int>(e->request_code), e->resourceid);
+    errors_told++;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void pf_x11_survive_errors() {
+  errors_told = 0;
+  XSetErrorHandler(pass_over);
 }

@@ -20,3 +20,8 @@ bool pf_x11_frame_of(SDL_Window* window, pf_x11_frame* frame);
 // Marks `box` as a dialog of `parent` before it is mapped, so that the window manager keeps it
 // above its parent, a full-screen parent too, and gives it the focus.
 bool pf_x11_set_dialog_of(SDL_Window* box, SDL_Window* parent);
+
+// From now on an X protocol error (a request about a window already gone: a closed message
+// box, a frame the window manager dropped) is printed and passed over, where Xlib's default
+// would end the program.
+void pf_x11_survive_errors();

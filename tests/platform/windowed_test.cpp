@@ -19,6 +19,9 @@
 #include "platform/surface.h"
 #include "platform/x11_window.h"
 
+// Xlib last: its macros (None, Bool, ...) would break the test framework's headers.
+#include <SDL_syswm.h>
+
 // The session bus library that SDL talks to on a desktop keeps a buffer to the end; that
 // is not ours to free.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
@@ -154,6 +157,38 @@ TEST(WindowedOnDisplay, OpensShowsABoardAndRunsFrames) {
   pf_stop();
   clear_sdl_settings();
   pf_surface_destroy(board);
+}
+
+// A request about a window that is gone (SDL itself may make one for a message box just
+// closed) is told on stderr and the game goes on, where Xlib's default would end it.
+TEST(WindowedOnDisplay, AnXErrorIsToldAndPassedOver) {
+  const char* x11 = std::getenv("DISPLAY");
+  if (!x11 || !*x11) GTEST_SKIP() << "no X display";
+  use_software_rendering();
+  if (!pf_start(PF_DRIVER_WINDOWED)) {
+    clear_sdl_settings();
+    GTEST_SKIP() << "display not reachable: " << pf_last_error();
+  }
+  ASSERT_TRUE(pf_window_open(nullptr, 40, 30)) << pf_last_error();
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(game_window(), &info)) << SDL_GetError();
+  if (info.subsystem == SDL_SYSWM_X11) {
+    Display* d = info.info.x11.display;
+    const Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(d, gone);
+    testing::internal::CaptureStderr();
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = gone;
+    e.xclient.format = 32;
+    XSendEvent(d, gone, False, NoEventMask, &e);
+    XSync(d, False);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, said.find("mahjong: X error passed over: BadWindow")) << said;
+  }
+  pf_stop();
+  clear_sdl_settings();
 }
 
 class WindowedOffscreen : public ::testing::Test {
