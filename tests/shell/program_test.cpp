@@ -181,6 +181,20 @@ void make_program_folder(const fs::path& root, const std::string& missing = "") 
 // player's desktop starts it (SDL may then put a window's framebuffer in a new X window).
 enum class drawing { software, as_a_player };
 
+// A started program. One that a failed assertion leaves running (in a message box, say) is
+// killed when the test ends, so that it holds no output of the test's open.
+struct program {
+  pid_t pid;
+  explicit program(pid_t started) : pid(started) {}
+  program(const program&) = delete;
+  program& operator=(const program&) = delete;
+  ~program() {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+};
+
 // Starts the program of the folder on the test's display; its stderr goes to `log` when given.
 pid_t start_program(const fs::path& root, const fs::path& log = {}, drawing how = drawing::software) {
   const pid_t pid = fork();
@@ -206,7 +220,9 @@ pid_t start_program(const fs::path& root, const fs::path& log = {}, drawing how 
 
 // The program's exit status once it has ended; -1 (and the program killed) when it does not
 // end within 20 s.
-int exit_status(pid_t pid) {
+int exit_status(program& p) {
+  const pid_t pid = p.pid;
+  p.pid = -1;  // ended here, one way or the other
   int status = 0;
   for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
     if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -323,8 +339,8 @@ TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
   XClearWindow(dpy, DefaultRootWindow(dpy));
   XSync(dpy, False);
 
-  const pid_t pid = start_program(root);
-  ASSERT_GE(pid, 0);
+  program run{start_program(root)};
+  ASSERT_GE(run.pid, 0);
   const Window win = wait_for_window(dpy, SHELL_CAPTION);
   EXPECT_NE(0u, win) << "no viewable window captioned " << SHELL_CAPTION;
 
@@ -381,8 +397,8 @@ TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
   pf_surface_destroy(digits);
 
   // Closing: SDL turns the terminate signal into a quit request, the close of the window.
-  kill(pid, SIGTERM);
-  EXPECT_EQ(0, exit_status(pid)) << "a clean end of a close request";
+  kill(run.pid, SIGTERM);
+  EXPECT_EQ(0, exit_status(run)) << "a clean end of a close request";
   std::ifstream in(root / "data" / "window.dat", std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
   ASSERT_EQ(16u, bytes.size());
@@ -410,8 +426,8 @@ TEST(RealProgram, AMessageIsDrawnInTheGamesFontAndPrinted) {
   if (!dpy) GTEST_SKIP() << "X display not reachable";
   const fs::path root = fs::temp_directory_path() / ("mj_program_message_" + std::to_string(getpid()));
   make_program_folder(root, "wave/dora.wav");
-  const pid_t pid = start_program(root, root / "stderr.txt");
-  ASSERT_GE(pid, 0);
+  program run{start_program(root, root / "stderr.txt")};
+  ASSERT_GE(run.pid, 0);
 
   // The box in its own window, its words in the game's font (the window system's fonts may
   // have no Japanese).
@@ -422,7 +438,7 @@ TEST(RealProgram, AMessageIsDrawnInTheGamesFontAndPrinted) {
 
   // Its close button ends it, and with it the program.
   send_close(dpy, box);
-  EXPECT_EQ(255, exit_status(pid)) << "the program ends with -1";
+  EXPECT_EQ(255, exit_status(run)) << "the program ends with -1";
   const std::string said = read_text(root / "stderr.txt");
   EXPECT_NE(std::string::npos, said.find("エラーにより強制終了します: wavファイルが正しく読み込めませんでした\n")) << said;
   XCloseDisplay(dpy);
@@ -442,8 +458,8 @@ TEST(RealProgram, AMessageOverTheFullScreenIsADialogOfTheGameAndShowsItsWords) {
   fs::create_directory(root / "data" / "seiseki.dat");  // there, but no file to read
   const window_record full = {100, 100, 1, 1};
   write_file(root / "data" / "window.dat", &full, sizeof full);
-  const pid_t pid = start_program(root, root / "stderr.txt", drawing::as_a_player);
-  ASSERT_GE(pid, 0);
+  program run{start_program(root, root / "stderr.txt", drawing::as_a_player)};
+  ASSERT_GE(run.pid, 0);
 
   const Window box = wait_for_window(dpy, "データを読み込めませんでした");
   const Window game = find_window(dpy, SHELL_CAPTION);
@@ -470,7 +486,7 @@ TEST(RealProgram, AMessageOverTheFullScreenIsADialogOfTheGameAndShowsItsWords) {
     send_close(dpy, w);
     std::this_thread::sleep_for(300ms);
   }
-  EXPECT_EQ(0, exit_status(pid)) << read_text(root / "stderr.txt");
+  EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
   XCloseDisplay(dpy);
   fs::remove_all(root);
 }
