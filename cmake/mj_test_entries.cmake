@@ -49,6 +49,13 @@ macro(mj_entry name filter cost)
     " TIMEOUT ${TIMEOUT} COST ${cost})\n")
 endmacro()
 string(REPLACE "," ";" each_case "${EACH_CASE}")
+# A suite named for entries of its own that the program does not have (a typo, a suite renamed)
+# would quietly run as one entry again.
+foreach(suite IN LISTS each_case)
+  if(NOT suite IN_LIST suites)
+    message(FATAL_ERROR "${PROGRAM} has no test suite ${suite} (named in EACH_CASE)")
+  endif()
+endforeach()
 foreach(suite IN LISTS suites)
   if(suite IN_LIST each_case)
     # Cost only orders a first run, before CTest has timed anything: these start first.
