@@ -36,7 +36,7 @@ std::vector<std::string> wrap(const std::string& text, int32_t width) {
     for (size_t i = 0; i < line.size();) {
       const size_t n = std::min(sequence_length(static_cast<unsigned char>(line[i])), line.size() - i);
       const std::string next = piece + line.substr(i, n);
-      if (!piece.empty() && pf_text_width(next.c_str()) > width) {
+      if (!piece.empty() && pf_text_measure(next.c_str()) > width) {
         out.push_back(piece);
         piece = line.substr(i, n);
       } else {

@@ -72,6 +72,9 @@ uint32_t pf_pixel(const pf_surface* s, int32_t x, int32_t y);
 // is not available.
 int32_t pf_text(pf_surface* dst, int32_t x, int32_t y, const char* utf8);
 int32_t pf_text_width(const char* utf8);
+// pf_text_width without keeping the line among those drawn: for texts measured once, such as
+// the pieces tried while a long message is wrapped.
+int32_t pf_text_measure(const char* utf8);
 int32_t pf_text_height();
 
 // Opens the default font now (it is opened on first use otherwise); false when it cannot

@@ -62,6 +62,12 @@ bool open_font() {
   return false;
 }
 
+// The advance width of the text in the open font (0 when it cannot be measured).
+int32_t measure(const char* utf8) {
+  int w = 0, h = 0;
+  return TTF_SizeUTF8(font, utf8, &w, &h) == 0 ? w : 0;
+}
+
 // The kept line of the text (made the most recently used), measured when it is new. The font
 // is open and the text not empty.
 cached_line& line_of(const char* utf8) {
@@ -73,8 +79,7 @@ cached_line& line_of(const char* utf8) {
   }
   cached_line line;
   line.text = std::string(key);
-  int w = 0, h = 0;
-  line.width = TTF_SizeUTF8(font, utf8, &w, &h) == 0 ? w : 0;
+  line.width = measure(utf8);
   if (cache.size() >= PF_TEXT_CACHE_LINES) {
     cache.erase(lines.back().text);
     lines.pop_back();
@@ -130,6 +135,12 @@ int32_t pf_text_height() { return open_font() ? TTF_FontHeight(font) : 0; }
 int32_t pf_text_width(const char* utf8) {
   if (!utf8 || !*utf8 || !open_font()) return 0;
   return line_of(utf8).width;
+}
+
+int32_t pf_text_measure(const char* utf8) {
+  if (!utf8 || !*utf8 || !open_font()) return 0;
+  const auto found = cache.find(std::string_view(utf8));
+  return found != cache.end() ? found->second->width : measure(utf8);
 }
 
 int32_t pf_text(pf_surface* dst, int32_t x, int32_t y, const char* utf8) {

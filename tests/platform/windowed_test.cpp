@@ -466,42 +466,68 @@ bool drawn_at(const pf_surface* pic, const std::string& line, int* found_y) {
   return found;
 }
 
+// The characters of a UTF-8 text, each as its bytes.
+std::vector<std::string> utf8_characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
 TEST(MessagePicture, CaptionTextWrappedLinesAndOK) {
-  const std::string path = "/home/someone/games/riichi-mahjong/build/release/bin/data/seiseki.dat";
-  const std::string text = std::string("次のファイルを読み込めませんでした。\n\n") + path;
+  const struct {
+    const char* what;
+    std::string line;
+  } cases[] = {
+      {"a long path", "/home/someone/games/riichi-mahjong/build/release/bin/data/seiseki.dat"},
+      {"a long Japanese line", "読み込めなかったファイルは上書きせず、そのまま残します。今回の変更はゲームを終了すると失われます。"},
+      {"Japanese and a path", "保存先：/home/someone/games/riichi-mahjong/data/seiseki.dat（同じ名前のフォルダがあります）"},
+  };
   const int max_w = 320;
-  pf_message_picture pic = pf_message_draw("データを読み込めませんでした", text.c_str(), max_w);
-  ASSERT_NE(nullptr, pic.surface);
-  EXPECT_LE(pic.surface->w, max_w);
-  // The path does not fit: it goes on as many lines as it needs, each as full as it can be.
-  std::vector<std::string> pieces;
-  std::string piece;
-  for (char ch : path) {
-    if (!piece.empty() && pf_text_width((piece + ch).c_str()) > max_w - 32) {
-      pieces.push_back(piece);
-      piece.clear();
+  const int text_w = max_w - 32;  // the box's margins
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = std::string("次のファイルを読み込めませんでした。\n\n") + c.line;
+    pf_message_picture pic = pf_message_draw("データを読み込めませんでした", text.c_str(), max_w);
+    ASSERT_NE(nullptr, pic.surface);
+    EXPECT_LE(pic.surface->w, max_w);
+    // The line does not fit: it goes on as many lines as it needs, each as full as it can be,
+    // never splitting a character.
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (const std::string& ch : utf8_characters(c.line)) {
+      if (!piece.empty() && pf_text_width((piece + ch).c_str()) > text_w) {
+        pieces.push_back(piece);
+        piece.clear();
+      }
+      piece += ch;
     }
-    piece += ch;
+    pieces.push_back(piece);
+    ASSERT_GE(pieces.size(), 2u);
+    int y = -1, previous = -1;
+    for (const std::string& line :
+         {std::string("データを読み込めませんでした"), std::string("次のファイルを読み込めませんでした。")}) {
+      EXPECT_TRUE(drawn_at(pic.surface, line, &y)) << line;
+      EXPECT_GT(y, previous) << line;
+      previous = y;
+    }
+    for (const std::string& p : pieces) {
+      EXPECT_LE(pf_text_width(p.c_str()), text_w) << p;
+      EXPECT_TRUE(drawn_at(pic.surface, p, &y)) << p;
+      EXPECT_GT(y, previous + pf_text_height()) << p;
+      previous = y;
+    }
+    EXPECT_GT(pic.ok.y, previous + pf_text_height()) << "the button below the text";
+    EXPECT_LE(pic.ok.y + pic.ok.h, pic.surface->h);
+    EXPECT_TRUE(drawn_at(pic.surface, "OK", &y));
+    EXPECT_GE(y, pic.ok.y);
+    EXPECT_LE(y + pf_text_height(), pic.ok.y + pic.ok.h);
+    pf_surface_destroy(pic.surface);
   }
-  pieces.push_back(piece);
-  ASSERT_GE(pieces.size(), 2u);
-  int y = -1, previous = -1;
-  for (const std::string& line : {std::string("データを読み込めませんでした"), std::string("次のファイルを読み込めませんでした。")}) {
-    EXPECT_TRUE(drawn_at(pic.surface, line, &y)) << line;
-    EXPECT_GT(y, previous) << line;
-    previous = y;
-  }
-  for (const std::string& p : pieces) {
-    EXPECT_TRUE(drawn_at(pic.surface, p, &y)) << p;
-    EXPECT_GT(y, previous + pf_text_height()) << p;
-    previous = y;
-  }
-  EXPECT_GT(pic.ok.y, previous + pf_text_height()) << "the button below the text";
-  EXPECT_LE(pic.ok.y + pic.ok.h, pic.surface->h);
-  EXPECT_TRUE(drawn_at(pic.surface, "OK", &y));
-  EXPECT_GE(y, pic.ok.y);
-  EXPECT_LE(y + pf_text_height(), pic.ok.y + pic.ok.h);
-  pf_surface_destroy(pic.surface);
 }
 
 std::vector<uint8_t> load_image(const std::string& rel) {
