@@ -8,8 +8,8 @@ jobs=$(nproc)
 run=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then run=(xvfb-run -a -s "-screen 0 1600x900x24"); fi
 
-# The self-play soak is sized by the cores at hand, about a minute of each core in each build:
-# a match without pixel work takes about 0.2 s optimised and three times that under the
+# The self-play soak is sized by the cores at hand, under a minute of each core in each build:
+# a match without pixel work takes about 0.07 s optimised and three times that under the
 # sanitizers. MJ_SOAK_MATCHES set by the caller wins.
 soak_release=${MJ_SOAK_MATCHES:-$((jobs * 250))}
 soak_asan=${MJ_SOAK_MATCHES:-$((jobs * 100))}
