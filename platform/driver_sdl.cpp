@@ -158,7 +158,16 @@ class sdl_driver final : public pf_driver_impl {
     return !pf_x11_window_manager(window, &present) || present;
   }
 
-  // Where the client area lies inside the window manager's frame (0, 0 without a frame).
+  // Where the client area lies inside the window manager's frame (0, 0 without a frame), as
+  // SDL has heard of it.
+  void sdl_frame_offset(int32_t* left, int32_t* top) const {
+    int t = 0, l = 0, b = 0, r = 0;
+    if (SDL_GetWindowBordersSize(window, &t, &l, &b, &r) != 0) t = l = 0;
+    *left = l;
+    *top = t;
+  }
+
+  // The same, from the X server where the window is on X.
   void frame_offset(int32_t* left, int32_t* top) const {
     pf_x11_frame f{};
     if (pf_x11_frame_of(window, &f)) {
@@ -166,19 +175,19 @@ class sdl_driver final : public pf_driver_impl {
       *top = f.top;
       return;
     }
-    int t = 0, l = 0, b = 0, r = 0;
-    if (SDL_GetWindowBordersSize(window, &t, &l, &b, &r) != 0) t = l = 0;
-    *left = l;
-    *top = t;
+    sdl_frame_offset(left, top);
   }
 
   // Places the outer window, title bar included, with its top-left corner at (x, y), as the
   // window place (and a saved place) means it. SDL positions the client area.
   void place(int32_t x, int32_t y) {
-    want_x = x;
-    want_y = y;
     int32_t left = 0, top = 0;
     frame_offset(&left, &top);
+    place(x, y, left, top);
+  }
+  void place(int32_t x, int32_t y, int32_t left, int32_t top) {
+    want_x = x;
+    want_y = y;
     known_x = x + left;
     known_y = y + top;
     SDL_SetWindowPosition(window, known_x, known_y);
@@ -199,11 +208,12 @@ class sdl_driver final : public pf_driver_impl {
     frame_offset(&left, &top);
     if (left != 0 || top != 0) {
       wait_for([this, left, top] {
-        int t = 0, l = 0, b = 0, r = 0;
-        return SDL_GetWindowBordersSize(window, &t, &l, &b, &r) == 0 && l == left && t == top;
+        int32_t l = 0, t = 0;
+        sdl_frame_offset(&l, &t);
+        return l == left && t == top;
       });
     }
-    place(want_x, want_y);
+    place(want_x, want_y, left, top);
   }
 
   void window_hide() override {
@@ -223,7 +233,7 @@ class sdl_driver final : public pf_driver_impl {
       int wx = 0, wy = 0;
       SDL_GetWindowPosition(window, &wx, &wy);
       int32_t left = 0, top = 0;
-      frame_offset(&left, &top);
+      sdl_frame_offset(&left, &top);
       ox = wx - left;
       oy = wy - top;
     }
