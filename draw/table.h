@@ -11,10 +11,9 @@
 
 #include "state/match_state.h"
 
-
 // The whole table for one frame. The seats' hands are drawn 1, 2, 3, 0 and the rivers 0-3,
-// each seeing its slide counters as many frame steps lower as tables were drawn before it in
-// the frame (the tick takes the four steps once the table is drawn).
+// each seeing its slide counters as many frame steps lower as hands (or rivers) were drawn
+// before it in the frame (the tick takes the four steps once the table is drawn).
 void draw_table();
 // The shadow layer: the shadow strip of every tile the hands, melds, rivers and closed wall
 // will draw in this frame.
