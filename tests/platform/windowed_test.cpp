@@ -18,6 +18,7 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/x11_window.h"
+#include "tests/support/find_text.h"
 
 // Xlib last: its macros (None, Bool, ...) would break the test framework's headers.
 #include <SDL_syswm.h>
@@ -445,27 +446,6 @@ TEST_F(WindowedMessageBox, KeysAndCloseEndItAndAQuitStaysForTheGame) {
   }
 }
 
-// The picture: the caption over a rule, the text's lines, long ones wrapped to the width, and
-// the OK button, all in the game's font.
-bool drawn_at(const pf_surface* pic, const std::string& line, int* found_y) {
-  const int w = pf_text_width(line.c_str()), h = pf_text_height();
-  pf_surface* ref = pf_surface_create(w, h);
-  pf_text(ref, 0, 0, line.c_str());
-  bool found = false;
-  for (int y = 0; y + h <= pic->h && !found; y++)
-    for (int x = 0; x + w <= pic->w && !found; x++) {
-      bool same = true;
-      for (int j = 0; j < h && same; j++)
-        for (int i = 0; i < w && same; i++) same = pf_pixel(pic, x + i, y + j) == pf_pixel(ref, i, j);
-      if (same) {
-        found = true;
-        *found_y = y;
-      }
-    }
-  pf_surface_destroy(ref);
-  return found;
-}
-
 // The characters of a UTF-8 text, each as its bytes.
 std::vector<std::string> utf8_characters(const std::string& text) {
   std::vector<std::string> out;
@@ -478,6 +458,8 @@ std::vector<std::string> utf8_characters(const std::string& text) {
   return out;
 }
 
+// The picture: the caption over a rule, the text's lines, long ones wrapped to the width, and
+// the OK button, all in the game's font.
 TEST(MessagePicture, CaptionTextWrappedLinesAndOK) {
   const struct {
     const char* what;
@@ -511,19 +493,19 @@ TEST(MessagePicture, CaptionTextWrappedLinesAndOK) {
     int y = -1, previous = -1;
     for (const std::string& line :
          {std::string("データを読み込めませんでした"), std::string("次のファイルを読み込めませんでした。")}) {
-      EXPECT_TRUE(drawn_at(pic.surface, line, &y)) << line;
+      EXPECT_TRUE(find_text(pic.surface, line.c_str(), &y)) << line;
       EXPECT_GT(y, previous) << line;
       previous = y;
     }
     for (const std::string& p : pieces) {
       EXPECT_LE(pf_text_width(p.c_str()), text_w) << p;
-      EXPECT_TRUE(drawn_at(pic.surface, p, &y)) << p;
+      EXPECT_TRUE(find_text(pic.surface, p.c_str(), &y)) << p;
       EXPECT_GT(y, previous + pf_text_height()) << p;
       previous = y;
     }
     EXPECT_GT(pic.ok.y, previous + pf_text_height()) << "the button below the text";
     EXPECT_LE(pic.ok.y + pic.ok.h, pic.surface->h);
-    EXPECT_TRUE(drawn_at(pic.surface, "OK", &y));
+    EXPECT_TRUE(find_text(pic.surface, "OK", &y));
     EXPECT_GE(y, pic.ok.y);
     EXPECT_LE(y + pf_text_height(), pic.ok.y + pic.ok.h);
     pf_surface_destroy(pic.surface);

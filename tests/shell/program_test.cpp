@@ -26,6 +26,7 @@
 #include "state/settings.h"
 #include "app/shell.h"
 #include "platform/surface.h"
+#include "tests/support/find_text.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xatom.h>
@@ -263,22 +264,6 @@ void outer_position(Display* dpy, Window w, int* x, int* y, int* width = nullptr
   if (width) *width = a.width + 2 * a.border_width;
 }
 
-// True when `line`, drawn by the game's own text renderer, stands somewhere in `shot`.
-bool shows_text(const pf_surface* shot, const char* line) {
-  const int w = pf_text_width(line), h = pf_text_height();
-  pf_surface* ref = pf_surface_create(w, h);
-  pf_text(ref, 0, 0, line);
-  bool found = false;
-  for (int y = 0; y + h <= shot->h && !found; y++)
-    for (int x = 0; x + w <= shot->w && !found; x++) {
-      bool same = true;
-      for (int j = 0; j < h && same; j++)
-        for (int i = 0; i < w && same; i++) same = pf_pixel(shot, x + i, y + j) == pf_pixel(ref, i, j);
-      found = same;
-    }
-  pf_surface_destroy(ref);
-  return found;
-}
 
 // True when every one of `lines` shows in the window `w` on the screen within 20 s.
 bool window_shows(Display* dpy, Window w, std::initializer_list<const char*> lines) {
@@ -290,7 +275,7 @@ bool window_shows(Display* dpy, Window w, std::initializer_list<const char*> lin
   for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
     std::this_thread::sleep_for(100ms);
     pf_surface* shot = grab(dpy, x, y, a.width, a.height);
-    const bool all = shot && std::all_of(lines.begin(), lines.end(), [&](const char* l) { return shows_text(shot, l); });
+    const bool all = shot && std::all_of(lines.begin(), lines.end(), [&](const char* l) { return find_text(shot, l); });
     pf_surface_destroy(shot);
     if (all) return true;
   }
