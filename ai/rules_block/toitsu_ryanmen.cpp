@@ -129,7 +129,7 @@ int32_t first_pass(const pair_case& c, int32_t t) {
   return p <= LAST_PASS ? p : NEVER;
 }
 
-// The slots of the seat in each of the stages' orders, built once per call.
+// The slots of the seat in each of the stages' orders, built once per decision (orders_of).
 struct stage_orders {
   int32_t n[4] = {};
   int32_t slot[4][FRAME_ORDER_MAX] = {};
