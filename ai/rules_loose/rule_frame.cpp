@@ -168,13 +168,9 @@ uint64_t bucket_of(const case_ask& a) {
 
 decision_facts_by_key<case_key, uint64_t, 1024> case_tiles;
 
-uint64_t tiles_holding(int32_t seat, const frame_case& c) {
-  uint64_t tiles = 0;
-  for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-    const int32_t t = seat_tehai[seat].hai[slot];
-    if (frame_case_holds(t, c)) tiles |= uint64_t{1} << t;
-  }
-  return tiles;
+// Kept out of line: the look-up that finds the tiles kept is the common path.
+[[gnu::noinline]] uint64_t tiles_holding(int32_t seat, const frame_case& c) {
+  return hand_tiles_where(seat, false, [&](int32_t t) { return frame_case_holds(t, c); });
 }
 
 }  // namespace

@@ -181,6 +181,19 @@ bool frame_case_holds(int32_t t, const frame_case& c);
 // reads only the hand and the table, never a rule's arguments, so within a discard decision a
 // case's tiles are worked out once and shared by every scan that asks again.
 uint64_t frame_case_tiles(int32_t seat, const frame_case& c);
+// The tiles of the seat's hand at which pred(t) holds (bit t for tile t): its number tiles,
+// and its honours too with `honours`.
+template <class Pred>
+uint64_t hand_tiles_where(int32_t seat, bool honours, const Pred& pred) {
+  uint64_t tiles = 0;
+  if (seat < 0 || seat >= SEATS) return tiles;
+  for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
+    const int32_t t = seat_tehai[seat].hai[slot];
+    if (!is_tile_code(t) || (t > 30 && !honours)) continue;
+    if (pred(t)) tiles |= uint64_t{1} << t;
+  }
+  return tiles;
+}
 // No tile of t's suit is held one rank below (`below`) / above (`above`) the window placed
 // around t ("from t..." rows).
 bool frame_border_clear(int32_t t, const count_window& w, bool below, bool above);
