@@ -243,15 +243,16 @@ MJ_WITH_POPCNT void shanten_normal_each_tile(int32_t seat, int32_t slot, int32_t
     for (uint64_t rest = heads; rest != 0; rest &= rest - 1) {
       const int32_t head = std::countr_zero(rest);
       uint16_t with_head = static_cast<uint16_t>(sum + 0x100);
-      if (head / 10 != s) {
+      // A head outside the drawn tile's suit, or another honour than the drawn one, changes only
+      // its own record (most heads: tested first); one in the drawn tile's number suit changes
+      // that suit's record with the draw; the drawn honour's own head changes its record.
+      if (head / 10 != s || (g > 30 && head != g)) {
         with_head = static_cast<uint16_t>(with_head + head_change[head]);
       } else if (g < 30) {
         with_head = static_cast<uint16_t>(with_head - suit_pattern_unpack[suit_pattern_index[code]] +
                                           suit_pattern_unpack[suit_pattern_index[code - 2 * kIndexWeight[head]]]);
-      } else if (head == g) {
-        with_head = static_cast<uint16_t>(with_head - honour_pack(counts[g] + 1) + honour_pack(counts[g] - 1));
       } else {
-        with_head = static_cast<uint16_t>(with_head + head_change[head]);
+        with_head = static_cast<uint16_t>(with_head - honour_pack(counts[g] + 1) + honour_pack(counts[g] - 1));
       }
       best = std::min(best, groups_of(with_head, m).shanten);
     }

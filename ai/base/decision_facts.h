@@ -7,6 +7,9 @@
 //
 //   static decision_facts_by_table<uint64_t, 32> fits;          // one per static stage table
 //   if (fits.get(&stage, [&] { return tiles_fitting(stage); }) == 0) return false;
+//
+//   decision_facts_by_key<uint64_t, uint32_t, 512> suits;        // at namespace scope
+//   return suits.get(key, hash_of(key), [&] { return suits_of(key); });
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -76,4 +79,39 @@ class decision_facts_by_table {
   const void* table_[Tables] = {};
   T value_[Tables] = {};
   T scratch_{};
+};
+
+// Facts kept by a key made of what they are about (a case or shape a rule may build on the
+// stack, so that one address holds other ones in other calls), in a table of `Entries` slots
+// picked by the caller's hash of the key: a key finds its fact when its slot holds that key
+// from this decision, else the fact is worked out and replaces what the slot held. get() takes
+// the key itself or a view of one that a Key compares with (==) and is assigned from, so a
+// large key need not be copied to be looked up. Declare one at namespace scope: its pages are
+// written as the program starts (decision_table_prepare), never first during a decision.
+template <class Key, class T, int32_t Entries>
+class decision_facts_by_key {
+ public:
+  decision_facts_by_key() { decision_table_prepare(entries_, sizeof entries_); }
+  decision_facts_by_key(const decision_facts_by_key&) = delete;
+  decision_facts_by_key& operator=(const decision_facts_by_key&) = delete;
+
+  template <class Ask, class Compute>
+  T get(const Ask& key, uint64_t hash, const Compute& compute) {
+    if (ai_decision_serial == 0) return compute();
+    entry& e = entries_[hash % Entries];
+    if (e.serial != ai_decision_serial || !(e.key == key)) {
+      e.serial = ai_decision_serial;
+      e.key = key;
+      e.value = compute();
+    }
+    return e.value;
+  }
+
+ private:
+  struct entry {
+    int64_t serial = 0;
+    Key key{};
+    T value{};
+  };
+  entry entries_[Entries];
 };

@@ -53,20 +53,20 @@ struct shape_row {
   uint64_t cells = 0, mask = 0;
   uint32_t starts = 0;
   int8_t len = 0;
-  int8_t n_min, n_max;  // start numbers
   int8_t low, high;     // side requirements
   bool either;          // true: one free side is enough
 
+  // first, last: the range of start numbers the shape is looked for at.
   constexpr shape_row(const char* counts, int8_t first, int8_t last, int8_t low_side, int8_t high_side,
                       bool one_side)
-      : n_min(first), n_max(last), low(low_side), high(high_side), either(one_side) {
+      : low(low_side), high(high_side), either(one_side) {
     while (counts[len] != 0) {
       cells |= static_cast<uint64_t>(counts[len] - '0') << (4 * (len + 1));
       len++;
     }
     if (len == 0 || counts[0] == '0' || counts[len - 1] == '0') throw "a shape begins and ends with a held number";
     mask = (uint64_t{1} << (4 * (len + 2))) - 1;
-    for (int32_t n = n_min < 1 ? 1 : n_min; n <= n_max && n + len - 1 <= 9; n++) starts |= 1u << n;
+    for (int32_t n = first < 1 ? 1 : first; n <= last && n + len - 1 <= 9; n++) starts |= 1u << n;
   }
 };
 
@@ -80,9 +80,9 @@ bool side_ok(const suit_view& v, int32_t p, int32_t dir, int32_t level) {
   return false;
 }
 
+// n is one of r.starts, so the shape lies within 1-9.
 bool row_at(const suit_view& v, const shape_row& r, int32_t n) {
   const int32_t last = n + r.len - 1;
-  if (n < 1 || last > 9) return false;
   // Cells n - 1 .. last + 1: the shape with nothing held just outside it.
   if ((v.cells >> (4 * (n - 1)) & r.mask) != r.cells) return false;
   const bool low = side_ok(v, n - 2, -1, r.low);

@@ -42,20 +42,18 @@ bool scan(int32_t seat, const scan_row& s, int32_t shanten_mode, int32_t dora_gu
           frame_found& found) {
   const int32_t* n = ai_analysis.tehai_count;
   found = frame_found{};
-  const uint64_t held[2] = {frame_case_tiles(seat, s.a), frame_case_tiles(seat, s.b)};
-  if ((held[0] | held[1]) == 0) return false;
-  return frame_walk_each(seat, walk_slots(), 2, [&](int32_t slot, int32_t t, int32_t, int32_t w) {
-    if (((held[w] >> t) & 1) == 0) return false;
-    if (!frame_candidate(seat, slot, shanten_mode, dora_guard, 5, s.flags)) return false;
-    const int32_t side = w == 0 ? -1 : 1;  // towards the suit's end beside the loose tile
-    if (s.triplet_beyond) {
-      if (hai_near(n, t, side) + hai_near(n, t, 2 * side) != 3) return false;
-      if (hai_near(n, t, 3 * side) > 0) return false;
-    }
-    if (s.live_dora_veto && dora_guard == 2 && frame_live_dora_near(t, -side)) return false;
-    found = {slot, w};
-    return true;
-  });
+  return frame_walk_cases(
+      seat, walk_slots(), {&s.a, &s.b}, [&](int32_t slot, int32_t t, int32_t, int32_t w) {
+        if (!frame_candidate(seat, slot, shanten_mode, dora_guard, 5, s.flags)) return false;
+        const int32_t side = w == 0 ? -1 : 1;  // towards the suit's end beside the loose tile
+        if (s.triplet_beyond) {
+          if (hai_near(n, t, side) + hai_near(n, t, 2 * side) != 3) return false;
+          if (hai_near(n, t, 3 * side) > 0) return false;
+        }
+        if (s.live_dora_veto && dora_guard == 2 && frame_live_dora_near(t, -side)) return false;
+        found = {slot, w};
+        return true;
+      });
 }
 
 }  // namespace

@@ -156,20 +156,18 @@ bool find(const rule_args& r, const scan_row& s, frame_found& found) {
   const int32_t band = s.order == ORDER_SLOTS ? 5 : r.edge_band;
   const int32_t flags = s.red_too ? 0 : FRAME_GUARD_DORA_ONLY;
   found = frame_found{};
-  const uint64_t held[2] = {frame_case_tiles(r.seat, s.a), frame_case_tiles(r.seat, s.b)};
-  if ((held[0] | held[1]) == 0) return false;
-  return frame_walk_each(r.seat, w, 2, [&](int32_t slot, int32_t t, int32_t, int32_t which) {
-    if (((held[which] >> t) & 1) == 0) return false;
-    // Whatever the level, the scans never take a dora.
-    if (!frame_candidate(r.seat, slot, r.shanten_mode, 1, band, flags)) return false;
-    if (r.situation_mode == 2 &&
-        ai_analysis.ukeire_kinds_after[slot] != ai_analysis.ukeire_kinds_best)
-      return false;
-    if (!extra_holds(r.seat, {t, which == 0 ? 1 : -1}, s.extra, r.level, r.situation_mode))
-      return false;
-    found = {slot, which};
-    return true;
-  });
+  return frame_walk_cases(
+      r.seat, w, {&s.a, &s.b}, [&](int32_t slot, int32_t t, int32_t, int32_t which) {
+        // Whatever the level, the scans never take a dora.
+        if (!frame_candidate(r.seat, slot, r.shanten_mode, 1, band, flags)) return false;
+        if (r.situation_mode == 2 &&
+            ai_analysis.ukeire_kinds_after[slot] != ai_analysis.ukeire_kinds_best)
+          return false;
+        if (!extra_holds(r.seat, {t, which == 0 ? 1 : -1}, s.extra, r.level, r.situation_mode))
+          return false;
+        found = {slot, which};
+        return true;
+      });
 }
 
 bool decide(const rule_args& r, const scan_row& s, frame_found& found) {

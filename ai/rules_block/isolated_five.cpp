@@ -78,10 +78,9 @@ void ai_rule_570_isolated_five(int32_t shanten_mode, int32_t dora_guard) {
   // Step 3. With shanten_mode 1 the candidate already gives the best acceptance; otherwise at
   // least two copies of the tile that completes the iipeikou must remain (at most one in sight).
   frame_found f;
-  const uint64_t held[2] = {frame_case_tiles(seat, IIPEIKOU_HOPE), frame_case_tiles(seat, IIPEIKOU_HOPE_B)};
-  const bool found = (held[0] | held[1]) != 0 &&
-      frame_walk_each(seat, walk_slots(), 2, [&](int32_t slot, int32_t t, int32_t, int32_t which) {
-        if (((held[which] >> t) & 1) == 0) return false;
+  const bool found = frame_walk_cases(
+      seat, walk_slots(), {&IIPEIKOU_HOPE, &IIPEIKOU_HOPE_B},
+      [&](int32_t slot, int32_t t, int32_t, int32_t which) {
         if (!is_five(t) || !frame_candidate(seat, slot, shanten_mode, dora_guard, 5, 0))
           return false;
         const int32_t third = which == 0 ? -2 : 2;  // the 3 (the 7)

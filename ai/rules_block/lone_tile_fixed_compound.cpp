@@ -34,10 +34,10 @@ void ai_rule_560_counts_0101310(int32_t shanten_mode, int32_t dora_guard) {
   if (ai_analysis.block_count != 5 || ai_analysis.toitsu_count != 1) return;
   frame_found f;
   int32_t dist = 0;
-  const bool found = frame_walk_each(
-      seat, walk_edge_paired(0, 4), 2, [&](int32_t slot, int32_t t, int32_t d, int32_t which) {
+  const bool found = frame_walk_cases(
+      seat, walk_edge_paired(0, 4), {&LONE_BESIDE_131, &LONE_BESIDE_131_B},
+      [&](int32_t slot, int32_t, int32_t d, int32_t which) {
         if (!frame_candidate(seat, slot, shanten_mode, dora_guard, 5, 0)) return false;
-        if (!frame_case_holds(t, which == 0 ? LONE_BESIDE_131 : LONE_BESIDE_131_B)) return false;
         f = {slot, which};
         dist = d;
         return true;
@@ -52,11 +52,10 @@ void ai_rule_590_isolated_five_toitsu_side(int32_t shanten_mode, int32_t dora_gu
   const int32_t seat = current_seat;
   if (seat < 0 || seat >= SEATS) return;
   frame_found f;
-  const bool found =
-      frame_walk_each(seat, walk_slots(), 2, [&](int32_t slot, int32_t t, int32_t, int32_t which) {
+  const bool found = frame_walk_cases(
+      seat, walk_slots(), {&FIVE_BESIDE_CORNER, &FIVE_BESIDE_CORNER_B},
+      [&](int32_t slot, int32_t t, int32_t, int32_t which) {
         if (!frame_candidate(seat, slot, shanten_mode, dora_guard, 5, 0)) return false;
-        if (!frame_case_holds(t, which == 0 ? FIVE_BESIDE_CORNER : FIVE_BESIDE_CORNER_B))
-          return false;
         const int32_t out = which == 0 ? 1 : -1;  // towards the block side
         const int32_t* n = ai_analysis.tehai_count;
         if (hai_near(n, t, 2 * out) + hai_near(n, t, 3 * out) > 3) return false;

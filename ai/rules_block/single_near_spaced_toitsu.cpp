@@ -46,11 +46,8 @@ static_assert(PASS4.b.window == window("from t-5: 0, 2, 0, 2, 0, [2], 1, 1, 0"))
 
 bool pass(int32_t seat, const pass_row& p, int32_t shanten_mode, int32_t dora_guard) {
   frame_found f;
-  const uint64_t held[2] = {frame_case_tiles(seat, p.a), frame_case_tiles(seat, p.b)};
-  if ((held[0] | held[1]) == 0) return false;
-  const bool found =
-      frame_walk_each(seat, p.walk, 2, [&](int32_t slot, int32_t t, int32_t, int32_t which) {
-        if (((held[which] >> t) & 1) == 0) return false;
+  const bool found = frame_walk_cases(
+      seat, p.walk, {&p.a, &p.b}, [&](int32_t slot, int32_t t, int32_t, int32_t which) {
         if (!frame_candidate(seat, slot, shanten_mode, dora_guard, 5, p.flags)) return false;
         const int32_t in = which == 0 ? 1 : -1;  // towards the middle of the suit
         if (p.outer_partner != 0 &&

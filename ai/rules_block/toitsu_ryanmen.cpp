@@ -129,7 +129,7 @@ int32_t first_pass(const pair_case& c, int32_t t) {
   return p <= LAST_PASS ? p : NEVER;
 }
 
-// The slots of the seat in each of the stages' orders, built once per call.
+// The slots of the seat in each of the stages' orders, built once per decision (orders_of).
 struct stage_orders {
   int32_t n[4] = {};
   int32_t slot[4][FRAME_ORDER_MAX] = {};
@@ -171,13 +171,9 @@ struct stage_pick {
 uint64_t stage_fits(const pair_stage& st, const call_checks& k) {
   static decision_facts_by_table<uint64_t, 48> facts;
   return facts.get(&st, [&] {
-    uint64_t bits = 0;
-    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-      const int32_t t = seat_tehai[k.seat].hai[slot];
-      if (!is_tile_code(t) || t > 30) continue;
-      if (case_fits(st.a, t, k) || case_fits(st.b, t, k)) bits |= uint64_t{1} << t;
-    }
-    return bits;
+    return hand_tiles_where(k.seat, false, [&](int32_t t) {
+      return case_fits(st.a, t, k) || case_fits(st.b, t, k);
+    });
   });
 }
 

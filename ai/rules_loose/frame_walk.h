@@ -1,20 +1,23 @@
 // Walks: scan orders that tie a rule's cases to the candidate's rank at each distance from the
 // edges (or from the middle) of its suit, for the rules whose tables say "edge first, the first
 // case on rank d + 1 and the second on rank 9 - d", "a slot of rank d + 1 or 9 - d tried against
-// both cases", "rank d + 1 or 7 - d" or "from the centre outward". A walk only orders: the rule
-// applies its own candidate filter and cases in the visitor.
+// both cases", "rank d + 1 or 7 - d" or "from the centre outward". A walk only orders;
+// frame_walk_cases visits only where a case holds, and the rule applies its own candidate
+// filter and further tests in the visitor.
 //
 //   // d = 0..5; the forward case on rank d + 1, the mirrored case on rank 9 - d.
 //   static constexpr frame_walk W = walk_edge_paired(0, 5);
-//   frame_walk_each(seat, W, 2, [&](int32_t slot, int32_t t, int32_t d, int32_t which) {
-//     return frame_candidate(seat, slot, ...) && frame_case_holds(t, which == 0 ? A : B);
+//   frame_walk_cases(seat, W, {&A, &B}, [&](int32_t slot, int32_t t, int32_t d, int32_t which) {
+//     return frame_candidate(seat, slot, ...);
 //   });
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
+#include "ai/rules_loose/rule_frame.h"
 #include "state/match_state.h"
 
-constexpr int32_t WALK_CASES_MAX = 4;
+constexpr int32_t WALK_CASES_MAX = FRAME_CASES_MAX;
 
 // At distance d (d_first to d_last, counting up or down) case i takes the ranks up[i] + d and
 // down[i] - d; an entry 0 takes no rank. d_first = -1 is the plain walk: slots 0-13 once, each
@@ -78,4 +81,28 @@ bool frame_walk_each(int32_t seat, const frame_walk& w, int32_t cases, Visit&& v
     if (d == w.d_last) break;
   }
   return false;
+}
+
+// frame_walk_each over the cases cases[0 .. n - 1], visiting a (slot, case) pair only where the
+// case holds at the slot's tile. Each case's tiles are looked up once (frame_case_tiles); when
+// no case holds anywhere, or more than WALK_CASES_MAX cases are given, nothing is visited and
+// the walk returns false at once.
+template <class Visit>
+bool frame_walk_cases(int32_t seat, const frame_walk& w, const frame_case* const* cases, int32_t n,
+                      Visit&& visit) {
+  if (n > WALK_CASES_MAX) return false;
+  uint64_t held[WALK_CASES_MAX];
+  uint64_t any = 0;
+  for (int32_t i = 0; i < n; i++) any |= held[i] = frame_case_tiles(seat, *cases[i]);
+  if (any == 0) return false;
+  return frame_walk_each(seat, w, n, [&](int32_t slot, int32_t t, int32_t d, int32_t which) {
+    return ((held[which] >> t) & 1) != 0 && visit(slot, t, d, which);
+  });
+}
+
+// The same over the cases listed.
+template <class Visit>
+bool frame_walk_cases(int32_t seat, const frame_walk& w,
+                      std::initializer_list<const frame_case*> cases, Visit&& visit) {
+  return frame_walk_cases(seat, w, cases.begin(), static_cast<int32_t>(cases.size()), visit);
 }

@@ -131,58 +131,54 @@ namespace {
 static_assert(sizeof(frame_case) == 128 && std::is_trivially_copyable_v<frame_case>);
 constexpr int32_t CASE_WORDS = sizeof(frame_case) / sizeof(uint64_t);
 
-uint64_t word_of(const frame_case& c, int32_t i) {
-  uint64_t w;
-  std::memcpy(&w, reinterpret_cast<const unsigned char*>(&c) + sizeof w * i, sizeof w);
-  return w;
-}
+// A case asked about by a seat, read in place.
+struct case_ask {
+  int32_t seat;
+  const frame_case& c;
+  uint64_t word(int32_t i) const {
+    uint64_t w;
+    std::memcpy(&w, reinterpret_cast<const unsigned char*>(&c) + sizeof w * i, sizeof w);
+    return w;
+  }
+};
+
+// A case kept: the seat and the case's bytes.
+struct case_key {
+  int32_t seat = -1;
+  uint64_t words[CASE_WORDS] = {};
+
+  case_key& operator=(const case_ask& a) {
+    seat = a.seat;
+    std::memcpy(words, &a.c, sizeof words);
+    return *this;
+  }
+  bool operator==(const case_ask& a) const {
+    uint64_t differ = static_cast<uint64_t>(seat ^ a.seat);
+    for (int32_t i = 0; i < CASE_WORDS; i++) differ |= words[i] ^ a.word(i);
+    return differ == 0;
+  }
+};
 
 // The bucket: the case's own window and ranks tell most cases apart; the whole case decides.
-uint32_t bucket_of(const frame_case& c) {
-  const uint64_t h = (word_of(c, 0) * 0x9E3779B97F4A7C15ull) ^ (word_of(c, 1) * 0xC2B2AE3D27D4EB4Full) ^
-                     (word_of(c, 2) * 0x165667B19E3779F9ull);
+uint64_t bucket_of(const case_ask& a) {
+  const uint64_t h = (a.word(0) * 0x9E3779B97F4A7C15ull) ^ (a.word(1) * 0xC2B2AE3D27D4EB4Full) ^
+                     (a.word(2) * 0x165667B19E3779F9ull);
   return static_cast<uint32_t>(h >> 32);
 }
 
-struct case_tiles_entry {
-  int64_t serial = 0;
-  int32_t seat = -1;
-  uint64_t words[CASE_WORDS] = {};
-  uint64_t tiles = 0;
-};
+decision_facts_by_key<case_key, uint64_t, 1024> case_tiles;
 
-bool same_case(const case_tiles_entry& e, const frame_case& c) {
-  uint64_t differ = 0;
-  for (int32_t i = 0; i < CASE_WORDS; i++) differ |= e.words[i] ^ word_of(c, i);
-  return differ == 0;
-}
-
-constexpr int32_t CASE_ENTRIES = 1024;
-case_tiles_entry case_entries[CASE_ENTRIES];
-const bool case_entries_prepared = decision_table_prepare(case_entries, sizeof case_entries);
-
-uint64_t tiles_holding(int32_t seat, const frame_case& c) {
-  uint64_t tiles = 0;
-  for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-    const int32_t t = seat_tehai[seat].hai[slot];
-    if (frame_case_holds(t, c)) tiles |= uint64_t{1} << t;
-  }
-  return tiles;
+// Kept out of line: the look-up that finds the tiles kept is the common path.
+[[gnu::noinline]] uint64_t tiles_holding(int32_t seat, const frame_case& c) {
+  return hand_tiles_where(seat, false, [&](int32_t t) { return frame_case_holds(t, c); });
 }
 
 }  // namespace
 
 uint64_t frame_case_tiles(int32_t seat, const frame_case& c) {
   if (seat < 0 || seat >= SEATS) return 0;
-  if (ai_decision_serial == 0) return tiles_holding(seat, c);
-  case_tiles_entry& e = case_entries[bucket_of(c) % CASE_ENTRIES];
-  if (e.serial != ai_decision_serial || e.seat != seat || !same_case(e, c)) {
-    e.serial = ai_decision_serial;
-    e.seat = seat;
-    std::memcpy(e.words, &c, sizeof e.words);
-    e.tiles = tiles_holding(seat, c);
-  }
-  return e.tiles;
+  const case_ask ask{seat, c};
+  return case_tiles.get(ask, bucket_of(ask), [&] { return tiles_holding(seat, c); });
 }
 
 bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,

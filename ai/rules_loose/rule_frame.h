@@ -28,7 +28,7 @@
 //                                    .together = held_sum(3, 4, {3}),
 //                                    .known = window("from t+3: <=3")};   // t+3 unseen
 //
-// frame_cases_find walks any number of cases; SCAN_EDGE_PAIRED ties each case to one side.
+// frame_cases_find walks up to FRAME_CASES_MAX cases; SCAN_EDGE_PAIRED ties each case to one side.
 // Cases whose mirror is not the plain reflection are written out by hand as case B. Shapes
 // given as nine-rank vectors go through ai_shape_match (ai/rules_loose/shape_match.h).
 #pragma once
@@ -181,9 +181,25 @@ bool frame_case_holds(int32_t t, const frame_case& c);
 // reads only the hand and the table, never a rule's arguments, so within a discard decision a
 // case's tiles are worked out once and shared by every scan that asks again.
 uint64_t frame_case_tiles(int32_t seat, const frame_case& c);
+// The tiles of the seat's hand at which pred(t) holds (bit t for tile t): its number tiles,
+// and its honours too with `honours`.
+template <class Pred>
+uint64_t hand_tiles_where(int32_t seat, bool honours, const Pred& pred) {
+  uint64_t tiles = 0;
+  if (seat < 0 || seat >= SEATS) return tiles;
+  for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
+    const int32_t t = seat_tehai[seat].hai[slot];
+    if (!is_tile_code(t) || (t > 30 && !honours)) continue;
+    if (pred(t)) tiles |= uint64_t{1} << t;
+  }
+  return tiles;
+}
 // No tile of t's suit is held one rank below (`below`) / above (`above`) the window placed
 // around t ("from t..." rows).
 bool frame_border_clear(int32_t t, const count_window& w, bool below, bool above);
+
+// The most cases one scan or walk tries at a candidate.
+constexpr int32_t FRAME_CASES_MAX = 4;
 
 // A scan: its order, its depth (FRAME_BAND_ARG: the rule's edge_band), the filter departures,
 // and case A tried before case B for every candidate.
@@ -221,23 +237,21 @@ struct frame_no_veto {
 
 namespace frame_detail {
 
-// The walk of the finders; case_at(i) is case i. The tiles of the first 16 cases are looked
-// up once (frame_case_tiles); a scan none of whose cases holds anywhere finds nothing.
+// The walk of the finders; case_at(i) is case i. The tiles of each case are looked up once
+// (frame_case_tiles); a scan none of whose cases holds anywhere finds nothing, and so does one
+// of more than FRAME_CASES_MAX cases.
 template <class CaseAt, class Veto>
 bool cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags, const CaseAt& case_at,
                 int32_t n_cases, int32_t shanten_mode, int32_t dora_guard, int32_t edge_band,
                 frame_found& found, const Veto& veto) {
   found = frame_found{};
-  if (seat < 0 || seat >= SEATS) return false;
-  constexpr int32_t LISTED = 16;
-  uint64_t tiles[LISTED];
+  if (seat < 0 || seat >= SEATS || n_cases > FRAME_CASES_MAX) return false;
+  uint64_t tiles[FRAME_CASES_MAX];
   uint64_t any_tile = 0;
-  for (int32_t which = 0; which < n_cases && which < LISTED; which++)
+  for (int32_t which = 0; which < n_cases; which++)
     any_tile |= tiles[which] = frame_case_tiles(seat, case_at(which));
-  if (n_cases <= LISTED && any_tile == 0) return false;
-  auto holds = [&](int32_t t, int32_t which) {
-    return which < LISTED ? ((tiles[which] >> t) & 1) != 0 : frame_case_holds(t, case_at(which));
-  };
+  if (any_tile == 0) return false;
+  auto holds = [&](int32_t t, int32_t which) { return ((tiles[which] >> t) & 1) != 0; };
   const int32_t reach = depth == FRAME_BAND_ARG ? frame_band(edge_band) : depth;
   // The distance orders are the band themselves unless FRAME_IN_BAND asks for the rule's band
   // too; the slot order applies its depth as the band.
@@ -307,8 +321,8 @@ bool frame_scan_find(int32_t seat, const frame_scan& scan, int32_t shanten_mode,
       shanten_mode, dora_guard, edge_band, found, veto);
 }
 
-// A scan over any number of cases: for each candidate in the order (SCAN_*, its depth as in
-// frame_scan), the cases in the order given; found.which is the index of the case that fits.
+// A scan over up to FRAME_CASES_MAX cases: for each candidate in the order (SCAN_*, its depth as
+// in frame_scan), the cases in the order given; found.which is the index of the case that fits.
 // The optional veto is asked as in frame_scan_find.
 template <class Veto>
   requires std::is_invocable_r_v<bool, const Veto&, int32_t, int32_t, int32_t, int32_t>
@@ -330,6 +344,7 @@ template <int32_t N>
 bool frame_cases_find(int32_t seat, int32_t order, int32_t depth, int32_t flags,
                       const frame_case (&cases)[N], int32_t shanten_mode, int32_t dora_guard,
                       int32_t edge_band, frame_found& found) {
+  static_assert(N <= FRAME_CASES_MAX, "a scan tries at most FRAME_CASES_MAX cases");
   return frame_cases_find(seat, order, depth, flags, cases, N, shanten_mode, dora_guard,
                           edge_band, found);
 }

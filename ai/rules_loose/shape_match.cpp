@@ -40,14 +40,8 @@ bool vector_holds(int32_t t, const shape_vector& v, bool mirrored, int32_t pos, 
   return true;
 }
 
-// The vectors asked about in the decision under way.
-struct entry {
-  int64_t serial = 0;
-  uint64_t key = 0;
-  uint32_t holds = 0;
-};
-entry entries[512];
-const bool entries_prepared = decision_table_prepare(entries, sizeof entries);
+// The vectors asked about in the decision under way, by key (suits_holding).
+decision_facts_by_key<uint64_t, uint32_t, 512> vector_suits;
 
 // Where the vector holds: bit 2s for number suit s as written, bit 2s + 1 mirrored, with the
 // discarded rank pos and the extra count it accepts there. It depends on the hand alone, so
@@ -67,10 +61,7 @@ uint32_t suits_holding(const shape_vector& v, int32_t pos, int32_t extra) {
     if (v[i] < 0 || v[i] > 15) return compute();
     key |= static_cast<uint64_t>(v[i]) << (8 + 4 * i);
   }
-  if (ai_decision_serial == 0) return compute();
-  entry& e = entries[(key * 0x9E3779B97F4A7C15ull) >> 55];
-  if (e.serial != ai_decision_serial || e.key != key) e = {ai_decision_serial, key, compute()};
-  return e.holds;
+  return vector_suits.get(key, (key * 0x9E3779B97F4A7C15ull) >> 55, compute);
 }
 
 void write_decision(int32_t seat, int32_t slot, int32_t shanten_mode, int32_t dora_guard,

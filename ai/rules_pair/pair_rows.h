@@ -167,14 +167,11 @@ template <typename Stage, typename Fits>
 uint64_t pair_stage_fits(int32_t seat, const Stage& st, Fits fits) {
   static decision_facts_by_table<uint64_t, 32> facts;
   return facts.get(&st, [&] {
-    uint64_t bits = 0;
-    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-      const int32_t t = seat_tehai[seat].hai[slot];
-      if (!is_tile_code(t) || (t > 30 && (st.scan.flags & FRAME_HONOURS) == 0)) continue;
+    return hand_tiles_where(seat, (st.scan.flags & FRAME_HONOURS) != 0, [&](int32_t t) {
       for (int32_t i = 0; i < st.n; i++)
-        if (fits(st.rows[i], t)) bits |= uint64_t{1} << t;
-    }
-    return bits;
+        if (fits(st.rows[i], t)) return true;
+      return false;
+    });
   });
 }
 

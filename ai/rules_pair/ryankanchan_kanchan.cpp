@@ -309,14 +309,10 @@ struct row_tiles {
 const row_tiles& tiles_of(int32_t seat, const kan_row& row) {
   static decision_facts_by_table<row_tiles, 40> facts;
   return facts.get(&row, [&] {
-    row_tiles r;
-    for (int32_t slot = 0; slot < TEHAI_SLOTS; slot++) {
-      const int32_t t = seat_tehai[seat].hai[slot];
-      if (!is_tile_code(t) || t > 30) continue;
-      if (counts_hold(row, t, 1)) r.fwd |= uint64_t{1} << t;
-      if (counts_hold(row, t, -1)) r.mir |= uint64_t{1} << t;
-    }
-    return r;
+    const auto holding = [&](int32_t dir) {
+      return hand_tiles_where(seat, false, [&](int32_t t) { return counts_hold(row, t, dir); });
+    };
+    return row_tiles{holding(1), holding(-1)};
   });
 }
 

@@ -102,11 +102,8 @@ struct rule_args {
 bool scan(const rule_args& r, const scan_row& s) {
   if (s.needs_mode_1 && r.shanten_mode != 1) return false;
   frame_found f;
-  const uint64_t held[2] = {frame_case_tiles(r.seat, s.a), frame_case_tiles(r.seat, s.b)};
-  if ((held[0] | held[1]) == 0) return false;
-  const bool found =
-      frame_walk_each(r.seat, s.walk, 2, [&](int32_t slot, int32_t t, int32_t d, int32_t w) {
-        if (((held[w] >> t) & 1) == 0) return false;
+  const bool found = frame_walk_cases(
+      r.seat, s.walk, {&s.a, &s.b}, [&](int32_t slot, int32_t t, int32_t d, int32_t w) {
         // Scan 1 asks for the best acceptance (shanten_mode 1) only of the 1s and 9s.
         const int32_t flags = s.edge_ukeire_only && d > 0 ? FRAME_UKEIRE_NEVER : 0;
         if (!frame_candidate(r.seat, slot, r.shanten_mode, r.dora_guard, s.band ? r.edge_band : 5,

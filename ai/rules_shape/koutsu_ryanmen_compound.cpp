@@ -114,11 +114,8 @@ struct rule_args {
 
 bool step(const rule_args& r, const step_row& s) {
   frame_found f;
-  const uint64_t held[2] = {frame_case_tiles(r.seat, s.c[0].c), frame_case_tiles(r.seat, s.c[1].c)};
-  if ((held[0] | held[1]) == 0) return false;
-  const bool found =
-      frame_walk_each(r.seat, s.walk, 2, [&](int32_t slot, int32_t t, int32_t, int32_t w) {
-        if (((held[w] >> t) & 1) == 0) return false;
+  const bool found = frame_walk_cases(
+      r.seat, s.walk, {&s.c[0].c, &s.c[1].c}, [&](int32_t slot, int32_t t, int32_t, int32_t w) {
         if (!frame_candidate(r.seat, slot, r.shanten_mode, r.dora_guard, r.edge_band, s.flags))
           return false;
         if (!also_holds(t, s.c[w], r.situation_mode)) return false;

@@ -318,16 +318,14 @@ bool scan_find(const call& c, const nobe_scan& s, frame_found& found, int8_t d_o
   const int32_t band = s.band != 0 ? c.edge_band : 5;
   const int32_t flags = filter_flags(c, s);
   found = frame_found{};
-  const uint64_t held[2] = {frame_case_tiles(c.seat, s.a), frame_case_tiles(c.seat, s.b)};
-  if ((held[0] | held[1]) == 0) return false;
-  return frame_walk_each(c.seat, w, 2, [&](int32_t slot, int32_t t, int32_t, int32_t which) {
-    if (((held[which] >> t) & 1) == 0) return false;
-    if (!frame_candidate(c.seat, slot, c.shanten_mode, c.dora_guard, band, flags)) return false;
-    if (!extras_hold(c, s, t, which)) return false;
-    found.slot = slot;
-    found.which = which;
-    return true;
-  });
+  return frame_walk_cases(
+      c.seat, w, {&s.a, &s.b}, [&](int32_t slot, int32_t t, int32_t, int32_t which) {
+        if (!frame_candidate(c.seat, slot, c.shanten_mode, c.dora_guard, band, flags)) return false;
+        if (!extras_hold(c, s, t, which)) return false;
+        found.slot = slot;
+        found.which = which;
+        return true;
+      });
 }
 
 void scan_decide(const call& c, const nobe_scan& s, const frame_found& f) {

@@ -139,12 +139,9 @@ int32_t step(const rule_args& r, const step_row& s) {
   const int32_t band = (s.flags & NO_BAND) != 0 ? 5 : r.edge_band;
   // The guard tests the dora value only; the red five is refused by its own test below.
   const int32_t flags = (s.flags & FRAME_UKEIRE_NEVER) | FRAME_GUARD_DORA_ONLY;
-  uint64_t held[2] = {};
-  for (int32_t w = 0; w < s.cases && w < 2; w++) held[w] = frame_case_tiles(r.seat, s.c[w].c);
-  if ((held[0] | held[1]) == 0) return -1;
-  const bool found =
-      frame_walk_each(r.seat, s.walk, s.cases, [&](int32_t slot, int32_t t, int32_t, int32_t w) {
-        if (((held[w] >> t) & 1) == 0) return false;
+  const frame_case* cases[2] = {&s.c[0].c, &s.c[1].c};
+  const bool found = frame_walk_cases(
+      r.seat, s.walk, cases, s.cases, [&](int32_t slot, int32_t t, int32_t, int32_t w) {
         if (!frame_candidate(r.seat, slot, r.shanten_mode, r.dora_guard, band, flags))
           return false;
         if ((s.flags & RED_ALLOWED) == 0 && seat_tehai[r.seat].aka[slot] != 0) return false;

@@ -5,12 +5,12 @@
 #include "ai/base/count_window.h"
 #include "ai/rules_yaku/yaku_rule_frame.h"
 
-pinfu_counts pinfu_hand_counts(int32_t seat, int32_t skip) {
+pinfu_counts pinfu_hand_counts(int32_t seat) {
   pinfu_counts c;
   if (seat < 0 || seat >= SEATS) return c;
   for (int32_t i = 0; i < TEHAI_SLOTS; i++) {
     const int32_t t = seat_tehai[seat].hai[i];
-    if (i != skip && is_tile_code(t)) c.n[t]++;
+    if (is_tile_code(t)) c.n[t]++;
   }
   return c;
 }

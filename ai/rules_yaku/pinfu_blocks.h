@@ -25,8 +25,8 @@ enum : int8_t {
 struct pinfu_counts {
   int32_t n[HAI_CODES] = {};
 };
-// The counts of the seat's hand slots 0-13, leaving out slot `skip` (-1: none).
-pinfu_counts pinfu_hand_counts(int32_t seat, int32_t skip = -1);
+// The counts of the seat's hand slots 0-13.
+pinfu_counts pinfu_hand_counts(int32_t seat);
 
 bool pinfu_take_run(pinfu_counts& c);
 // With live_first, the first place that fits must have a copy of both tiles unseen

@@ -55,14 +55,19 @@ bool may_ever_replace(com_rule_id rule) {
   return rule >= 0 && rule < COM_RULE_COUNT && COM_RULE_INFO[rule].replace.kind != COM_REPLACE_NEVER;
 }
 
-// Whether some call of the item can pass the gate of com_rule_call_gated: none for a seat in
-// riichi or declaring it, and while a choice stands none of a rule that never replaces one.
+// The seat half of the gate: no rule acts for a seat outside the table, in riichi or declaring it.
+bool seat_may_act() {
+  if (current_seat < 0 || current_seat >= SEATS) return false;
+  const player& p = seat_player[current_seat];
+  return p.riichi == 0 && p.riichi_pending == 0;
+}
+
+// Whether some call of the item can pass the gate of com_rule_call_gated: none for a seat that
+// may not act, and while a choice stands none of a rule that never replaces one.
 // An item none of whose calls can act is passed over whole; since nothing it would call runs,
 // nothing changes while it is passed over.
 bool item_may_act(const com_item& it) {
-  if (current_seat < 0 || current_seat >= SEATS) return false;
-  const player& p = seat_player[current_seat];
-  if (p.riichi != 0 || p.riichi_pending != 0) return false;
+  if (!seat_may_act()) return false;
   return ai_reason == AI_REASON_NONE || may_ever_replace(it.rule) || may_ever_replace(it.rule_then);
 }
 
@@ -104,9 +109,7 @@ void walk_run(int32_t run, int32_t j, int32_t k) {
 }  // namespace
 
 void com_rule_call_gated(com_rule_id rule, const int32_t* args) {
-  if (rule < 0 || rule >= COM_RULE_COUNT || current_seat < 0 || current_seat >= SEATS) return;
-  const player& p = seat_player[current_seat];
-  if (p.riichi != 0 || p.riichi_pending != 0) return;
+  if (rule < 0 || rule >= COM_RULE_COUNT || !seat_may_act()) return;
   if (ai_reason != AI_REASON_NONE && !com_rule_may_replace(rule, args)) return;
   com_rule_call[rule](rule, args);
 }

@@ -66,3 +66,30 @@ TEST(DecisionFacts, TablesKeepTheirOwnFactsUpToTheLimit) {
   EXPECT_EQ(20, facts.get(&tables[1], read_source));
   EXPECT_EQ(4, computed);
 }
+
+// Keys share a slot when their hashes do: the later one replaces the earlier.
+decision_facts_by_key<int, int, 4> keyed;
+
+TEST(DecisionFacts, KeysKeepTheirFactsInTheirSlotUntilAnotherKeyTakesIt) {
+  computed = 0;
+  source = 1;
+  EXPECT_EQ(1, keyed.get(7, 0, read_source));
+  source = 2;
+  EXPECT_EQ(2, keyed.get(7, 0, read_source)) << "outside a decision nothing is kept";
+  {
+    const ai_decision_scope decision;
+    source = 3;
+    EXPECT_EQ(3, keyed.get(7, 0, read_source));
+    EXPECT_EQ(3, keyed.get(8, 1, read_source));
+    source = 4;
+    EXPECT_EQ(3, keyed.get(7, 0, read_source));
+    EXPECT_EQ(3, keyed.get(8, 5, read_source)) << "the slot is the hash modulo the entries";
+    EXPECT_EQ(4, keyed.get(9, 4, read_source)) << "another key in key 7's slot";
+    source = 5;
+    EXPECT_EQ(5, keyed.get(7, 0, read_source)) << "key 7 was replaced";
+    EXPECT_EQ(6, computed);
+  }
+  const ai_decision_scope next;
+  EXPECT_EQ(5, keyed.get(8, 1, read_source)) << "a new decision works it out anew";
+  EXPECT_EQ(7, computed);
+}

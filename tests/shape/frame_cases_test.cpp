@@ -192,6 +192,13 @@ TEST_F(AiTest, FrameCasesFindTakesTheCasesInTheirOrderForEachCandidate) {
   ASSERT_TRUE(frame_scan_find(1, scan, 0, 0, 5, f));
   EXPECT_EQ(29, seat_tehai[1].hai[f.slot]);
   EXPECT_EQ(1, f.which);
+  // A list longer than a scan tries is refused whole rather than read past its end.
+  frame_case many[FRAME_CASES_MAX + 1];
+  for (frame_case& c : many) c = CASES[0];
+  ASSERT_TRUE(frame_cases_find(1, SCAN_SLOTS, 5, 0, many, FRAME_CASES_MAX, 0, 0, 5, f));
+  EXPECT_EQ(3, seat_tehai[1].hai[f.slot]);
+  EXPECT_FALSE(frame_cases_find(1, SCAN_SLOTS, 5, 0, many, FRAME_CASES_MAX + 1, 0, 0, 5, f));
+  EXPECT_EQ(-1, f.slot);
 }
 
 }  // namespace

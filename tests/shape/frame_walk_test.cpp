@@ -77,4 +77,50 @@ TEST_F(AiTest, FrameWalkStopsAtTheFirstVisitThatFinds) {
   }));
 }
 
+// A lone 5 and a lone 9: HAND holds the first at 5m and 5s, the second at 9m.
+constexpr frame_case LONE_FIVE = {.window = window("from t-1: 0, 1, 0"), .rank_lo = 5,
+                                  .rank_hi = 5, .sub = 1};
+constexpr frame_case LONE_NINE = {.window = window("from t-1: 0, 1, 0"), .rank_lo = 9,
+                                  .rank_hi = 9, .sub = 2};
+constexpr frame_case PAIRED_FIVE = {.window = window("from t-1: 0, 2, 0"), .rank_lo = 5,
+                                    .rank_hi = 5, .sub = 3};
+
+// The visits of frame_walk_cases as "slot:d:case", and what it returned.
+std::vector<std::string> case_visits(const frame_walk& w,
+                                     std::initializer_list<const frame_case*> cases, bool& found) {
+  std::vector<std::string> out;
+  found = frame_walk_cases(1, w, cases, [&](int32_t slot, int32_t, int32_t d, int32_t which) {
+    out.push_back(std::to_string(slot) + ":" + std::to_string(d) + ":" + std::to_string(which));
+    return false;
+  });
+  return out;
+}
+
+TEST_F(AiTest, FrameWalkCasesVisitsOnlyWhereTheCaseHolds) {
+  hand(1, HAND);
+  analyze(1);
+  bool found = true;
+  EXPECT_EQ((std::vector<std::string>{"2:-1:0", "4:-1:1", "9:-1:0"}),
+            case_visits(walk_slots(), {&LONE_FIVE, &LONE_NINE}, found));
+  EXPECT_FALSE(found);
+  // The walk keeps its order and ties: the 9 (second case) at d = 0, the 5s at d = 4.
+  EXPECT_EQ((std::vector<std::string>{"4:0:1", "2:4:0", "9:4:0"}),
+            case_visits(walk_edge_paired(0, 4), {&LONE_FIVE, &LONE_NINE}, found));
+  // A case held nowhere, or more cases than a walk ties, visits nothing.
+  EXPECT_TRUE(case_visits(walk_slots(), {&PAIRED_FIVE}, found).empty());
+  const frame_case* many[WALK_CASES_MAX + 1];
+  for (const frame_case*& c : many) c = &LONE_FIVE;
+  int32_t seen = 0;
+  EXPECT_FALSE(frame_walk_cases(1, walk_slots(), many, WALK_CASES_MAX + 1,
+                                [&](int32_t, int32_t, int32_t, int32_t) { return ++seen > 0; }));
+  EXPECT_EQ(0, seen);
+  // The first visit that finds ends the walk.
+  EXPECT_TRUE(frame_walk_cases(1, walk_slots(), many, WALK_CASES_MAX,
+                               [&](int32_t slot, int32_t, int32_t, int32_t which) {
+                                 seen++;
+                                 return slot == 9 && which == 1;
+                               }));
+  EXPECT_EQ(WALK_CASES_MAX + 2, seen);
+}
+
 }  // namespace

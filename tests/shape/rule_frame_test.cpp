@@ -225,4 +225,25 @@ TEST_F(AiTest, FrameLiveDoraNear) {
   EXPECT_FALSE(frame_live_dora_near(19, 1));  // past the suit
 }
 
+TEST_F(AiTest, HandTilesWhereAsksEachHeldTileOfTheKindsAsked) {
+  hand(1, "123m0p59p147s111z55z");
+  std::vector<int32_t> asked;
+  const auto odd = [&](int32_t t) {
+    asked.push_back(t);
+    return t % 2 == 1;
+  };
+  // Red 5p is 15; the three 1z are asked three times.
+  EXPECT_EQ((uint64_t{1} << 1) | (uint64_t{1} << 3) | (uint64_t{1} << 15) | (uint64_t{1} << 19) |
+                (uint64_t{1} << 21) | (uint64_t{1} << 27),
+            hand_tiles_where(1, false, odd));
+  EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 15, 15, 19, 21, 24, 27}), asked);
+  asked.clear();
+  EXPECT_EQ((uint64_t{1} << 1) | (uint64_t{1} << 3) | (uint64_t{1} << 15) | (uint64_t{1} << 19) |
+                (uint64_t{1} << 21) | (uint64_t{1} << 27) | (uint64_t{1} << 31) |
+                (uint64_t{1} << 35),
+            hand_tiles_where(1, true, odd));
+  EXPECT_EQ(14u, asked.size());
+  EXPECT_EQ(0u, hand_tiles_where(SEATS, true, odd)) << "no such seat";
+}
+
 }  // namespace
