@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <iterator>
@@ -196,9 +197,14 @@ void place_window_on_display(int32_t& x, int32_t& y) {
     const int64_t right = std::min<int64_t>(int64_t{x} + PF_BOARD_W, int64_t{d.x} + d.w);
     if (right - left >= WINDOW_GRAB_W && y >= d.y && int64_t{y} + WINDOW_GRAB_H <= int64_t{d.y} + d.h) return;
   }
+  // In 64 bits: a display may report any size, even one near -2^31.
   const pf_rect& primary = displays[0];
-  x = primary.x + std::max(0, (primary.w - PF_BOARD_W) / 2);
-  y = primary.y + std::max(0, (primary.h - PF_BOARD_H) / 2);
+  auto middle = [](int32_t start, int32_t size, int32_t window) {
+    const int64_t at = int64_t{start} + std::max<int64_t>(0, (int64_t{size} - window) / 2);
+    return static_cast<int32_t>(std::clamp<int64_t>(at, INT32_MIN, INT32_MAX));
+  };
+  x = middle(primary.x, primary.w, PF_BOARD_W);
+  y = middle(primary.y, primary.h, PF_BOARD_H);
 }
 
 void record_window_position() {

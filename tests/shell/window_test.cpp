@@ -63,6 +63,10 @@ TEST_F(Window, TheMiddleIsThatOfThePrimaryDisplayWhereverItIs) {
       {{{100, 50, 1000, 800}, {1100, 0, 1920, 1080}}, 240, 90},
       {{{0, 0, 800, 600}}, 40, 0},  // smaller than the window: its top stays on the display
       {{{2560, 0, 1920, 1080}, {0, 0, 2560, 1440}}, 3160, 180},
+      // Sizes no display has: the place stays within the 32-bit range (UBSan watches the sums).
+      {{{100, 50, INT32_MIN, INT32_MIN + 1}}, 100, 50},
+      {{{0, INT32_MAX, 1000, INT32_MAX}}, 140, INT32_MAX},
+      {{{INT32_MAX - 10, INT32_MAX, INT32_MAX, INT32_MAX}}, INT32_MAX, INT32_MAX},
   };
   for (const Case& c : cases) {
     set_displays(c.displays);
