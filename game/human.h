@@ -43,6 +43,11 @@ void scene_human_pon_select_draw();
 int32_t human_turn_button_box(int32_t k, int32_t* x);
 // Claim buttons (70 x 40 at (x, 597)); k = 4 is the pass button.
 int32_t human_claim_button_box(int32_t k, int32_t* x);
+// The button under the pointer (mouse_x, mouse_y), 0 for none: of the own turn, and of the
+// claim prompt (BTN_PASS for the pass button). A click acts on the button it lands on, also
+// when no frame has yet seen the pointer there (button_hover is the frame's own record).
+int32_t human_turn_button_at_pointer();
+int32_t human_claim_button_at_pointer();
 
 // Seconds the current decision has run on the monotonic clock.
 int32_t human_decision_seconds();

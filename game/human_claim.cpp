@@ -37,26 +37,11 @@ bool claim_frame() {
   return open;
 }
 
-// The claim button under the pointer (BTN_PASS for the pass button), 0 for none.
-int32_t claim_button_at_pointer() {
-  int32_t at = 0;
-  for (int32_t k = 0; k < 4 && button_list[k] != 0; k++) {
-    const int32_t b = button_list[k];
-    if (b < BTN_RON || b > BTN_CLAIM_KAN) continue;
-    int32_t x = 0;
-    human_claim_button_box(k, &x);
-    if (pointer_in(x, BUTTON_Y, 70, 40)) at = b;
-  }
-  int32_t x = 0;
-  human_claim_button_box(4, &x);
-  if (pointer_in(x, BUTTON_Y, 70, 40)) at = BTN_PASS;
-  return at;
-}
-
-// The hover the click reads, kept while the buttons are up.
+// The button the pointer rests on as the frame sees it, kept while the buttons are up (a click
+// finds the button it lands on itself).
 void claim_buttons_hover() {
   if (button_list[0] == 0 || panel_visible != 1) return;
-  button_hover = claim_button_at_pointer();
+  button_hover = human_claim_button_at_pointer();
 }
 
 void draw_claim_buttons() {
@@ -97,6 +82,21 @@ void claim_draw(int32_t code) {
 }
 
 }  // namespace
+
+int32_t human_claim_button_at_pointer() {
+  int32_t at = 0;
+  for (int32_t k = 0; k < 4 && button_list[k] != 0; k++) {
+    const int32_t b = button_list[k];
+    if (b < BTN_RON || b > BTN_CLAIM_KAN) continue;
+    int32_t x = 0;
+    human_claim_button_box(k, &x);
+    if (pointer_in(x, BUTTON_Y, 70, 40)) at = b;
+  }
+  int32_t x = 0;
+  human_claim_button_box(4, &x);
+  if (pointer_in(x, BUTTON_Y, 70, 40)) at = BTN_PASS;
+  return at;
+}
 
 int32_t human_claim_button_box(int32_t k, int32_t* x) {
   const int32_t shift = 111 * naki_count_of(SEAT_HUMAN);

@@ -244,22 +244,11 @@ bool pointer_in(int32_t x0, int32_t y0, int32_t w, int32_t h) {
   return mouse_x >= x0 && mouse_x <= x0 + w && mouse_y >= y0 && mouse_y <= y0 + h;
 }
 
-// The own-turn button under the pointer, 0 for none.
-int32_t own_button_at_pointer() {
-  int32_t at = 0;
-  for (int32_t k = 0; k < 4 && button_list[k] != 0; k++) {
-    int32_t x = 0;
-    const int32_t w = human_turn_button_box(k, &x);
-    if (w == 0) continue;
-    if (pointer_in(x, BUTTON_Y, w, BUTTON_H)) at = button_list[k];
-  }
-  return at;
-}
-
-// The hover the click reads, kept while the buttons are up.
+// The button the pointer rests on as the frame sees it, kept while the buttons are up (a click
+// finds the button it lands on itself).
 void own_buttons_hover() {
   if (button_list[0] == 0 || panel_visible != 1) return;
-  button_hover = own_button_at_pointer();
+  button_hover = human_turn_button_at_pointer();
 }
 
 void draw_own_buttons() {
@@ -312,6 +301,17 @@ void choice_draw(int32_t banner_sx, int32_t banner_sy, int32_t banner_w) {
 }
 
 }  // namespace
+
+int32_t human_turn_button_at_pointer() {
+  int32_t at = 0;
+  for (int32_t k = 0; k < 4 && button_list[k] != 0; k++) {
+    int32_t x = 0;
+    const int32_t w = human_turn_button_box(k, &x);
+    if (w == 0) continue;
+    if (pointer_in(x, BUTTON_Y, w, BUTTON_H)) at = button_list[k];
+  }
+  return at;
+}
 
 int32_t human_decision_seconds() {
   // Wrapping difference of 32-bit millisecond samples of the monotonic clock.

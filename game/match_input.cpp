@@ -62,8 +62,9 @@ void hand_discard(bool forced) {
 void human_turn_click() {
   player& p = seat_player[SEAT_HUMAN];
   tehai& h = seat_tehai[SEAT_HUMAN];
-  if (panel_visible == 1 && button_hover != 0) {
-    switch (button_hover) {
+  const int32_t button = panel_visible == 1 ? human_turn_button_at_pointer() : 0;
+  if (button != 0) {
+    switch (button) {
       case BTN_TSUMO:
         scene_code = p.chombo_pending == 1 ? SCENE_CHOMBO : SCENE_AGARI;
         scene_step = 0;
@@ -189,7 +190,7 @@ void human_claim_click() {
   if (panel_visible != 1) return;
   player& p = seat_player[SEAT_HUMAN];
   const tehai& h = seat_tehai[SEAT_HUMAN];
-  switch (button_hover) {
+  switch (human_claim_button_at_pointer()) {
     case BTN_RON:
       p.claim = CLAIM_RON;
       claim_decided();

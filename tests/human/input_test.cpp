@@ -83,6 +83,47 @@ TEST_F(Input, ButtonsWhileShownTilesWhenTheRightClickHidSThePanel) {
   EXPECT_EQ(1, seat_player[0].riichi_pending);
 }
 
+// A click acts where it lands, whatever the last frame saw of the pointer: a tap on a touch
+// screen, or a flick and click, brings the pointer and the click in one frame.
+TEST_F(Input, AClickOnTheTurnButtonsActsWhereItLandsInTheFrameThePointerArrives) {
+  struct Case {
+    const char* what;
+    bool rests_on_riichi;  // where the last frame saw the pointer: riichi, or the hand's 1m
+    bool clicks_riichi;    // where the click lands: riichi, or the drawn tile
+    int32_t scene;
+  };
+  const Case cases[] = {
+      {"from the hand onto riichi", false, true, SCENE_HUMAN_RIICHI_SELECT},
+      {"from riichi onto the drawn tile", true, false, SCENE_DISCARD},
+      {"resting on riichi", true, true, SCENE_HUMAN_RIICHI_SELECT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hand(0, TENPAI_36M, 19);
+    own_turn();
+    scene_human_turn();  // the first frame: the buttons come up
+    ASSERT_EQ(BTN_RIICHI, button_list[0]);
+    if (c.rests_on_riichi) {
+      point_own_button(0);
+    } else {
+      point(93 + 5, 680);
+      scene_human_turn();
+    }
+    ASSERT_EQ(c.rests_on_riichi ? BTN_RIICHI : 0, button_hover);
+    int x = 0;
+    const int w = human_turn_button_box(0, &x);
+    if (c.clicks_riichi) {
+      click(x + w / 2, 617);
+    } else {
+      click(589 + 5, 680);
+    }
+    EXPECT_EQ(c.scene, scene_code);
+    if (c.scene == SCENE_DISCARD) {
+      EXPECT_EQ(13, seat_tehai[0].discard_slot);
+    }
+  }
+}
+
 TEST_F(Input, KuikaeTileRefusedOrForfeitsTheWin) {
   for (int chombo : {0, 1}) {
     short_hand(0, "3456m", 7);
@@ -356,6 +397,39 @@ TEST_F(ClaimInput, PassRonAndTheHiddenPanel) {
   EXPECT_EQ(SCENE_DISCARD, scene_code);
   EXPECT_EQ(CLAIM_RON, seat_player[0].claim);
   EXPECT_EQ(7, scene_step);
+}
+
+TEST_F(ClaimInput, AClickOnTheClaimButtonsActsWhereItLandsInTheFrameThePointerArrives) {
+  struct Case {
+    const char* what;
+    int rests_on;  // the button (0 ron, 4 pass) the last frame saw the pointer on, -1 none
+    int clicks;    // the button the click lands on
+    int32_t claim;
+  };
+  const Case cases[] = {
+      {"from nowhere onto ron", -1, 0, CLAIM_RON},
+      {"from nowhere onto pass", -1, 4, CLAIM_NONE},
+      {"from pass onto ron", 4, 0, CLAIM_RON},
+      {"from ron onto pass", 0, 4, CLAIM_NONE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompt("234m456p678s55p45m", 2, 6);
+    seat_player[0].claim = CLAIM_NONE;  // as the turn controller leaves it before a prompt
+    ASSERT_EQ(BTN_RON, button_list[0]);
+    if (c.rests_on >= 0) {
+      point_claim_button(c.rests_on);
+    } else {
+      point(300, 300);
+      scene_human_claim();
+    }
+    ASSERT_EQ(c.rests_on == 0 ? BTN_RON : c.rests_on == 4 ? BTN_PASS : 0, button_hover);
+    int x = 0;
+    human_claim_button_box(c.clicks, &x);
+    click(x + 35, 617);
+    EXPECT_EQ(SCENE_DISCARD, scene_code);
+    EXPECT_EQ(c.claim, seat_player[0].claim);
+  }
 }
 
 TEST_F(Input, AFalseTsumoLeadsToTheChomboAndTheMatchGoesOn) {
