@@ -151,6 +151,24 @@ void present() {
   }
 }
 
+// The scene's picture, when this frame shows it and it can differ from the board's.
+void draw_scene(int32_t code, const scene_parts& parts) {
+  const bool shows = parts.draw && (!parts.table || table_frame_taken());
+  if (shows && shown.drawing && draw_picture(code, parts.draw)) {
+    shown.board_changed = true;
+    shown.fps_shown = -1;  // the picture covers the rate
+  }
+}
+
+void present_when_changed() {
+  if (!shown.drawing) return;
+  if (shown.board_changed || shown.presented_fullscreen != fullscreen_active) {
+    present();
+    shown.board_changed = false;
+    shown.presented_fullscreen = fullscreen_active;
+  }
+}
+
 }  // namespace
 
 scene_parts scene_parts_of(int32_t code) {
@@ -193,11 +211,7 @@ void paint_frame() {
     shell_trace("scene");
     parts.tick();
   }
-  const bool shows = parts.draw && (!parts.table || table_frame_taken());
-  if (shows && shown.drawing && draw_picture(code, parts.draw)) {
-    shown.board_changed = true;
-    shown.fps_shown = -1;  // the picture covers the rate
-  }
+  draw_scene(code, parts);
   table_frame_finish();
   // The next frame finds the human's waits for the hand without its drawn tile.
   if (scene_code >= SCENE_DEAL) {
@@ -213,12 +227,13 @@ void paint_frame() {
       shown.board_changed = true;
     }
   }
-  if (!shown.drawing) return;
-  if (shown.board_changed || shown.presented_fullscreen != fullscreen_active) {
-    present();
-    shown.board_changed = false;
-    shown.presented_fullscreen = fullscreen_active;
-  }
+  present_when_changed();
+}
+
+void frame_show_now() {
+  const int32_t code = scene_code;
+  draw_scene(code, scene_parts_of(code));
+  present_when_changed();
 }
 
 void frame_set_drawing(bool on) {

@@ -30,6 +30,11 @@ scene_handler scene_handler_of(int32_t code);
 // changed (in full screen the board on black at x 280 of the 1280 x 720 buffer).
 void paint_frame();
 
+// The picture of the scene as it stands, drawn (when it can differ from the board) and
+// presented, without advancing the scene: a new window's first picture, before anything can
+// keep the first frame waiting. The next frame draws and presents only what changed since.
+void frame_show_now();
+
 // Counts one frame and returns fps_value, recomputed once more than a second has passed
 // since the last computation.
 int32_t fps_update();

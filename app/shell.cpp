@@ -257,9 +257,6 @@ bool start_up() {
   }
   if (!sound_files_load()) return false;
   data_files_load_startup();
-  // The menu drawn once now, unseen (the window is still hidden): its lines are rendered
-  // and its glyphs loaded here, so the first frame only copies them.
-  if (scene_code == SCENE_MENU) scene_menu();
   if (window_settings.fullscreen == 1 && window_settings.clean_exit == 1) toggle_fullscreen();
   // Saved as 0 until the shut-down: a run that ends any other way starts windowed next time.
   window_settings.clean_exit = 0;
@@ -362,6 +359,9 @@ bool shell_open(int32_t* exit_code) {
     *exit_code = -1;
     return false;
   }
+  // The first picture is the window's before it shows: the window appears whole, also behind
+  // a message about the files below, which keeps the first frame waiting.
+  frame_show_now();
   pf_window_show();
   data_file_messages_hold(0);
   return true;

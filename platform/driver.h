@@ -34,6 +34,9 @@ class pf_driver_impl {
 };
 
 pf_driver_impl* pf_make_windowed_driver();
+// For tests: the windowed driver shows its message box on a video driver that shows no screen
+// too (where tests inject its input), instead of leaving the message to stderr.
+void pf_windowed_boxes_anywhere(bool on);
 pf_driver_impl* pf_make_headless_driver();
 // The running driver, or nullptr.
 pf_driver_impl* pf_current_driver();

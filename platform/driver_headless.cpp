@@ -112,7 +112,7 @@ class headless_driver final : public pf_driver_impl {
   }
 
   void message_box(const char* text_caption, const char* text) override {
-    messages.push_back({text_caption, text});
+    messages.push_back({text_caption, text, present_count});
   }
 
   void end_playing() {

@@ -40,6 +40,35 @@ bool display_missing() {
   return !env_set("SDL_VIDEODRIVER") && !env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY");
 }
 
+// SDL's video drivers that show nothing on a screen: nobody sees a window there, nor answers a
+// message box.
+bool shows_no_screen(const char* driver) {
+  for (const char* name : {"offscreen", "dummy", "evdev"})
+    if (driver && std::strcmp(driver, name) == 0) return true;
+  return false;
+}
+
+// Whether SDL runs on a display the environment names. When that display cannot be opened SDL
+// falls back, by itself, to the next driver it has, one without a window among them.
+bool on_a_named_display(const char* driver) {
+  if (!driver) return false;
+  return (std::strcmp(driver, "x11") == 0 && env_set("DISPLAY")) ||
+         (std::strcmp(driver, "wayland") == 0 && env_set("WAYLAND_DISPLAY"));
+}
+
+// "the display :99 (DISPLAY)", both when both are named.
+std::string named_displays() {
+  std::string said;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (!env_set(name)) continue;
+    if (!said.empty()) said += " nor ";
+    said += std::string(SDL_getenv(name)) + " (" + name + ")";
+  }
+  return said;
+}
+
+bool boxes_anywhere = false;  // for tests: message boxes on drivers that show no screen too
+
 // Waits, pumping SDL's events into its queue, until done() or the time is up.
 template <typename Done>
 bool wait_for(Done done) {
@@ -55,7 +84,9 @@ bool wait_for(Done done) {
 class sdl_driver final : public pf_driver_impl {
  public:
   Uint64 start_ticks = 0;
+  Uint64 paused_ticks = 0;            // spent waiting for message boxes: the game's clock stood
   bool video = false;
+  bool no_screen = false;             // a video driver that shows nothing (see shows_no_screen)
   bool audio = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -70,6 +101,8 @@ class sdl_driver final : public pf_driver_impl {
   int64_t move_deadline = -1;
   int64_t moves_ignored_until = 0;   // our own moves and mode switches are not the user's
   int32_t known_x = 0, known_y = 0;  // last position we set or reported
+  int32_t painted_w = 0, painted_h = 0;  // the window's size at the last repaint
+  int32_t told_x = -1, told_y = -1;       // the pointer's place the game last heard of
   Mix_Chunk* chunk = nullptr;         // decoded by sound_play for the one play, freed after it
   std::vector<Mix_Chunk*> loaded;     // by handle - 1; nullptr once unloaded
 
@@ -78,14 +111,23 @@ class sdl_driver final : public pf_driver_impl {
       pf_set_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set (set SDL_VIDEODRIVER to choose a video driver)");
       return false;
     }
+    const bool asked = env_set("SDL_VIDEODRIVER");
+    const std::string unopened = "no display: cannot open the display " + named_displays();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-      pf_set_error((std::string("no display: ") + SDL_GetError()).c_str());
+      pf_set_error(((asked ? std::string("no display") : unopened) + ": " + SDL_GetError()).c_str());
+      return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!asked && !on_a_named_display(driver)) {
+      pf_set_error((unopened + " (set SDL_VIDEODRIVER to choose a video driver)").c_str());
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+      SDL_Quit();
       return false;
     }
     video = true;
+    no_screen = shows_no_screen(driver);
     // SDL itself can ask about a window just destroyed (a closed message box): on X that must
     // not end the game.
-    const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "x11") == 0) pf_x11_survive_errors();
     start_ticks = SDL_GetTicks64();
     // Sound is optional: without an audio device the game plays silently.
@@ -109,6 +151,7 @@ class sdl_driver final : public pf_driver_impl {
     renderer = nullptr;
     window = nullptr;
     shown = false;
+    painted_w = painted_h = 0;
     sound_stop();
     for (Mix_Chunk*& c : loaded) {
       if (c) Mix_FreeChunk(c);
@@ -124,7 +167,7 @@ class sdl_driver final : public pf_driver_impl {
     SDL_Quit();
   }
 
-  int64_t clock_ms() override { return static_cast<int64_t>(SDL_GetTicks64() - start_ticks); }
+  int64_t clock_ms() override { return static_cast<int64_t>(SDL_GetTicks64() - start_ticks - paused_ticks); }
 
   bool window_open(const char* caption, int32_t x, int32_t y) override {
     if (window) {
@@ -200,7 +243,10 @@ class sdl_driver final : public pf_driver_impl {
     SDL_RaiseWindow(window);
     shown = true;
     // Full screen already (the saved mode at start-up): the window covers the display.
-    if (full) return;
+    if (full) {
+      follow_pointer();
+      return;
+    }
     // The window manager framed the window as it mapped it. SDL moves the client area by the
     // frame it has heard of: let it hear of the frame first (without one there is nothing to
     // wait for).
@@ -214,6 +260,7 @@ class sdl_driver final : public pf_driver_impl {
       });
     }
     place(want_x, want_y, left, top);
+    follow_pointer();
   }
 
   void window_hide() override {
@@ -324,6 +371,7 @@ class sdl_driver final : public pf_driver_impl {
     own_full = on && by_size;
     move_deadline = -1;
     moves_ignored_until = clock_ms() + MOVE_GRACE_MS;
+    follow_pointer();
     return true;
   }
 
@@ -360,19 +408,52 @@ class sdl_driver final : public pf_driver_impl {
 
   // Shows the picture last presented, fitted to the window as it is now. The game presents
   // only when its picture changes, so the window system's own needs (the window uncovered,
-  // resized or switched to full screen) are met here from the picture kept.
+  // resized or switched to full screen) are met here from the picture kept. The picture is
+  // fitted by its own size: right after a switch of mode the last one is still that of the
+  // mode left, and it shows whole until the new mode's picture comes.
   void repaint() {
     if (!renderer || !texture) return;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    pf_viewport v = viewport(ow, oh);
+    pf_viewport v = pf_fit_client(ow, oh, texture_w, texture_h);
     SDL_Rect dst = {static_cast<int>(std::lround(v.vx)), static_cast<int>(std::lround(v.vy)),
                     static_cast<int>(std::lround(texture_w * v.scale)),
                     static_cast<int>(std::lround(texture_h * v.scale))};
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    SDL_RenderPresent(renderer);
+    // A GL stack may learn of a new size of its window only when a picture is swapped in: the
+    // first picture after the size changed (the first one of all too) would be cut to the old
+    // size, and stay so until the next. Such a picture is shown twice. The size is the X
+    // server's where there is one: a window manager may size the window after SDL took the
+    // size for granted.
+    int32_t dw = ow, dh = oh;
+    pf_x11_window_size(window, &dw, &dh);
+    const int times = dw == painted_w && dh == painted_h ? 1 : 2;
+    for (int i = 0; i < times; i++) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+      SDL_RenderCopy(renderer, texture, nullptr, &dst);
+      SDL_RenderPresent(renderer);
+    }
+    painted_w = dw;
+    painted_h = dh;
+  }
+
+  // The pointer where it is now: when the window changes its size or mode under a pointer at
+  // rest no move is reported, yet what lies under the pointer changed (and so the hover).
+  void follow_pointer() {
+    if (!window) return;
+    pf_event ev{};
+    ev.type = PF_EVENT_MOUSE_MOVE;
+    int32_t wx = 0, wy = 0;
+    int x = 0, y = 0;
+    if (pf_x11_pointer(window, &wx, &wy)) {
+      map_mouse(wx, wy, &ev.x, &ev.y);
+    } else if (SDL_GetMouseFocus() == window) {
+      SDL_GetMouseState(&x, &y);
+      map_mouse(x, y, &ev.x, &ev.y);
+    } else {
+      ev.x = ev.y = -1;  // where it is nobody tells: off the window
+    }
+    if (ev.x != told_x || ev.y != told_y) push(ev);
   }
 
   // Window coordinates (points) to client coordinates.
@@ -399,6 +480,10 @@ class sdl_driver final : public pf_driver_impl {
 
   void push(pf_event ev) {
     ev.time_ms = clock_ms();
+    if (ev.type == PF_EVENT_MOUSE_MOVE || ev.type == PF_EVENT_MOUSE_DOWN) {
+      told_x = ev.x;
+      told_y = ev.y;
+    }
     // Like a window system, keep only the newest of a run of pointer moves.
     if (ev.type == PF_EVENT_MOUSE_MOVE && !queue.empty() &&
         queue.back().type == PF_EVENT_MOUSE_MOVE) {
@@ -438,6 +523,7 @@ class sdl_driver final : public pf_driver_impl {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) repaint();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) follow_pointer();
         if (e.window.event == SDL_WINDOWEVENT_MOVED && !full) {
           bool by_user = clock_ms() >= moves_ignored_until &&
                          (e.window.data1 != known_x || e.window.data2 != known_y);
@@ -505,7 +591,8 @@ class sdl_driver final : public pf_driver_impl {
     if (display < 0) display = 0;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {0, 0, 800, 600};
-    const pf_message_picture pic = pf_message_draw(caption, text, std::clamp(usable.w - 80, 320, 960));
+    const auto width = static_cast<int32_t>(std::clamp<int64_t>(int64_t{usable.w} - 80, 320, 960));
+    const pf_message_picture pic = pf_message_draw(caption, text, width);
     if (!pic.surface) return false;
     SDL_Window* box = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                                        SDL_WINDOWPOS_CENTERED_DISPLAY(display), pic.surface->w, pic.surface->h,
@@ -585,9 +672,13 @@ class sdl_driver final : public pf_driver_impl {
   }
 
   void message_box(const char* caption, const char* text) override {
-    if (own_message_box(caption, text)) return;
+    // Where nothing shows, nobody answers: stderr has the message, and the game goes on.
+    if (no_screen && !boxes_anywhere) return;
+    // The game stands still while the box waits: its clock does too.
+    const Uint64 began = SDL_GetTicks64();
     // The window system's own box, when ours cannot be made: the text is on stderr as well.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
+    if (!own_message_box(caption, text)) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
+    paused_ticks += SDL_GetTicks64() - began;
   }
 
   // The chunk holds its own copy of the samples, converted to the output's format: the
@@ -644,3 +735,5 @@ class sdl_driver final : public pf_driver_impl {
 }  // namespace
 
 pf_driver_impl* pf_make_windowed_driver() { return new sdl_driver; }
+
+void pf_windowed_boxes_anywhere(bool on) { boxes_anywhere = on; }

@@ -65,5 +65,6 @@ const uint8_t* pf_headless_sound_playing();
 struct pf_headless_message {
   std::string caption;
   std::string text;
+  int64_t presents;  // pf_present calls before the box: what the window showed behind it
 };
 const std::vector<pf_headless_message>& pf_headless_messages();

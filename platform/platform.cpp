@@ -18,6 +18,7 @@ namespace {
 
 pf_driver_impl* driver = nullptr;
 pf_driver_kind driver_kind = PF_DRIVER_WINDOWED;
+bool window_gone = false;  // hidden for the shut-down
 std::string last_error;
 std::string base_dir;
 
@@ -59,6 +60,7 @@ bool pf_start(pf_driver_kind kind) {
   }
   driver = d;
   driver_kind = kind;
+  window_gone = false;
   return true;
 }
 
@@ -95,6 +97,7 @@ bool pf_window_open(const char* caption_utf8, int32_t x, int32_t y) {
     pf_set_error("the platform is not started");
     return false;
   }
+  window_gone = false;
   return driver->window_open(caption_utf8 ? caption_utf8 : PF_DEFAULT_CAPTION, x, y);
 }
 
@@ -103,7 +106,9 @@ void pf_window_show() {
 }
 
 void pf_window_hide() {
-  if (driver) driver->window_hide();
+  if (!driver) return;
+  driver->window_hide();
+  window_gone = true;
 }
 
 bool pf_window_position(int32_t* x, int32_t* y) {
@@ -151,7 +156,9 @@ void pf_message_box(const char* caption_utf8, const char* text_utf8) {
   // Also for whoever started the game from a terminal, and the only place when no platform runs.
   std::fprintf(stderr, "%s: %s\n", caption, text);
   std::fflush(stderr);
-  if (driver) driver->message_box(caption, text);
+  // Once the window has gone for the shut-down nobody waits for a box, and one would hold the
+  // end of the program.
+  if (driver && !window_gone) driver->message_box(caption, text);
 }
 
 bool pf_sound_play(const uint8_t* image, size_t size) {

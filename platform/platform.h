@@ -13,7 +13,9 @@ enum pf_driver_kind : int32_t { PF_DRIVER_WINDOWED = 0, PF_DRIVER_HEADLESS = 1 }
 // Starts the platform with the given driver: the clock starts at 0, the default font is
 // opened and, for the windowed driver, video (and, when possible, audio) is set up.
 // False when it cannot start (no display, no font); pf_last_error() tells why. Starting
-// again while started fails too.
+// again while started fails too. Unless SDL_VIDEODRIVER names a video driver, the windowed
+// driver runs only on the display DISPLAY or WAYLAND_DISPLAY names, never on a driver SDL
+// falls back to when that display cannot be opened (the game would run unseen).
 bool pf_start(pf_driver_kind kind);
 // Stops sounds, closes the window and releases everything pf_start set up.
 void pf_stop();
@@ -28,7 +30,9 @@ const char* pf_last_error();
 const char* pf_base_dir();
 void pf_set_base_dir(const char* dir);
 
-// Milliseconds since pf_start, monotonic (the virtual clock in the headless driver).
+// Milliseconds since pf_start, monotonic (the virtual clock in the headless driver). The time a
+// message box waits for its answer is not counted: the game stands still behind it, its time
+// limits too.
 int64_t pf_clock_ms();
 
 // ---- Window ----
@@ -42,7 +46,7 @@ extern const char* const PF_DEFAULT_CAPTION;
 bool pf_window_open(const char* caption_utf8, int32_t x, int32_t y);
 // Shows the window at its place (once the window manager has framed it).
 void pf_window_show();
-// Takes the window off the screen at once (the shut-down goes on unseen).
+// Takes the window off the screen at once, for the shut-down, which goes on unseen.
 void pf_window_hide();
 // The desktop position of the outer window's top-left corner, as pf_window_open takes it.
 bool pf_window_position(int32_t* x, int32_t* y);
@@ -119,5 +123,7 @@ void pf_wait_event(pf_event* ev);
 // Shows a message box with an OK button and waits until it is closed (the headless
 // driver records it instead, see platform/headless.h). The windowed driver draws the box
 // itself in the game's font, so Japanese reads on any desktop. Caption and text go to
-// stderr as well, always (also when no platform runs).
+// stderr as well, always (also when no platform runs). Only stderr has them where nobody
+// could answer a box: once pf_window_hide has taken the window away for the shut-down, and
+// on a video driver that shows no screen (SDL's off-screen and dummy drivers).
 void pf_message_box(const char* caption_utf8, const char* text_utf8);

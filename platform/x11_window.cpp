@@ -87,6 +87,20 @@ bool pf_x11_frame_of(SDL_Window* window, pf_x11_frame* out) {
   return true;
 }
 
+bool pf_x11_pointer(SDL_Window* window, int32_t* x, int32_t* y) {
+  Display* display = nullptr;
+  Window x_window = 0;
+  if (!x11_of(window, &display, &x_window)) return false;
+  Window root = 0, child = 0;
+  int root_x = 0, root_y = 0, win_x = 0, win_y = 0;
+  unsigned int mask = 0;
+  // False when the pointer is on another screen: then it is over no window of ours.
+  if (!XQueryPointer(display, x_window, &root, &child, &root_x, &root_y, &win_x, &win_y, &mask)) return false;
+  *x = win_x;
+  *y = win_y;
+  return true;
+}
+
 bool pf_x11_set_dialog_of(SDL_Window* box, SDL_Window* parent) {
   Display* display = nullptr;
   Window x_box = 0, x_parent = 0;

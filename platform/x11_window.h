@@ -17,6 +17,8 @@ struct pf_x11_frame {
   int32_t left, top;  // the client area's offset in it; 0, 0 without a frame
 };
 bool pf_x11_frame_of(SDL_Window* window, pf_x11_frame* frame);
+// Where the pointer is, relative to the window's top-left corner (outside it too).
+bool pf_x11_pointer(SDL_Window* window, int32_t* x, int32_t* y);
 // Marks `box` as a dialog of `parent` before it is mapped, so that the window manager keeps it
 // above its parent, a full-screen parent too, and gives it the focus.
 bool pf_x11_set_dialog_of(SDL_Window* box, SDL_Window* parent);

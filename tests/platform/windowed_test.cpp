@@ -192,6 +192,78 @@ TEST(WindowedOnDisplay, AnXErrorIsToldAndPassedOver) {
   clear_sdl_settings();
 }
 
+// The next pointer move within `count` frames, other events passed over; type NONE when none.
+pf_event next_move(int count) {
+  for (int frame = 0; frame < count;) {
+    pf_event ev;
+    pf_wait_event(&ev);
+    if (ev.type == PF_EVENT_MOUSE_MOVE) return ev;
+    frame += ev.type == PF_EVENT_FRAME;
+  }
+  return pf_event{};
+}
+
+// A switch of mode moves and sizes the window under a pointer at rest, which reports no move:
+// the driver tells where the pointer now is over the picture, so that a hover follows it.
+TEST(WindowedOnDisplay, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
+  const char* x11 = std::getenv("DISPLAY");
+  if (!x11 || !*x11) GTEST_SKIP() << "no X display";
+  use_software_rendering();
+  if (!pf_start(PF_DRIVER_WINDOWED)) {
+    clear_sdl_settings();
+    GTEST_SKIP() << "display not reachable: " << pf_last_error();
+  }
+  ASSERT_TRUE(pf_window_open(nullptr, 40, 30)) << pf_last_error();
+  pf_window_show();
+  pf_surface* board = make_board();
+  pf_present(board);
+  SDL_Window* win = game_window();
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(win, &info)) << SDL_GetError();
+  if (info.subsystem == SDL_SYSWM_X11 && pf_fullscreen_available()) {
+    Display* d = info.info.x11.display;
+    const Window xw = info.info.x11.window;
+    // Where the pointer is over the window, in the window's own pixels.
+    auto pointer_in_window = [d, xw](int* x, int* y) {
+      Window root = 0, child = 0;
+      int rx = 0, ry = 0;
+      unsigned int mask = 0;
+      XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, x, y, &mask);
+      XTranslateCoordinates(d, DefaultRootWindow(d), xw, rx, ry, x, y, &child);
+    };
+    XWarpPointer(d, 0, xw, 0, 0, 0, 0, 100, 200);
+    XSync(d, False);
+    pf_event moved = next_move(200);
+    ASSERT_EQ(PF_EVENT_MOUSE_MOVE, moved.type) << "the pointer put over the window";
+    EXPECT_EQ(100, moved.x);
+    EXPECT_EQ(200, moved.y);
+
+    ASSERT_TRUE(pf_set_fullscreen(true)) << pf_last_error();
+    int wx = 0, wy = 0;
+    pointer_in_window(&wx, &wy);
+    int32_t want_x = 0, want_y = 0;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(win, &ww, &wh);
+    pf_window_to_client(pf_fit_client(ww, wh, PF_SCREEN_W, PF_SCREEN_H), wx, wy, &want_x, &want_y);
+    ASSERT_NE(100, want_x) << "the switch put another part of the picture under the pointer";
+    moved = next_move(50);
+    ASSERT_EQ(PF_EVENT_MOUSE_MOVE, moved.type) << "told after going full screen";
+    EXPECT_EQ(want_x, moved.x);
+    EXPECT_EQ(want_y, moved.y);
+
+    ASSERT_TRUE(pf_set_fullscreen(false)) << pf_last_error();
+    pointer_in_window(&wx, &wy);
+    moved = next_move(50);
+    ASSERT_EQ(PF_EVENT_MOUSE_MOVE, moved.type) << "told after leaving full screen";
+    EXPECT_EQ(wx, moved.x);
+    EXPECT_EQ(wy, moved.y);
+  }
+  pf_stop();
+  clear_sdl_settings();
+  pf_surface_destroy(board);
+}
+
 class WindowedOffscreen : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -325,12 +397,15 @@ class WindowedMessageBox : public WindowedOffscreen {
   void SetUp() override {
     WindowedOffscreen::SetUp();
     if (IsSkipped()) return;
+    // Nothing shows on this driver, where a box only goes to stderr: the tests inject its input.
+    pf_windowed_boxes_anywhere(true);
     game = SDL_GetWindowID(game_window());
     box = game + 1;
     ok = pf_message_draw(kCaption, kText, 960);
     ASSERT_NE(nullptr, ok.surface);
   }
   void TearDown() override {
+    pf_windowed_boxes_anywhere(false);
     pf_surface_destroy(ok.surface);
     WindowedOffscreen::TearDown();
   }
@@ -444,6 +519,58 @@ TEST_F(WindowedMessageBox, KeysAndCloseEndItAndAQuitStaysForTheGame) {
     for (const pf_event& ev : game_gets()) types.push_back(ev.type);
     EXPECT_EQ(c.game_gets, types);
   }
+}
+
+// The game stands still while a box waits for its answer: a time limit running when the box came
+// up goes on after it from where it stood, not from where the wall clock is.
+TEST_F(WindowedMessageBox, TheGamesClockStandsStillWhileTheBoxWaits) {
+  frames(1);
+  struct click_at {
+    Uint32 window;
+    int x, y;
+  } ok_button{box, ok_x(), ok_y()};
+  const SDL_TimerID answer = SDL_AddTimer(400, [](Uint32, void* at) -> Uint32 {
+    const auto* c = static_cast<const click_at*>(at);
+    button_up(c->window, c->x, c->y);
+    return 0;
+  }, &ok_button);
+  const int64_t before = pf_clock_ms();
+  const Uint64 wall = SDL_GetTicks64();
+  show();
+  SDL_RemoveTimer(answer);
+  EXPECT_GE(SDL_GetTicks64() - wall, 400u) << "answered by the timer";
+  EXPECT_LT(pf_clock_ms() - before, 100) << "the clock stood while the box waited";
+  // And runs on after it.
+  const int64_t after = pf_clock_ms();
+  SDL_Delay(50);
+  EXPECT_GE(pf_clock_ms() - after, 50);
+  EXPECT_TRUE(game_gets().empty()) << "no quit from the watchdog";
+}
+
+// On a video driver that shows nothing nobody could answer a box: the message goes to stderr,
+// and the game goes on at once.
+TEST_F(WindowedOffscreen, WhereNothingShowsAMessageGoesToStderrOnly) {
+  // A box that waited would wait for ever: a late quit ends it instead.
+  const SDL_TimerID watchdog = SDL_AddTimer(3000, [](Uint32, void*) -> Uint32 {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    return 0;
+  }, nullptr);
+  testing::internal::CaptureStderr();
+  const Uint64 wall = SDL_GetTicks64();
+  pf_message_box("データを読み込めませんでした", "次のファイルを読み込めませんでした。");
+  const Uint64 waited = SDL_GetTicks64() - wall;
+  SDL_RemoveTimer(watchdog);
+  EXPECT_EQ("データを読み込めませんでした: 次のファイルを読み込めませんでした。\n", testing::internal::GetCapturedStderr());
+  EXPECT_LT(waited, 2000u) << "no box waited for an answer";
+  // The game's input comes as ever, with no quit in it.
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 10;
+  e.motion.y = 20;
+  const pf_event ev = through(e);
+  EXPECT_EQ(PF_EVENT_MOUSE_MOVE, ev.type);
 }
 
 // The characters of a UTF-8 text, each as its bytes.

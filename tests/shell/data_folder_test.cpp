@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell.h"
 #include "records/data_file.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
@@ -92,6 +93,7 @@ TEST_F(DataFolder, EveryFileStartUpCannotReadIsNamedInOneMessage) {
   EXPECT_NE(std::string::npos, text.find("seiseki.dat\n（読み込み中にエラーが起きました）"));
   EXPECT_NE(std::string::npos, text.find("option.dat\n（同じ名前のフォルダがあります）"));
   EXPECT_EQ(3, option.discard_speed) << "the defaults, as for missing files";
+  EXPECT_EQ(1, pf_headless_messages()[0].presents) << "the window shows the menu behind the message";
 }
 
 TEST_F(DataFolder, ADamagedStatisticsFileIsRepairedAndKeptAsItWasAtTheFirstSave) {
@@ -166,6 +168,20 @@ TEST_F(DataFolder, AWindowFileThatCannotBeSavedIsSaidOnce) {
   send(end);
   close();
   EXPECT_EQ(1u, pf_headless_messages().size()) << "once, not at every move and at the end again";
+}
+
+// Once the window has gone for the shut-down nobody is there to answer a box: the message that
+// window.dat could not be saved goes to stderr only, and the program ends.
+TEST_F(DataFolder, AWindowFileNotSavedAtTheShutDownIsSaidOnStderrOnly) {
+  open();
+  write_data("blocked", "x", 1);
+  data_dir_set((root_ / "data" / "blocked" / "data").string().c_str());
+  testing::internal::CaptureStderr();
+  close();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(pf_headless_messages().empty());
+  EXPECT_NE(std::string::npos, said.find("データを保存できませんでした: 次のファイルを保存できませんでした。")) << said;
+  EXPECT_TRUE(shell_finished());
 }
 
 TEST_F(DataFolder, APatternTableThatIsNoRegularFileIsBuiltAgainWithoutWaiting) {

@@ -56,7 +56,8 @@ class FrameRest : public ShellTest {
 
 TEST_F(FrameRest, TheMenuAtRestIsDrawnOnceAndThePointerRedrawsIt) {
   open();
-  EXPECT_EQ((counts{1, 1}), run(1)) << "the first frame shows the menu";
+  EXPECT_EQ(1, frame_draw_count()) << "the window shows the menu from the start";
+  EXPECT_EQ(1, pf_headless_present_count());
   EXPECT_EQ((counts{0, 0}), run(100)) << "a second at rest";
   move_mouse(185, 175);
   EXPECT_EQ((counts{1, 1}), run(1)) << "the pointer on the first line lights it";

@@ -6,6 +6,8 @@
 // say so at once.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,12 +198,28 @@ struct program {
   }
 };
 
-// Starts the program of the folder on the test's display; its stderr goes to `log` when given.
-pid_t start_program(const fs::path& root, const fs::path& log = {}, drawing how = drawing::software) {
+// How a program is started, beyond its folder.
+struct start_options {
+  fs::path log;                          // its stderr, when given
+  drawing how = drawing::software;
+  // The system refuses every write to a file, as a full disk would, also for root; stderr then
+  // goes to the write end of this pipe.
+  const int* refused_writes_err_pipe = nullptr;
+  std::vector<std::pair<std::string, std::string>> env;  // set ("" unsets), e.g. another DISPLAY
+};
+
+// Starts the program of the folder, on the test's display unless `o.env` names another.
+pid_t start_program(const fs::path& root, const start_options& o = {}) {
   const pid_t pid = fork();
   if (pid == 0) {
+    if (o.refused_writes_err_pipe) {
+      dup2(o.refused_writes_err_pipe[1], STDERR_FILENO);
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit none = {0, 0};
+      setrlimit(RLIMIT_FSIZE, &none);
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (how == drawing::software) {
+    if (o.how == drawing::software) {
       // Software drawing keeps the leak checker of sanitizer builds away from the GL stack.
       setenv("SDL_RENDER_DRIVER", "software", 1);
       setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
@@ -211,7 +229,14 @@ pid_t start_program(const fs::path& root, const fs::path& log = {}, drawing how 
       setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the GL stack's own allocations
     }
     setenv("LSAN_OPTIONS", ("suppressions=" + (root / "lsan.supp").string()).c_str(), 1);
-    if (!log.empty() && !std::freopen(log.c_str(), "w", stderr)) _exit(126);
+    for (const auto& [name, value] : o.env) {
+      if (value.empty()) {
+        unsetenv(name.c_str());
+      } else {
+        setenv(name.c_str(), value.c_str(), 1);
+      }
+    }
+    if (!o.log.empty() && !std::freopen(o.log.c_str(), "w", stderr)) _exit(126);
     const std::string exe = (root / "mahjong").string();
     execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -294,6 +319,83 @@ void send_close(Display* dpy, Window w) {
   XSendEvent(dpy, w, False, NoEventMask, &close);
   XFlush(dpy);
 }
+
+// Where a point of the board shows on a display of w x h in full screen: the 1280 x 720 picture
+// scaled to fit and centred, the board at x 280 in it.
+std::pair<int, int> full_screen_point(int w, int h, int bx, int by) {
+  const double scale = std::min(w / 1280.0, h / 720.0);
+  return {static_cast<int>((w - 1280 * scale) / 2 + (280 + bx + 0.5) * scale),
+          static_cast<int>((h - 720 * scale) / 2 + (by + 0.5) * scale)};
+}
+
+// The whole screen, grabbed until `seen` holds of it (at most 20 s); the last grab either way.
+template <typename Seen>
+pf_surface* screen_once(Display* dpy, Seen seen) {
+  const int w = DisplayWidth(dpy, DefaultScreen(dpy)), h = DisplayHeight(dpy, DefaultScreen(dpy));
+  pf_surface* shot = nullptr;
+  for (auto until = std::chrono::steady_clock::now() + 20s;;) {
+    pf_surface_destroy(shot);
+    shot = grab(dpy, 0, 0, w, h);
+    if ((shot && seen(shot)) || std::chrono::steady_clock::now() >= until) return shot;
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+bool same_pixels(const pf_surface* a, const pf_surface* b) {
+  return a && b && a->w == b->w && a->h == b->h &&
+         std::equal(a->px, a->px + static_cast<ptrdiff_t>(a->w) * a->h, b->px);
+}
+
+void put_pointer(Display* dpy, int x, int y) {
+  XWarpPointer(dpy, 0, DefaultRootWindow(dpy), 0, 0, 0, 0, x, y);
+  XSync(dpy, False);
+}
+
+// An X server of the test's own, without a window manager: no other test's window passes over
+// what is compared, and the size is the test's choice. Not ok() where Xvfb cannot be started.
+class own_display {
+ public:
+  own_display(int w, int h) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]), screen = std::to_string(w) + "x" + std::to_string(h) + "x24";
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    // Xvfb writes its display number once it takes connections.
+    pollfd ready = {fds[0], POLLIN, 0};
+    std::string number;
+    char c = 0;
+    while (poll(&ready, 1, 20000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) return;
+    name_ = ":" + number;
+    dpy_ = XOpenDisplay(name_.c_str());
+    if (dpy_) XSetErrorHandler(ignore_x_errors);
+  }
+  own_display(const own_display&) = delete;
+  own_display& operator=(const own_display&) = delete;
+  ~own_display() {
+    if (dpy_) XCloseDisplay(dpy_);
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool ok() const { return dpy_ != nullptr; }
+  Display* dpy() const { return dpy_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+  Display* dpy_ = nullptr;
+};
 
 TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
   const char* display = std::getenv("DISPLAY");
@@ -411,7 +513,9 @@ TEST(RealProgram, AMessageIsDrawnInTheGamesFontAndPrinted) {
   if (!dpy) GTEST_SKIP() << "X display not reachable";
   const fs::path root = fs::temp_directory_path() / ("mj_program_message_" + std::to_string(getpid()));
   make_program_folder(root, "wave/dora.wav");
-  program run{start_program(root, root / "stderr.txt")};
+  start_options o;
+  o.log = root / "stderr.txt";
+  program run{start_program(root, o)};
   ASSERT_GE(run.pid, 0);
 
   // The box in its own window, its words in the game's font (the window system's fonts may
@@ -443,7 +547,10 @@ TEST(RealProgram, AMessageOverTheFullScreenIsADialogOfTheGameAndShowsItsWords) {
   fs::create_directory(root / "data" / "seiseki.dat");  // there, but no file to read
   const window_record full = {100, 100, 1, 1};
   write_file(root / "data" / "window.dat", &full, sizeof full);
-  program run{start_program(root, root / "stderr.txt", drawing::as_a_player)};
+  start_options o;
+  o.log = root / "stderr.txt";
+  o.how = drawing::as_a_player;
+  program run{start_program(root, o)};
   ASSERT_GE(run.pid, 0);
 
   const Window box = wait_for_window(dpy, "データを読み込めませんでした");
@@ -465,6 +572,12 @@ TEST(RealProgram, AMessageOverTheFullScreenIsADialogOfTheGameAndShowsItsWords) {
 
   EXPECT_TRUE(window_shows(dpy, box, {"データを読み込めませんでした", "OK"}))
       << "the box's words on the screen, over the full-screen game";
+  // Behind it the game's window shows its first picture (the menu's white board), not black.
+  const auto [bx, by] = full_screen_point(DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)),
+                                          5, 715);
+  pf_surface* behind = screen_once(dpy, [bx = bx, by = by](const pf_surface* s) { return pf_pixel(s, bx, by) == PF_WHITE; });
+  EXPECT_EQ(PF_WHITE, pf_pixel(behind, bx, by)) << "the game's picture behind the box";
+  pf_surface_destroy(behind);
 
   // OK by its close button, then the game's own close: a clean end.
   for (Window w : {box, game}) {
@@ -476,19 +589,142 @@ TEST(RealProgram, AMessageOverTheFullScreenIsADialogOfTheGameAndShowsItsWords) {
   fs::remove_all(root);
 }
 
+// At a full-screen start the first picture is whole, with no input at all: the screen equals the
+// screen after the pointer has crossed a menu line and left it. Started as a player's desktop
+// starts it (SDL's own drawing), on displays of two sizes.
+TEST(RealProgram, AFullScreenStartShowsTheWholePictureFromTheFirstFrame) {
+  for (const auto& [w, h] : {std::pair{1600, 900}, std::pair{1280, 800}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    own_display x(w, h);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb)";
+    Display* dpy = x.dpy();
+    const fs::path root = fs::temp_directory_path() / ("mj_program_full_" + std::to_string(getpid()));
+    make_program_folder(root);
+    const window_record full = {100, 100, 1, 1};
+    write_file(root / "data" / "window.dat", &full, sizeof full);
+    put_pointer(dpy, 1, 1);  // left of the picture, over nothing
+    start_options o;
+    o.log = root / "stderr.txt";
+    o.how = drawing::as_a_player;
+    o.env = {{"DISPLAY", x.name()}};
+    program run{start_program(root, o)};
+    ASSERT_NE(0u, wait_for_window(dpy, SHELL_CAPTION)) << read_text(root / "stderr.txt");
+
+    // The first picture: once the board's bottom-left corner is the menu's white, a moment to settle.
+    const auto [cx, cy] = full_screen_point(w, h, 5, 715);
+    pf_surface_destroy(screen_once(dpy, [cx = cx, cy = cy](const pf_surface* s) { return pf_pixel(s, cx, cy) == PF_WHITE; }));
+    std::this_thread::sleep_for(500ms);
+    pf_surface* first = screen_once(dpy, [](const pf_surface*) { return true; });
+
+    const auto [ix, iy] = full_screen_point(w, h, 185, 175);  // 〇 フリー対局
+    put_pointer(dpy, ix, iy);
+    pf_surface* lit = screen_once(dpy, [first](const pf_surface* s) { return !same_pixels(s, first); });
+    EXPECT_FALSE(same_pixels(lit, first)) << "the line lights under the pointer";
+    pf_surface_destroy(lit);
+    put_pointer(dpy, 1, 1);
+    pf_surface* after = screen_once(dpy, [first](const pf_surface* s) { return same_pixels(s, first); });
+    const bool same = same_pixels(after, first);
+    EXPECT_TRUE(same) << "the first picture is the one shown after the pointer left";
+    if (!same) {
+      pf_save_png(first, MJ_SHOT_DIR "/full_screen_start_first.png");
+      pf_save_png(after, MJ_SHOT_DIR "/full_screen_start_after.png");
+    }
+    pf_surface_destroy(first);
+    pf_surface_destroy(after);
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
+    fs::remove_all(root);
+  }
+}
+
+// On a video driver that shows nothing nobody could answer a message box: the message of a file
+// that cannot be read is printed, and the game goes on (and ends cleanly when asked to).
+TEST(RealProgram, OnADriverThatShowsNothingAMessageIsPrintedAndTheGameGoesOn) {
+  for (const char* driver : {"offscreen", "dummy"}) {
+    SCOPED_TRACE(driver);
+    const fs::path root = fs::temp_directory_path() / ("mj_program_noscreen_" + std::to_string(getpid()));
+    make_program_folder(root);
+    fs::create_directory(root / "data" / "seiseki.dat");  // there, but no file to read
+    start_options o;
+    o.log = root / "stderr.txt";
+    o.env = {{"SDL_VIDEODRIVER", driver}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    program run{start_program(root, o)};
+    bool said = false;
+    for (auto until = std::chrono::steady_clock::now() + 20s; !said && std::chrono::steady_clock::now() < until;) {
+      std::this_thread::sleep_for(50ms);
+      said = read_text(root / "stderr.txt").find("データを読み込めませんでした: ") != std::string::npos;
+    }
+    EXPECT_TRUE(said) << read_text(root / "stderr.txt");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(0, waitpid(run.pid, nullptr, WNOHANG)) << "still running";
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
+    std::ifstream in(root / "data" / "window.dat", std::ios::binary);
+    window_record saved{};
+    in.read(reinterpret_cast<char*>(&saved), sizeof saved);
+    EXPECT_EQ(1, saved.clean_exit) << "the shut-down ran";
+    fs::remove_all(root);
+  }
+}
+
+// A message raised once the window has gone for the shut-down (here: window.dat cannot be
+// saved, the system refusing every write) is printed only: no box holds the end of the program.
+TEST(RealProgram, AMessageAfterTheWindowHasGoneIsPrintedAndTheProgramEnds) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no X display";
+  Display* dpy = open_display();
+  if (!dpy) GTEST_SKIP() << "X display not reachable";
+  const fs::path root = fs::temp_directory_path() / ("mj_program_gone_" + std::to_string(getpid()));
+  make_program_folder(root);
+  int err[2];
+  ASSERT_EQ(0, pipe(err));
+  start_options o;
+  o.refused_writes_err_pipe = err;
+  program run{start_program(root, o)};
+  close(err[1]);
+  const Window win = wait_for_window(dpy, SHELL_CAPTION);
+  ASSERT_NE(0u, win);
+  send_close(dpy, win);
+  EXPECT_EQ(0, exit_status(run)) << "a prompt, clean end";
+  std::string said;
+  char buffer[4096];
+  for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+  close(err[0]);
+  EXPECT_NE(std::string::npos, said.find("データを保存できませんでした: 次のファイルを保存できませんでした。")) << said;
+  XCloseDisplay(dpy);
+  fs::remove_all(root);
+}
+
 // Without a display the program says so at once and fails, also when nothing chose a video
 // driver (SDL would otherwise run it on an off-screen one, unseen).
+// A display that is named but not there is named in the message: SDL would otherwise fall back,
+// by itself, to a driver without a window and the game would run unseen.
 TEST(RealProgram, WithoutADisplayItSaysWhyAndFails) {
   const fs::path log = fs::temp_directory_path() / ("mj_program_nodisplay_" + std::to_string(getpid()) + ".txt");
-  for (const char* driver : {"", "SDL_VIDEODRIVER=x11 "}) {
-    SCOPED_TRACE(driver);
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + driver +
+  // A display number no X server serves here.
+  int free_number = 900;
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(free_number))) free_number++;
+  const std::string dead = ":" + std::to_string(free_number);
+  const std::string unopened = "mahjong: cannot start: no display: cannot open the display ";
+  const struct {
+    std::string env, said;
+  } cases[] = {
+      {"", "mahjong: cannot start: no display"},
+      {"SDL_VIDEODRIVER=x11 ", "mahjong: cannot start: no display"},
+      {"DISPLAY=" + dead + " ", unopened + dead + " (DISPLAY)"},
+      {"WAYLAND_DISPLAY=mj-no-compositor ", unopened + "mj-no-compositor (WAYLAND_DISPLAY)"},
+      {"DISPLAY=" + dead + " WAYLAND_DISPLAY=mj-no-compositor ",
+       unopened + dead + " (DISPLAY) nor mj-no-compositor (WAYLAND_DISPLAY)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + c.env +
                                 "SDL_AUDIODRIVER=dummy timeout 20 '" + MJ_RUNTIME_DIR + "/mahjong' 2>'" + log.string() + "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(1, WEXITSTATUS(status)) << "a failure, at once (124: still running after 20 s)";
     const std::string said = read_text(log);
-    EXPECT_EQ(0u, said.find("mahjong: cannot start: no display")) << said;
+    EXPECT_NE(std::string::npos, said.find(c.said)) << said;
   }
   fs::remove(log);
 }

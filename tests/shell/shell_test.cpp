@@ -89,14 +89,16 @@ TEST_F(Startup, OpensTheCaptionedWindowOnTheMenuWithEverySoundInMemory) {
   EXPECT_EQ((std::vector<int32_t>{31, 32}), machi());
 }
 
-TEST_F(Startup, TheMenusTextIsRenderedBeforeTheFirstFrame) {
+TEST_F(Startup, TheMenuIsTheWindowsPictureBeforeTheFirstFrame) {
   const int64_t at_start = pf_text_render_count();
   open();
   EXPECT_GT(pf_text_render_count(), at_start);
-  EXPECT_EQ(0, pf_headless_present_count()) << "prepared unseen";
+  EXPECT_EQ(1, pf_headless_present_count()) << "the window shows its picture at once";
+  EXPECT_EQ(1, frame_draw_count());
   const int64_t prepared = pf_text_render_count();
   frame();
-  EXPECT_EQ(1, pf_headless_present_count());
+  EXPECT_EQ(1, pf_headless_present_count()) << "nothing changed since";
+  EXPECT_EQ(1, frame_draw_count());
   EXPECT_EQ(prepared, pf_text_render_count()) << "the first frame renders no line";
   // And it shows the menu: the top-left line's circle is ink on the white board.
   int32_t ink = 0;
@@ -229,10 +231,11 @@ TEST_F(Frame, RunsHandlerWaitsRateTheStartsEffectsThenVoices) {
   frame_test_scene(SCENE_TURN, kRequestsAndFills);
   set_human_hand("123m456p789s1122z");
   machi_count = 0;
+  const int64_t presents = pf_headless_present_count();
   frame();
   EXPECT_EQ((Steps{"scene", "tick", "draw", "picture", "machi_calc", "fps", "present", "effects", "voices"}), trace());
   EXPECT_EQ((std::vector<int32_t>{31, 32}), machi());
-  EXPECT_EQ(1, pf_headless_present_count());
+  EXPECT_EQ(presents + 1, pf_headless_present_count());
   EXPECT_EQ(board_surface, pf_headless_presented());
   ASSERT_EQ(2u, pf_headless_sounds().size());
   EXPECT_EQ(se_image(SE_CUT), pf_headless_sounds()[0].image);
@@ -246,7 +249,7 @@ TEST_F(Frame, WaitsFollowTheSceneTheHandlerLeft) {
   scene_code = SCENE_TURN;
   frame_test_scene(SCENE_TURN, {leaves_the_match, nullptr, false});
   frame();
-  EXPECT_EQ((Steps{"scene", "tick", "present", "effects", "voices"}), trace()) << "the first frame shows the board";
+  EXPECT_EQ((Steps{"scene", "tick", "effects", "voices"}), trace()) << "the window shows its board already";
 
   // A match code without a handler still recomputes the waits, and draws nothing: the board,
   // not changed by the frame, is not presented again.
