@@ -9,6 +9,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODR
   exit 1
 fi
 scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release
+scripts/configure_release.sh
+# The game alone, with its data, pictures and sounds; the tests and benchmarks are test.sh's.
+cmake --build build/release --target mahjong
 exec build/release/bin/mahjong

@@ -22,11 +22,8 @@ stage() {
   printf '== %s: %d:%02d\n' "$name" $(((SECONDS - start) / 60)) $(((SECONDS - start) % 60))
 }
 
-# A build folder made here leaves the benchmarks out, since no test runs them; a folder
-# configured before keeps its own choice (-DMJ_BENCH=ON builds them).
-bench=()
-[ -f build/release/CMakeCache.txt ] || bench=(-DMJ_BENCH=OFF)
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${bench[@]}"
+# Everything in the folder play.sh may have made already: the game, the tools and the tests.
+scripts/configure_release.sh
 stage "release build" cmake --build build/release
 MJ_SOAK_MATCHES=$soak_release stage "release tests" "${run[@]}" ctest --test-dir build/release --output-on-failure -j "$jobs"
 

@@ -764,4 +764,40 @@ TEST(PlayScript, ChecksForADisplayBeforeAnythingElse) {
   fs::remove_all(folder);
 }
 
+// play.sh builds the game alone (its data, pictures and sounds come with it), not the tests and
+// benchmarks, and starts it; a folder it makes leaves the benchmarks out, as test.sh's does. The
+// setup, cmake and the game stand in here, each saying what it was asked.
+TEST(PlayScript, BuildsTheGameAloneAndStartsIt) {
+  const fs::path folder = fs::temp_directory_path() / ("mj_play_build_" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "scripts");
+  fs::create_directories(folder / "fake");
+  fs::create_directories(folder / "build" / "release" / "bin");
+  for (const char* script : {"play.sh", "scripts/configure_release.sh"})
+    fs::copy_file(fs::path(MJ_SOURCE_DIR) / script, folder / script);
+  const fs::path said = folder / "said.txt";
+  auto stand_in = [&](const fs::path& at, const std::string& name) {
+    const std::string body = "#!/bin/sh\necho \"" + name + " $*\" >> '" + said.string() + "'\n";
+    write_file(at, body.data(), body.size());
+    fs::permissions(at, fs::perms::owner_all);
+  };
+  stand_in(folder / "scripts" / "setup.sh", "setup");
+  stand_in(folder / "fake" / "cmake", "cmake");
+  stand_in(folder / "build" / "release" / "bin" / "mahjong", "game");
+  const std::string command = "env DISPLAY=:0 PATH='" + (folder / "fake").string() + ":/usr/bin:/bin' bash '" +
+                              (folder / "play.sh").string() + "' >/dev/null 2>&1";
+  for (const bool configured : {false, true}) {
+    SCOPED_TRACE(configured ? "a folder configured before" : "a new folder");
+    fs::remove(said);
+    if (configured) write_file(folder / "build" / "release" / "CMakeCache.txt", "", 0);
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status));
+    EXPECT_EQ(std::string("setup \n") + "cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release" +
+                  (configured ? "" : " -DMJ_BENCH=OFF") + "\ncmake --build build/release --target mahjong\ngame \n",
+              read_text(said));
+  }
+  fs::remove_all(folder);
+}
+
 }  // namespace
