@@ -85,6 +85,7 @@ class sdl_driver final : public pf_driver_impl {
  public:
   Uint64 start_ticks = 0;
   Uint64 paused_ticks = 0;            // spent waiting for message boxes: the game's clock stood
+  Uint64 box_since = 0;               // when the box waiting now came up; 0 for none
   bool video = false;
   bool no_screen = false;             // a video driver that shows nothing (see shows_no_screen)
   bool audio = false;
@@ -167,7 +168,10 @@ class sdl_driver final : public pf_driver_impl {
     SDL_Quit();
   }
 
-  int64_t clock_ms() override { return static_cast<int64_t>(SDL_GetTicks64() - start_ticks - paused_ticks); }
+  int64_t clock_ms() override {
+    const Uint64 now = box_since != 0 ? box_since : SDL_GetTicks64();
+    return static_cast<int64_t>(now - start_ticks - paused_ticks);
+  }
 
   bool window_open(const char* caption, int32_t x, int32_t y) override {
     if (window) {
@@ -674,11 +678,13 @@ class sdl_driver final : public pf_driver_impl {
   void message_box(const char* caption, const char* text) override {
     // Where nothing shows, nobody answers: stderr has the message, and the game goes on.
     if (no_screen && !boxes_anywhere) return;
-    // The game stands still while the box waits: its clock does too.
-    const Uint64 began = SDL_GetTicks64();
+    // The game stands still while the box waits: its clock does too (also for what the game's
+    // window hears meanwhile).
+    box_since = SDL_GetTicks64();
     // The window system's own box, when ours cannot be made: the text is on stderr as well.
     if (!own_message_box(caption, text)) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
-    paused_ticks += SDL_GetTicks64() - began;
+    paused_ticks += SDL_GetTicks64() - box_since;
+    box_since = 0;
   }
 
   // The chunk holds its own copy of the samples, converted to the output's format: the
