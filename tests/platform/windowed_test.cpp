@@ -160,17 +160,29 @@ TEST(WindowedOnDisplay, OpensShowsABoardAndRunsFrames) {
   pf_surface_destroy(board);
 }
 
+// On an X display (skipped without one): the windowed driver started and its window open at
+// (40, 30).
+class WindowedOnX : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* x11 = std::getenv("DISPLAY");
+    if (!x11 || !*x11) GTEST_SKIP() << "no X display";
+    use_software_rendering();
+    if (!pf_start(PF_DRIVER_WINDOWED)) {
+      clear_sdl_settings();
+      GTEST_SKIP() << "display not reachable: " << pf_last_error();
+    }
+    ASSERT_TRUE(pf_window_open(nullptr, 40, 30)) << pf_last_error();
+  }
+  void TearDown() override {
+    pf_stop();
+    clear_sdl_settings();
+  }
+};
+
 // A request about a window that is gone (SDL itself may make one for a message box just
 // closed) is told on stderr and the game goes on, where Xlib's default would end it.
-TEST(WindowedOnDisplay, AnXErrorIsToldAndPassedOver) {
-  const char* x11 = std::getenv("DISPLAY");
-  if (!x11 || !*x11) GTEST_SKIP() << "no X display";
-  use_software_rendering();
-  if (!pf_start(PF_DRIVER_WINDOWED)) {
-    clear_sdl_settings();
-    GTEST_SKIP() << "display not reachable: " << pf_last_error();
-  }
-  ASSERT_TRUE(pf_window_open(nullptr, 40, 30)) << pf_last_error();
+TEST_F(WindowedOnX, AnXErrorIsToldAndPassedOver) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   ASSERT_TRUE(SDL_GetWindowWMInfo(game_window(), &info)) << SDL_GetError();
@@ -188,8 +200,6 @@ TEST(WindowedOnDisplay, AnXErrorIsToldAndPassedOver) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, said.find("mahjong: X error passed over: BadWindow")) << said;
   }
-  pf_stop();
-  clear_sdl_settings();
 }
 
 // The next pointer move within `count` frames, other events passed over; type NONE when none.
@@ -205,15 +215,7 @@ pf_event next_move(int count) {
 
 // A switch of mode moves and sizes the window under a pointer at rest, which reports no move:
 // the driver tells where the pointer now is over the picture, so that a hover follows it.
-TEST(WindowedOnDisplay, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
-  const char* x11 = std::getenv("DISPLAY");
-  if (!x11 || !*x11) GTEST_SKIP() << "no X display";
-  use_software_rendering();
-  if (!pf_start(PF_DRIVER_WINDOWED)) {
-    clear_sdl_settings();
-    GTEST_SKIP() << "display not reachable: " << pf_last_error();
-  }
-  ASSERT_TRUE(pf_window_open(nullptr, 40, 30)) << pf_last_error();
+TEST_F(WindowedOnX, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
   pf_window_show();
   pf_surface* board = make_board();
   pf_present(board);
@@ -259,8 +261,6 @@ TEST(WindowedOnDisplay, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
     EXPECT_EQ(wx, moved.x);
     EXPECT_EQ(wy, moved.y);
   }
-  pf_stop();
-  clear_sdl_settings();
   pf_surface_destroy(board);
 }
 

@@ -50,7 +50,13 @@ constexpr uint32_t kRootGrey = 0x5A5A5A;
 int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
 
 Display* open_display() {
+  // A virtual X server resets itself when its last client leaves, as the previous test's may
+  // just have: for a moment it takes no connection.
   Display* dpy = XOpenDisplay(nullptr);
+  for (int tries = 0; !dpy && tries < 20; tries++) {
+    std::this_thread::sleep_for(100ms);
+    dpy = XOpenDisplay(nullptr);
+  }
   if (dpy) XSetErrorHandler(ignore_x_errors);
   return dpy;
 }
@@ -397,15 +403,26 @@ class own_display {
   Display* dpy_ = nullptr;
 };
 
-TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no X display";
-  Display* dpy = open_display();
-  if (!dpy) GTEST_SKIP() << "X display not reachable";
+// The real program on the test's own display (the virtual one test.sh starts when there is
+// none); skipped without one.
+class RealProgramOnTheDisplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X display";
+    dpy = open_display();
+    if (!dpy) GTEST_SKIP() << "X display not reachable";
+  }
+  void TearDown() override {
+    if (dpy) XCloseDisplay(dpy);
+  }
+  Display* dpy = nullptr;
+};
+
+TEST_F(RealProgramOnTheDisplay, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
   const int screen_w = DisplayWidth(dpy, DefaultScreen(dpy));
   const int screen_h = DisplayHeight(dpy, DefaultScreen(dpy));
   if (screen_w < 760 || screen_h < 740) {
-    XCloseDisplay(dpy);
     GTEST_SKIP() << "screen too small";
   }
   // Clear of the other windowed test's window at the left, when there is room.
@@ -498,7 +515,6 @@ TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
 
   XSetWindowBackground(dpy, DefaultRootWindow(dpy), BlackPixel(dpy, DefaultScreen(dpy)));
   XClearWindow(dpy, DefaultRootWindow(dpy));
-  XCloseDisplay(dpy);
   fs::remove_all(root);
 }
 
@@ -506,11 +522,7 @@ TEST(RealProgram, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
 
 namespace {
 
-TEST(RealProgram, AMessageIsDrawnInTheGamesFontAndPrinted) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no X display";
-  Display* dpy = open_display();
-  if (!dpy) GTEST_SKIP() << "X display not reachable";
+TEST_F(RealProgramOnTheDisplay, AMessageIsDrawnInTheGamesFontAndPrinted) {
   const fs::path root = fs::temp_directory_path() / ("mj_program_message_" + std::to_string(getpid()));
   make_program_folder(root, "wave/dora.wav");
   start_options o;
@@ -530,18 +542,13 @@ TEST(RealProgram, AMessageIsDrawnInTheGamesFontAndPrinted) {
   EXPECT_EQ(255, exit_status(run)) << "the program ends with -1";
   const std::string said = read_text(root / "stderr.txt");
   EXPECT_NE(std::string::npos, said.find("エラーにより強制終了します: wavファイルが正しく読み込めませんでした\n")) << said;
-  XCloseDisplay(dpy);
   fs::remove_all(root);
 }
 
 // A data file that cannot be read is said once the window is up. When the saved mode is full
 // screen, the game's window covers the display: the box must be a dialog of it, which window
 // managers keep above their full-screen parent and give the keyboard, and show its words.
-TEST(RealProgram, AMessageOverTheFullScreenIsADialogOfTheGameAndShowsItsWords) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no X display";
-  Display* dpy = open_display();
-  if (!dpy) GTEST_SKIP() << "X display not reachable";
+TEST_F(RealProgramOnTheDisplay, AMessageOverTheFullScreenIsADialogOfTheGameAndShowsItsWords) {
   const fs::path root = fs::temp_directory_path() / ("mj_program_dialog_" + std::to_string(getpid()));
   make_program_folder(root);
   fs::create_directory(root / "data" / "seiseki.dat");  // there, but no file to read
@@ -585,7 +592,6 @@ TEST(RealProgram, AMessageOverTheFullScreenIsADialogOfTheGameAndShowsItsWords) {
     std::this_thread::sleep_for(300ms);
   }
   EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
-  XCloseDisplay(dpy);
   fs::remove_all(root);
 }
 
@@ -669,11 +675,7 @@ TEST(RealProgram, OnADriverThatShowsNothingAMessageIsPrintedAndTheGameGoesOn) {
 
 // A message raised once the window has gone for the shut-down (here: window.dat cannot be
 // saved, the system refusing every write) is printed only: no box holds the end of the program.
-TEST(RealProgram, AMessageAfterTheWindowHasGoneIsPrintedAndTheProgramEnds) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no X display";
-  Display* dpy = open_display();
-  if (!dpy) GTEST_SKIP() << "X display not reachable";
+TEST_F(RealProgramOnTheDisplay, AMessageAfterTheWindowHasGoneIsPrintedAndTheProgramEnds) {
   const fs::path root = fs::temp_directory_path() / ("mj_program_gone_" + std::to_string(getpid()));
   make_program_folder(root);
   int err[2];
@@ -691,7 +693,6 @@ TEST(RealProgram, AMessageAfterTheWindowHasGoneIsPrintedAndTheProgramEnds) {
   for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
   close(err[0]);
   EXPECT_NE(std::string::npos, said.find("データを保存できませんでした: 次のファイルを保存できませんでした。")) << said;
-  XCloseDisplay(dpy);
   fs::remove_all(root);
 }
 
