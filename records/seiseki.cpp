@@ -56,20 +56,26 @@ void seiseki_clear() {
 
 namespace {
 
-constexpr int64_t kLimit = INT32_MAX;
+// The most a count or sum keeps. seiseki_add stops a figure at INT32_MAX, and from there it no
+// longer counts while its parts go on, so a figure at the limit holds nothing it can be checked
+// against; no history comes near it either (two billion hands), so it is damage. Lowered by one
+// it is a figure play passes on its way up: the least change, and what is held to it stays.
+constexpr int64_t kMost = INT32_MAX - 1;
 
-// Each repair returns true when it changed a field. Repairs only lower a field or set a whole to
-// the sum of its parts, and each runs after the repairs of every whole it is held to, so one
-// pass settles: a second one finds nothing to change.
-bool not_negative(int32_t& v) {
-  if (v >= 0) return false;
-  v = 0;
-  return true;
-}
-
+// Each repair returns true when it changed a field. Repairs only lower a field, set a whole to
+// the sum of its parts or start figures again as a fresh history holds them, and each runs
+// after the repairs of every whole it is held to, so one pass settles: a second one finds
+// nothing to change.
 bool not_above(int32_t& part, int64_t whole) {
   if (part <= whole) return false;
   part = static_cast<int32_t>(whole);
+  return true;
+}
+
+// A count or a sum of counted things: 0 up to kMost.
+bool a_count(int32_t& v) {
+  if (v >= 0) return not_above(v, kMost);
+  v = 0;
   return true;
 }
 
@@ -105,7 +111,7 @@ bool parts_within(std::initializer_list<int32_t*> parts, int64_t whole) {
 // A whole that play adds up from its parts: the parts are first held to what the whole can hold.
 template <size_t N>
 bool sum_of_parts(int32_t& whole, int32_t (&parts)[N]) {
-  int64_t left = kLimit;
+  int64_t left = kMost;
   bool changed = parts_within(parts, left);
   const auto sum = static_cast<int32_t>(total(parts));
   changed |= whole != sum;
@@ -156,7 +162,7 @@ bool repair_haipai(seiseki_record& r) {
       deals[f] += forms[f].dist[i];
       weighted[f] += int64_t{i} * forms[f].dist[i];
     }
-    fits &= deals[f] <= kLimit && weighted[f] <= kLimit;
+    fits &= deals[f] <= kMost && weighted[f] <= kMost;
   }
   if (!fits || deals[0] != deals[1] || deals[1] != deals[2] || deals[2] != deals[3]) {
     bool changed = clear(r.haipai_shanten_total, 4);
@@ -184,9 +190,10 @@ bool repair_hands(seiseki_record& r, int32_t d) {
   changed |= parts_within({&r.ryuukyoku_gain_count[d], &r.ryuukyoku_no_gain_count[d]}, r.ryuukyoku_count[d]);
   // An ordinary win is a tsumo or a ron; nagashi mangan is neither.
   changed |= parts_within({&r.tsumo_count[d], &r.ron_count[d]}, r.agari_count[d]);
-  // A riichi win is a win of a hand in riichi, an open-hand win one of an open hand.
+  // A riichi win is a win of a hand in riichi, an open-hand win one of an open hand; a hand in
+  // riichi is closed, so a win is one of the two or neither.
   changed |= not_above(r.riichi_agari_count[d], std::min(r.agari_count[d], r.riichi_count[d]));
-  changed |= not_above(r.naki_agari_count[d], std::min(r.agari_count[d], r.naki_count[d]));
+  changed |= not_above(r.naki_agari_count[d], std::min(r.agari_count[d] - r.riichi_agari_count[d], r.naki_count[d]));
   changed |= not_above(r.houjuu_riichi_count[d], r.houjuu_count[d]);
   return changed;
 }
@@ -217,9 +224,9 @@ bool repair_wins(seiseki_record& r, int32_t e) {
   int32_t* open = r.dora_dist[1][e];
   int32_t* riichi = r.dora_dist[2][e];
   int32_t* dama = r.dora_dist[3][e];
-  const int64_t open_least = dora_classes_within(open, total(r.han_dist[1][e]), kLimit, changed);
-  const int64_t riichi_least = dora_classes_within(riichi, total(r.han_dist[2][e]), kLimit, changed);
-  const int64_t dama_least = dora_classes_within(dama, total(r.han_dist[3][e]), kLimit - riichi_least, changed);
+  const int64_t open_least = dora_classes_within(open, total(r.han_dist[1][e]), kMost, changed);
+  const int64_t riichi_least = dora_classes_within(riichi, total(r.han_dist[2][e]), kMost, changed);
+  const int64_t dama_least = dora_classes_within(dama, total(r.han_dist[3][e]), kMost - riichi_least, changed);
   auto sum_of_classes = [&changed](int32_t* row, int64_t least) {
     if (row[7] >= least && (row[6] > 0 || row[7] == least)) return;
     row[7] = static_cast<int32_t>(least);
@@ -227,9 +234,9 @@ bool repair_wins(seiseki_record& r, int32_t e) {
   };
   sum_of_classes(open, open_least);
   sum_of_classes(riichi, riichi_least);
-  changed |= not_above(riichi[7], kLimit - dama_least);
+  changed |= not_above(riichi[7], kMost - dama_least);
   sum_of_classes(dama, dama_least);
-  changed |= not_above(dama[7], kLimit - riichi[7]);
+  changed |= not_above(dama[7], kMost - riichi[7]);
   for (int32_t c = 0; c < 8; c++) {
     const int32_t closed = riichi[c] + dama[c];
     changed |= r.dora_dist[0][e][c] != closed;
@@ -238,27 +245,52 @@ bool repair_wins(seiseki_record& r, int32_t e) {
   return changed;
 }
 
+// A sum that grows only with its count is nothing while the count is 0.
+bool nothing_without(int32_t& sum, int64_t count) { return count == 0 && clear(&sum, 1); }
+
+// The points, turns and dora a role's wins, deal-ins and tenpai add, once their counts are repaired.
+bool repair_sums(seiseki_record& r, int32_t d) {
+  bool changed = false;
+  // Nagashi mangan is a win, but neither a tsumo nor a ron, and adds no turn or dora.
+  const int64_t ordinary = int64_t{r.tsumo_count[d]} + r.ron_count[d];
+  changed |= nothing_without(r.agari_ten_total[d], r.agari_count[d]);
+  changed |= nothing_without(r.tsumo_ten_total[d], r.tsumo_count[d]);
+  changed |= nothing_without(r.ron_ten_total[d], r.ron_count[d]);
+  changed |= nothing_without(r.agari_dora_total[d], ordinary);
+  changed |= nothing_without(r.agari_junme_total[d], ordinary);
+  changed |= nothing_without(r.houjuu_ten_total[d], r.houjuu_count[d]);
+  changed |= nothing_without(r.riichi_agari_ten_total[d], r.riichi_agari_count[d]);
+  changed |= nothing_without(r.naki_agari_ten_total[d], r.naki_agari_count[d]);
+  changed |= nothing_without(r.tenpai_junme_total[d], r.tenpai_count[d]);
+  // A win's points go to all wins and to its tsumo or ron, and to its riichi or open hand.
+  changed |= parts_within({&r.tsumo_ten_total[d], &r.ron_ten_total[d]}, r.agari_ten_total[d]);
+  changed |= parts_within({&r.riichi_agari_ten_total[d], &r.naki_agari_ten_total[d]}, r.agari_ten_total[d]);
+  return changed;
+}
+
 bool repair_general(seiseki_record& r) {
   bool changed = false;
   // Counts and sums, everything before the rating but the point total, which is signed.
   auto* ints = reinterpret_cast<int32_t*>(&r);
   for (size_t i = 0; i < offsetof(seiseki_record, rating) / 4; i++) {
-    if (i != offsetof(seiseki_record, point_total) / 4) changed |= not_negative(ints[i]);
+    if (i != offsetof(seiseki_record, point_total) / 4) changed |= a_count(ints[i]);
   }
 
-  // Every finished match adds one place.
+  // Every finished match adds one place and its points.
   changed |= sum_of_parts(r.match_count, r.rank_count);
   changed |= not_above(r.tobi_count, r.match_count);
+  changed |= nothing_without(r.point_total, r.match_count);
 
   int64_t wins = 0;
   for (int32_t d = 0; d < 2; d++) {
     changed |= repair_hands(r, d);
     changed |= repair_wins(r, d);
+    changed |= repair_sums(r, d);
     wins += total(r.han_dist[1][d]) + total(r.han_dist[2][d]) + total(r.han_dist[3][d]);
   }
   // A yaku counts once in a win; a forfeited win once in a hand.
-  for (int32_t& y : r.yaku_count) changed |= not_above(y, std::min(wins, kLimit));
-  changed |= not_above(r.chombo_naki_count, std::min(int64_t{r.kyoku_count[0]} + r.kyoku_count[1], kLimit));
+  for (int32_t& y : r.yaku_count) changed |= not_above(y, std::min(wins, kMost));
+  changed |= not_above(r.chombo_naki_count, std::min(int64_t{r.kyoku_count[0]} + r.kyoku_count[1], kMost));
 
   changed |= repair_haipai(r);
 
@@ -285,14 +317,14 @@ bool repair_general(seiseki_record& r) {
 bool repair_riichi(seiseki_riichi_record& r) {
   bool changed = false;
   auto* ints = reinterpret_cast<int32_t*>(&r);
-  for (size_t i = 0; i < sizeof r / 4; i++) changed |= not_negative(ints[i]);
+  for (size_t i = 0; i < sizeof r / 4; i++) changed |= a_count(ints[i]);
 
   for (int32_t d = 0; d < 2; d++) {
     // Every accepted riichi adds one place, one order and one wait shape. Breakdowns that
     // disagree, or more riichi than the count can hold, cannot be told apart from their damage,
     // so the riichi figures start again.
     const int64_t places = total(r.rank_count[d]);
-    if (places > kLimit || places != total(r.order_count[d]) || places != total(r.machi_shape_count[d])) {
+    if (places > kMost || places != total(r.order_count[d]) || places != total(r.machi_shape_count[d])) {
       for (int32_t* f : {&r.riichi_count[d], &r.junme_total[d], &r.machi_left_total[d], &r.furiten_count[d]}) {
         changed |= clear(f, 1);
       }
@@ -306,6 +338,8 @@ bool repair_riichi(seiseki_riichi_record& r) {
       r.riichi_count[d] = static_cast<int32_t>(places);
     }
     changed |= not_above(r.furiten_count[d], r.riichi_count[d]);
+    changed |= nothing_without(r.junme_total[d], r.riichi_count[d]);
+    changed |= nothing_without(r.machi_left_total[d], r.riichi_count[d]);
     // An honour single wait is counted once at most per riichi, with or without a dora.
     int64_t left = r.riichi_count[d];
     changed |= parts_within(r.jihai_tanki_left_count[d], left);

@@ -111,18 +111,22 @@ void seiseki_clear();
 constexpr int32_t SEISEKI_RATING_SWING_MAX = 1000000;
 
 // Repairs, after a load, every field that no history of play can produce, so a damaged file
-// cannot show nonsense or be saved back: counts and sums below zero become 0; a whole that play
+// cannot show nonsense or be saved back: counts and sums below zero become 0, and one at
+// INT32_MAX, where a counter stops and no history comes, is lowered by one; a whole that play
 // adds up from its parts becomes their sum (matches and places, riichi wins and their wait
 // shapes, the closed-hand han and dora rows and their riichi and dama halves, the starting-hand
 // shanten sums); parts are then held to their whole, the whole repaired first (wins, draws,
 // riichi, open hands and tenpai within the hands, tsumo and ron within the wins, riichi and
-// open-hand wins within both their wins and their riichi or open hands, the wins by han within
-// the wins of their kind, the wins by dora within those by han, a yaku within the wins, the
-// riichi breakdowns within the riichi); figures that cannot be told apart from their damage
-// (starting-hand distributions of different deals, riichi breakdowns that disagree) start
-// again; the rank stays 0-19, at most one per match, with its points within the rank; a rating
-// stays within SEISEKI_RATING_SWING_MAX of 1500, and exactly 1500 before the first match. One
-// pass settles: repairing the result again changes nothing. Returns 1 when anything changed.
+// open-hand wins together within the wins and each within its riichi or open hands, the wins by
+// han within the wins of their kind, the wins by dora within those by han, a yaku within the
+// wins, the riichi breakdowns within the riichi); a sum of points, turns or dora is 0 while its
+// count is (the point total while there are no matches), and the points of tsumo and ron wins,
+// and those of riichi and open-hand wins, stay within the points of all wins (nagashi mangan
+// adds to these alone); figures that cannot be told apart from their damage (starting-hand
+// distributions of different deals, riichi breakdowns that disagree) start again; the rank
+// stays 0-19, at most one per match, with its points within the rank; a rating stays within
+// SEISEKI_RATING_SWING_MAX of 1500, and exactly 1500 before the first match. One pass settles:
+// repairing the result again changes nothing. Returns 1 when anything changed.
 int32_t seiseki_sanitize();
 // For tests: the cleared state.
 void seiseki_reset();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -799,13 +800,24 @@ TEST_F(DataFile, ARepairSettlesAndTheFirstDamagedCopyIsNeverWrittenOver) {
   std::mt19937 gen(21);
   seiseki_history::fill(gen);
   auto damaged = statistics_image();
+  const auto general = [](int32_t c, size_t offset) { return c * 391 + offset / 4; };
   // A riichi half of a dora class at the limit beside a closed row of 1: two repairs that
   // once undid each other, so that every start found the file damaged again.
-  put_int(damaged, 4 * 391 + 324 + 2 * 16 + 3, INT32_MAX);
-  put_int(damaged, 4 * 391 + 324 + 3, 1);
+  put_int(damaged, general(21, offsetof(seiseki_record, dora_dist[2][0][3])), INT32_MAX);
+  put_int(damaged, general(21, offsetof(seiseki_record, dora_dist[0][0][3])), 1);
+  // Figures that loads once kept: a count at the limit, ron points above the win points, and a
+  // sum of points without its count.
+  put_int(damaged, general(22, offsetof(seiseki_record, tenpai_order_count[0][1])), INT32_MAX);
+  put_int(damaged, general(23, offsetof(seiseki_record, ron_ten_total[1])), seiseki[23].agari_ten_total[1] + 1);
+  put_int(damaged, general(24, offsetof(seiseki_record, houjuu_count[0])), 0);
+  put_int(damaged, general(24, offsetof(seiseki_record, houjuu_riichi_count[0])), 0);
+  put_int(damaged, general(24, offsetof(seiseki_record, houjuu_ten_total[0])), 5200);
   write_file(path("seiseki.dat"), damaged.data(), damaged.size());
   seiseki_reset();
   ASSERT_EQ(1, load_data_file(DATA_FILE_SEISEKI));
+  ASSERT_EQ("", seiseki_history::first_unplayable());
+  EXPECT_EQ(INT32_MAX - 1, seiseki[22].tenpai_order_count[0][1]);
+  EXPECT_EQ(0, seiseki[24].houjuu_ten_total[0]);
   const auto repaired = statistics_image();
   ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
   EXPECT_EQ(damaged, read_file(path("seiseki.dat.damaged")));

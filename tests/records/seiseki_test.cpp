@@ -305,6 +305,17 @@ TEST_F(Seiseki, CountersStopAtTheirLimits) {
 
 using seiseki_history::total;
 
+// The records as filled, before a case damages them.
+seiseki_record filled[SEISEKI_CHARAS];
+seiseki_riichi_record filled_riichi[SEISEKI_CHARAS];
+
+// Record c as before its first match, for a case to build its figures by hand.
+seiseki_record& unplayed(int32_t c) {
+  seiseki[c] = seiseki_record{};
+  seiseki[c].rating = RATING_INITIAL;
+  return seiseki[c];
+}
+
 std::vector<unsigned char> records_image() {
   std::vector<unsigned char> image(sizeof seiseki + sizeof seiseki_riichi);
   std::memcpy(image.data(), seiseki, sizeof seiseki);
@@ -320,6 +331,7 @@ TEST_F(Seiseki, HistoriesThatPlayCanProduceAreLeftAsTheyAre) {
     seiseki[5].rating = 1500 + 1000000;
     seiseki[6].rating = 1500 - 1000000;
     seiseki[12].point_total = -987654;  // the only signed sum
+    seiseki[15].chombo_agari_count = INT32_MAX - 1;  // a counter one short of its limit
     seiseki[13].match_count = seiseki[13].rank_count[0] = 40;
     seiseki[13].rank_count[1] = seiseki[13].rank_count[2] = seiseki[13].rank_count[3] = 0;
     seiseki[13].tobi_count = 0;
@@ -556,9 +568,9 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
        },
        [] {
          const seiseki_record& r = seiseki[6];
-         EXPECT_EQ(INT32_MAX, r.rank_count[0]);
+         EXPECT_EQ(INT32_MAX - 1, r.rank_count[0]) << "a count at the limit is lowered by one";
          EXPECT_EQ(0, r.rank_count[1] + r.rank_count[2] + r.rank_count[3]) << "nothing left after the first";
-         EXPECT_EQ(INT32_MAX, r.match_count);
+         EXPECT_EQ(INT32_MAX - 1, r.match_count);
        }},
       {"a shanten sum at the limit", [] { seiseki[5].haipai_shanten_total[3] = INT32_MAX; },
        [] {
@@ -603,6 +615,102 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
          const int32_t* row = seiseki[24].dora_dist[1][1];
          EXPECT_EQ(row[1] + 2 * row[2] + 3 * row[3] + 4 * row[4] + 5 * row[5], row[7]);
        }},
+
+      // A win is a riichi win, an open-hand win or neither.
+      {"riichi and open-hand wins above the wins",
+       [] {
+         seiseki_record& r = unplayed(21);
+         r.kyoku_count[0] = 20, r.agari_count[0] = 10, r.riichi_count[0] = r.naki_count[0] = 8;
+         r.riichi_agari_count[0] = r.naki_agari_count[0] = 6;
+       },
+       [] {
+         EXPECT_EQ(6, seiseki[21].riichi_agari_count[0]);
+         EXPECT_EQ(4, seiseki[21].naki_agari_count[0]) << "what the riichi wins leave";
+       }},
+
+      // A win's points go to all wins and to its tsumo or ron, and to its riichi or open hand.
+      {"tsumo and ron points above the win points",
+       [] {
+         seiseki_record& r = unplayed(22);
+         r.kyoku_count[1] = 10, r.agari_count[1] = 3, r.tsumo_count[1] = 1, r.ron_count[1] = 2;
+         r.agari_ten_total[1] = 12000, r.tsumo_ten_total[1] = 8000, r.ron_ten_total[1] = 7700;
+       },
+       [] {
+         EXPECT_EQ(12000, seiseki[22].agari_ten_total[1]);
+         EXPECT_EQ(8000, seiseki[22].tsumo_ten_total[1]);
+         EXPECT_EQ(4000, seiseki[22].ron_ten_total[1]);
+       }},
+      {"riichi and open-hand win points above the win points",
+       [] {
+         seiseki_record& r = unplayed(22);
+         r.kyoku_count[0] = 10, r.agari_count[0] = 3, r.riichi_count[0] = 2, r.naki_count[0] = 1;
+         r.riichi_agari_count[0] = 2, r.naki_agari_count[0] = 1;  // nagashi mangan: neither tsumo nor ron
+         r.agari_ten_total[0] = 24000, r.riichi_agari_ten_total[0] = 16000, r.naki_agari_ten_total[0] = 9000;
+       },
+       [] {
+         EXPECT_EQ(16000, seiseki[22].riichi_agari_ten_total[0]);
+         EXPECT_EQ(8000, seiseki[22].naki_agari_ten_total[0]);
+         EXPECT_EQ(24000, seiseki[22].agari_ten_total[0]) << "points of wins that are no tsumo or ron stay";
+       }},
+
+      // A sum grows only with its count.
+      {"turns, dora and points of tsumo and ron wins without any",
+       [] {
+         seiseki_record& r = unplayed(23);
+         r.kyoku_count[1] = 10, r.agari_count[1] = 2, r.agari_ten_total[1] = 16000;  // two nagashi mangan
+         r.agari_junme_total[1] = 24, r.agari_dora_total[1] = 3, r.tsumo_ten_total[1] = 8000, r.ron_ten_total[1] = 1;
+       },
+       [] {
+         const seiseki_record& r = seiseki[23];
+         EXPECT_EQ(16000, r.agari_ten_total[1]);
+         for (int32_t v : {r.agari_junme_total[1], r.agari_dora_total[1], r.tsumo_ten_total[1], r.ron_ten_total[1]}) {
+           EXPECT_EQ(0, v);
+         }
+       }},
+      {"win, riichi-win, open-win, deal-in and tenpai sums without their counts",
+       [] {
+         seiseki_record& r = unplayed(23);
+         r.kyoku_count[0] = 10, r.agari_ten_total[0] = 8000, r.riichi_agari_ten_total[0] = 8000;
+         r.naki_agari_ten_total[0] = 3900, r.houjuu_ten_total[0] = 5200, r.tenpai_junme_total[0] = 9;
+       },
+       [] {
+         const seiseki_record& r = seiseki[23];
+         for (int32_t v : {r.agari_ten_total[0], r.riichi_agari_ten_total[0], r.naki_agari_ten_total[0],
+                           r.houjuu_ten_total[0], r.tenpai_junme_total[0]}) {
+           EXPECT_EQ(0, v);
+         }
+         EXPECT_EQ(10, r.kyoku_count[0]);
+       }},
+      {"match points without a match", [] { unplayed(3).point_total = -1200; },
+       [] { EXPECT_EQ(0, seiseki[3].point_total); }},
+      {"riichi turns and waits left without a riichi",
+       [] {
+         seiseki_riichi[24] = seiseki_riichi_record{};
+         seiseki_riichi[24].junme_total[1] = 12, seiseki_riichi[24].machi_left_total[0] = 5;
+       },
+       [] {
+         EXPECT_EQ(0, seiseki_riichi[24].junme_total[1]);
+         EXPECT_EQ(0, seiseki_riichi[24].machi_left_total[0]);
+       }},
+
+      // A figure at the limit is lowered by one, and what is held to it stays.
+      {"counts and sums at the limit",
+       [] {
+         seiseki_record& r = seiseki[25];
+         r.kyoku_count[0] = r.tenpai_order_count[1][2] = r.chombo_agari_count = INT32_MAX;
+         r.haipai_shanten_normal_dist[8] = INT32_MAX;  // the deals disagree: the block starts again
+         seiseki_riichi[26].ippatsu_count[1] = INT32_MAX;
+       },
+       [] {
+         const seiseki_record& r = seiseki[25];
+         EXPECT_EQ(INT32_MAX - 1, r.kyoku_count[0]);
+         EXPECT_EQ(INT32_MAX - 1, r.tenpai_order_count[1][2]);
+         EXPECT_EQ(INT32_MAX - 1, r.chombo_agari_count);
+         EXPECT_EQ(filled[25].agari_count[0], r.agari_count[0]) << "the hands' parts stay";
+         EXPECT_EQ(filled[25].ryuukyoku_count[0], r.ryuukyoku_count[0]);
+         EXPECT_EQ(0, r.haipai_shanten_normal_dist[8]);
+         EXPECT_EQ(filled_riichi[26].agari_count[1], seiseki_riichi[26].ippatsu_count[1]) << "held to its wins";
+       }},
   };
   std::mt19937 gen(9);
   for (const Case& c : cases) {
@@ -610,6 +718,8 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
     seiseki_riichi[25].jihai_tanki_left_count[0][1] = 1;  // something the clearing must reach
     seiseki_riichi[25].junme_total[0] += 8;
     seiseki_riichi[25].machi_left_total[0] += 3;
+    std::memcpy(filled, seiseki, sizeof filled);
+    std::memcpy(filled_riichi, seiseki_riichi, sizeof filled_riichi);
     c.damage();
     EXPECT_EQ(1, seiseki_sanitize()) << c.what;
     c.expect();

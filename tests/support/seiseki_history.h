@@ -19,18 +19,27 @@ inline void split(std::mt19937& gen, int32_t total, int32_t* fields, int32_t n) 
 
 inline int32_t upto(std::mt19937& gen, int32_t max) { return max <= 0 ? 0 : static_cast<int32_t>(gen() % (max + 1)); }
 
-// Fills every record with a history of up to `matches` matches.
-inline void fill(std::mt19937& gen, int32_t matches = 300) {
+// The rank, its points and the rating of a record of `matches` matches.
+inline void rank_and_rating(std::mt19937& gen, seiseki_record& r) {
   static const int32_t thresholds[20] = {20,  20,  20,   20,   40,   60,   80,   100,  200,  200,
                                          400, 800, 1200, 1600, 2000, 2400, 2800, 3200, 3600, 4000};
+  const int32_t n = r.match_count;
+  r.dan = n == 0 ? 0 : upto(gen, n < 19 ? n : 19);
+  r.dan_point = n == 0 ? 0 : r.dan == 19 ? upto(gen, 9000) : upto(gen, thresholds[r.dan] - 1);
+  r.rating = n == 0 ? 1500 : 1500 + static_cast<int32_t>(gen() % 6001) - 3000;
+}
+
+// Fills every record with a history of up to `matches` matches.
+inline void fill(std::mt19937& gen, int32_t matches = 300) {
   for (int32_t c = 0; c < SEISEKI_CHARAS; c++) {
     seiseki_record& r = seiseki[c];
     r = seiseki_record{};
+    seiseki_riichi[c] = seiseki_riichi_record{};
     // A few records were never played, as most ids are.
     const int32_t n = c % 7 == 3 ? 0 : upto(gen, matches);
     r.match_count = n;
     split(gen, n, r.rank_count, 4);
-    r.point_total = static_cast<int32_t>(gen() % 4001) - 2000;
+    r.point_total = n == 0 ? 0 : static_cast<int32_t>(gen() % 4001) - 2000;
     r.tobi_count = upto(gen, n);
     int32_t all_wins = 0;
     for (int32_t d = 0; d < 2; d++) {
@@ -44,21 +53,25 @@ inline void fill(std::mt19937& gen, int32_t matches = 300) {
       r.naki_count[d] = upto(gen, hands / 3);
       const int32_t wins = upto(gen, hands / 4);
       r.agari_count[d] = wins;
+      // The wins that are neither a tsumo nor a ron are nagashi mangan, worth a mangan each.
       r.tsumo_count[d] = upto(gen, wins / 2);
       r.ron_count[d] = upto(gen, wins / 2);
-      r.agari_ten_total[d] = wins * 5000;
-      r.tsumo_ten_total[d] = r.tsumo_count[d] * 4000;
-      r.ron_ten_total[d] = r.ron_count[d] * 6000;
-      r.agari_dora_total[d] = upto(gen, wins * 3);
-      r.agari_junme_total[d] = wins * 11;
+      const int32_t ordinary = r.tsumo_count[d] + r.ron_count[d];
+      const int32_t value = 1000 * (1 + upto(gen, 11));  // of each ordinary win
+      r.tsumo_ten_total[d] = r.tsumo_count[d] * value;
+      r.ron_ten_total[d] = r.ron_count[d] * value;
+      r.agari_ten_total[d] = ordinary * value + (wins - ordinary) * 8000;
+      r.agari_dora_total[d] = upto(gen, ordinary * 3);
+      r.agari_junme_total[d] = ordinary * 11;
       r.houjuu_count[d] = upto(gen, hands / 6);
       r.houjuu_riichi_count[d] = upto(gen, r.houjuu_count[d]);
       r.houjuu_ten_total[d] = r.houjuu_count[d] * 5200;
-      // A hand in riichi is closed: its wins and those of open hands are apart.
+      // A hand in riichi is closed: its wins and those of open hands are apart, and no win is
+      // worth less than the least of the two values above.
       r.riichi_agari_count[d] = upto(gen, std::min(wins, r.riichi_count[d]));
       r.naki_agari_count[d] = upto(gen, std::min(wins - r.riichi_agari_count[d], r.naki_count[d]));
-      r.riichi_agari_ten_total[d] = r.riichi_agari_count[d] * 7000;
-      r.naki_agari_ten_total[d] = r.naki_agari_count[d] * 3900;
+      r.riichi_agari_ten_total[d] = r.riichi_agari_count[d] * std::min(value, 8000);
+      r.naki_agari_ten_total[d] = r.naki_agari_count[d] * std::min(value, 8000);
       r.tenpai_count[d] = upto(gen, hands);
       r.tenpai_junme_total[d] = r.tenpai_count[d] * 9;
       split(gen, upto(gen, hands), r.tenpai_order_count[d], 4);
@@ -90,12 +103,9 @@ inline void fill(std::mt19937& gen, int32_t matches = 300) {
     for (int32_t i = 0; i < 14; i++) r.haipai_shanten_total[3] += i * r.haipai_shanten_kokushi_dist[i];
     r.chombo_naki_count = upto(gen, std::min(3, r.kyoku_count[0] + r.kyoku_count[1]));  // a forfeit ends its hand
     r.chombo_agari_count = upto(gen, 3);
-    r.dan = n == 0 ? 0 : upto(gen, n < 19 ? n : 19);
-    r.dan_point = n == 0 ? 0 : r.dan == 19 ? upto(gen, 9000) : upto(gen, thresholds[r.dan] - 1);
-    r.rating = n == 0 ? 1500 : 1500 + static_cast<int32_t>(gen() % 6001) - 3000;
+    rank_and_rating(gen, r);
 
     seiseki_riichi_record& q = seiseki_riichi[c];
-    q = seiseki_riichi_record{};
     for (int32_t d = 0; d < 2; d++) {
       const int32_t riichi = upto(gen, n * 2);
       q.riichi_count[d] = riichi;
@@ -137,9 +147,11 @@ inline std::string first_unplayable() {
     const auto* ints = reinterpret_cast<const int32_t*>(&r);
     for (int32_t i = 0; i < 388; i++) {
       if (i != 5 && ints[i] < 0) return at + "int " + std::to_string(i) + " is negative";
+      if (i != 5 && ints[i] == INT32_MAX) return at + "int " + std::to_string(i) + " is at the limit";
     }
     if (r.match_count != total(r.rank_count)) return at + "places do not add up to the matches";
     if (r.tobi_count > r.match_count) return at + "more busts than matches";
+    if (r.match_count == 0 && r.point_total != 0) return at + "points without matches";
     int64_t wins_by_han = 0;
     for (int32_t d = 0; d < 2; d++) {
       const std::string role = d == 0 ? "dealer: " : "non-dealer: ";
@@ -160,7 +172,38 @@ inline std::string first_unplayable() {
       if (r.naki_agari_count[d] > r.agari_count[d] || r.naki_agari_count[d] > r.naki_count[d]) {
         return at + role + "more open-hand wins than wins or open hands";
       }
+      if (int64_t{r.riichi_agari_count[d]} + r.naki_agari_count[d] > r.agari_count[d]) {
+        return at + role + "more riichi and open-hand wins than wins";
+      }
       if (r.houjuu_riichi_count[d] > r.houjuu_count[d]) return at + role + "more deal-ins in riichi than deal-ins";
+
+      // Sums of what each win, deal-in or tenpai adds; nagashi mangan, neither a tsumo nor a
+      // ron, adds its points to the wins' alone and no turn or dora.
+      const int64_t ordinary = int64_t{r.tsumo_count[d]} + r.ron_count[d];
+      const struct {
+        int32_t sum;
+        int64_t count;
+        const char* what;
+      } sums[] = {
+          {r.agari_ten_total[d], r.agari_count[d], "win points"},
+          {r.tsumo_ten_total[d], r.tsumo_count[d], "tsumo points"},
+          {r.ron_ten_total[d], r.ron_count[d], "ron points"},
+          {r.agari_dora_total[d], ordinary, "win dora"},
+          {r.agari_junme_total[d], ordinary, "win turns"},
+          {r.houjuu_ten_total[d], r.houjuu_count[d], "deal-in points"},
+          {r.riichi_agari_ten_total[d], r.riichi_agari_count[d], "riichi win points"},
+          {r.naki_agari_ten_total[d], r.naki_agari_count[d], "open-hand win points"},
+          {r.tenpai_junme_total[d], r.tenpai_count[d], "tenpai turns"},
+      };
+      for (const auto& f : sums) {
+        if (f.count == 0 && f.sum != 0) return at + role + f.what + " without a count";
+      }
+      if (int64_t{r.tsumo_ten_total[d]} + r.ron_ten_total[d] > r.agari_ten_total[d]) {
+        return at + role + "tsumo and ron points above the win points";
+      }
+      if (int64_t{r.riichi_agari_ten_total[d]} + r.naki_agari_ten_total[d] > r.agari_ten_total[d]) {
+        return at + role + "riichi and open-hand win points above the win points";
+      }
 
       const int64_t open = total(r.han_dist[1][d]), riichi = total(r.han_dist[2][d]), dama = total(r.han_dist[3][d]);
       if (open > r.naki_agari_count[d]) return at + role + "more open wins by han than open-hand wins";
@@ -196,7 +239,7 @@ inline std::string first_unplayable() {
     if (r.chombo_naki_count > int64_t{r.kyoku_count[0]} + r.kyoku_count[1]) return at + "more forfeited wins than hands";
 
     const int64_t deals = total(r.haipai_shanten_min_dist);
-    if (deals > INT32_MAX) return at + "more deals than a count holds";
+    if (deals >= INT32_MAX) return at + "more deals than a count holds";
     if (total(r.haipai_shanten_normal_dist) != deals || total(r.haipai_shanten_chiitoi_dist) != deals ||
         total(r.haipai_shanten_kokushi_dist) != deals) {
       return at + "the starting-hand distributions count different deals";
@@ -221,6 +264,7 @@ inline std::string first_unplayable() {
     const auto* riichi_ints = reinterpret_cast<const int32_t*>(&q);
     for (int32_t i = 0; i < 72; i++) {
       if (riichi_ints[i] < 0) return at + "riichi int " + std::to_string(i) + " is negative";
+      if (riichi_ints[i] == INT32_MAX) return at + "riichi int " + std::to_string(i) + " is at the limit";
     }
     for (int32_t d = 0; d < 2; d++) {
       const std::string role = d == 0 ? "dealer: " : "non-dealer: ";
@@ -229,6 +273,9 @@ inline std::string first_unplayable() {
         return at + role + "riichi breakdowns do not add up to the riichi";
       }
       if (q.furiten_count[d] > q.riichi_count[d]) return at + role + "more furiten riichi than riichi";
+      if (q.riichi_count[d] == 0 && (q.junme_total[d] != 0 || q.machi_left_total[d] != 0)) {
+        return at + role + "riichi turns or waits left without a riichi";
+      }
       if (total(q.jihai_tanki_left_count[d]) + total(q.jihai_tanki_dora_left_count[d]) > q.riichi_count[d]) {
         return at + role + "more honour single waits than riichi";
       }
