@@ -98,7 +98,9 @@ TEST_F(Menu, HelpItemsResetWhatTheirScreensBrowse) {
 }
 
 TEST_F(Menu, NewMatchSetsUpAndReloadsTheSavedStatistics) {
-  seiseki[CHARA_HUMAN_ALL].match_count = seiseki[CHARA_HUMAN_ALL].rank_count[2] = 7;
+  // Seven matches against beginners, as play records them: the total is the sum of the levels.
+  seiseki[CHARA_HUMAN_VS_BEGINNER].match_count = seiseki[CHARA_HUMAN_VS_BEGINNER].rank_count[2] = 7;
+  seiseki_human_merge();
   ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
   seiseki[CHARA_HUMAN_ALL].match_count = 99;  // an abandoned match's figures
   side_menu_open = 1;
