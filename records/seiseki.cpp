@@ -356,12 +356,69 @@ bool repair_riichi(seiseki_riichi_record& r) {
   return changed;
 }
 
+constexpr int32_t kHumanLevels[3] = {CHARA_HUMAN_VS_BEGINNER, CHARA_HUMAN_VS_INTERMEDIATE, CHARA_HUMAN_VS_ADVANCED};
+
+// The human level whose figures take the total past what it holds, or -1 when every sum fits:
+// at the first place whose sum does not, the level with the largest figure on that side (the
+// later of equals). `figure(level, i)` reads place i of a level; the place `signed_at` is a
+// signed sum, every other a count.
+template <typename Figure>
+int32_t level_past_the_limits(size_t places, size_t signed_at, Figure figure) {
+  for (size_t i = 0; i < places; i++) {
+    int64_t v[3], sum = 0;
+    for (int32_t l = 0; l < 3; l++) sum += v[l] = figure(kHumanLevels[l], i);
+    const int64_t least = i == signed_at ? INT32_MIN : 0, most = i == signed_at ? INT32_MAX : kMost;
+    if (sum >= least && sum <= most) continue;
+    int32_t worst = 0;
+    for (int32_t l = 1; l < 3; l++) {
+      if (sum > most ? v[l] >= v[worst] : v[l] <= v[worst]) worst = l;
+    }
+    return kHumanLevels[worst];
+  }
+  return -1;
+}
+
+// The human's total is the sum of its levels, as the match end merges them, all but its own
+// rating and rank. Levels whose sums a count cannot hold cannot all be true (each is repaired,
+// so none is at the limit alone), and lowering one figure of a level would break what else the
+// level holds to it: the level with the largest share is damaged and starts again.
+bool repair_human_total() {
+  bool changed = false;
+  constexpr size_t counters = offsetof(seiseki_record, rating) / 4;
+  constexpr size_t point_total = offsetof(seiseki_record, point_total) / 4;
+  // After the ints, the deals, which no int holds but the starting-hand repair counts.
+  const auto general = [](int32_t c, size_t i) -> int64_t {
+    return i < counters ? reinterpret_cast<const int32_t*>(&seiseki[c])[i] : total(seiseki[c].haipai_shanten_min_dist);
+  };
+  for (int32_t c; (c = level_past_the_limits(counters + 1, point_total, general)) >= 0; changed = true) {
+    seiseki[c] = seiseki_record{};
+    seiseki[c].rating = RATING_INITIAL;
+  }
+  const auto riichi = [](int32_t c, size_t i) -> int64_t { return reinterpret_cast<const int32_t*>(&seiseki_riichi[c])[i]; };
+  for (int32_t c; (c = level_past_the_limits(sizeof(seiseki_riichi_record) / 4, SIZE_MAX, riichi)) >= 0; changed = true) {
+    seiseki_riichi[c] = seiseki_riichi_record{};
+  }
+
+  const seiseki_record all = seiseki[CHARA_HUMAN_ALL];
+  const seiseki_riichi_record all_riichi = seiseki_riichi[CHARA_HUMAN_ALL];
+  seiseki_human_merge();
+  changed |= std::memcmp(&all, &seiseki[CHARA_HUMAN_ALL], sizeof all) != 0;
+  changed |= std::memcmp(&all_riichi, &seiseki_riichi[CHARA_HUMAN_ALL], sizeof all_riichi) != 0;
+  // Its own rank and rating, held to the matches the levels add up to.
+  changed |= repair_general(seiseki[CHARA_HUMAN_ALL]);
+  return changed;
+}
+
 }  // namespace
 
 int32_t seiseki_sanitize() {
   bool changed = false;
-  for (auto& r : seiseki) changed |= repair_general(r);
-  for (auto& r : seiseki_riichi) changed |= repair_riichi(r);
+  for (int32_t c = 0; c < SEISEKI_CHARAS; c++) {
+    if (c == CHARA_HUMAN_ALL) continue;  // the sum of the levels, set once they are repaired
+    changed |= repair_general(seiseki[c]);
+    changed |= repair_riichi(seiseki_riichi[c]);
+  }
+  changed |= repair_human_total();
   return changed ? 1 : 0;
 }
 

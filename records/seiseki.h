@@ -125,8 +125,11 @@ constexpr int32_t SEISEKI_RATING_SWING_MAX = 1000000;
 // adds to these alone); figures that cannot be told apart from their damage (starting-hand
 // distributions of different deals, riichi breakdowns that disagree) start again; the rank
 // stays 0-19, at most one per match, with its points within the rank; a rating stays within
-// SEISEKI_RATING_SWING_MAX of 1500, and exactly 1500 before the first match. One pass settles:
-// repairing the result again changes nothing. Returns 1 when anything changed.
+// SEISEKI_RATING_SWING_MAX of 1500, and exactly 1500 before the first match. The human's total
+// (CHARA_HUMAN_ALL) is then set from its repaired levels as seiseki_human_merge sets it; a level
+// whose figures would take a sum of the total past what a count holds is damaged and starts
+// again. One pass settles: repairing the result again changes nothing. Returns 1 when anything
+// changed.
 int32_t seiseki_sanitize();
 // For tests: the cleared state.
 void seiseki_reset();

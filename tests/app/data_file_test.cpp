@@ -151,6 +151,7 @@ TEST_F(DataFile, EveryFileRoundTrips) {
   seiseki[6].rating = 1623;
   seiseki[6].dan = 5;
   seiseki[6].dan_point = 59;
+  seiseki_human_merge();  // as the match end leaves the human's total
   // A dama win of the non-dealer with 77 dora, as play records it.
   seiseki_record& dama = seiseki[39];
   dama.kyoku_count[1] = dama.agari_count[1] = dama.ron_count[1] = 1;
@@ -726,6 +727,7 @@ TEST_F(DataFile, ADamagedStatisticsFileIsRepairedAndKeptBesideIt) {
   seiseki[6].dan = 3;
   seiseki[6].dan_point = 5;
   seiseki[6].rating = 1612;
+  seiseki_human_merge();
   auto bytes = statistics_image();
   put_int(bytes, 6 * 391 + 388, 2000000000);  // the rating
   put_int(bytes, 5 * 391 + 61 + 9, -17);       // a yaku count
@@ -745,6 +747,7 @@ TEST_F(DataFile, ADamagedStatisticsFileIsRepairedAndKeptBesideIt) {
   // The first save keeps the original beside the repaired file.
   seiseki[6].rank_count[0]++;
   seiseki[6].match_count++;
+  seiseki_human_merge();
   ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
   EXPECT_EQ(bytes, read_file(path("seiseki.dat.damaged")));
   const auto repaired = statistics_image();
@@ -756,6 +759,7 @@ TEST_F(DataFile, ADamagedStatisticsFileIsRepairedAndKeptBesideIt) {
   EXPECT_EQ(repaired, statistics_image());
   seiseki[6].rank_count[3]++;
   seiseki[6].match_count++;
+  seiseki_human_merge();
   ASSERT_EQ(1, save_data_file(DATA_FILE_SEISEKI));
   EXPECT_EQ(bytes, read_file(path("seiseki.dat.damaged")));
   for (const auto& entry : fs::directory_iterator(dir_)) {
@@ -805,8 +809,9 @@ TEST_F(DataFile, ARepairSettlesAndTheFirstDamagedCopyIsNeverWrittenOver) {
   // once undid each other, so that every start found the file damaged again.
   put_int(damaged, general(21, offsetof(seiseki_record, dora_dist[2][0][3])), INT32_MAX);
   put_int(damaged, general(21, offsetof(seiseki_record, dora_dist[0][0][3])), 1);
-  // Figures that loads once kept: a count at the limit, ron points above the win points, and a
-  // sum of points without its count.
+  // Figures that loads once kept: a human total off its levels, a count at the limit, ron points
+  // above the win points, and a sum of points without its count.
+  put_int(damaged, general(4, offsetof(seiseki_record, kyoku_count[1])), seiseki[4].kyoku_count[1] + 3);
   put_int(damaged, general(22, offsetof(seiseki_record, tenpai_order_count[0][1])), INT32_MAX);
   put_int(damaged, general(23, offsetof(seiseki_record, ron_ten_total[1])), seiseki[23].agari_ten_total[1] + 1);
   put_int(damaged, general(24, offsetof(seiseki_record, houjuu_count[0])), 0);

@@ -518,9 +518,9 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
        }},
       // Faults a reliability run found: each passed the old checks or undid another repair.
       {"a riichi half of a dora class at the limit, the closed row at 1",
-       [] { seiseki[4].dora_dist[2][0][3] = INT32_MAX, seiseki[4].dora_dist[0][0][3] = 1; },
+       [] { seiseki[21].dora_dist[2][0][3] = INT32_MAX, seiseki[21].dora_dist[0][0][3] = 1; },
        [] {
-         const seiseki_record& r = seiseki[4];
+         const seiseki_record& r = seiseki[21];
          const int32_t* row = r.dora_dist[2][0];
          EXPECT_EQ(total(r.han_dist[2][0]) - row[0] - row[1] - row[2], row[3]) << "what the riichi wins leave";
          for (int32_t c = 0; c < 8; c++) EXPECT_EQ(row[c] + r.dora_dist[3][0][c], r.dora_dist[0][0][c]) << c;
@@ -563,11 +563,11 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
        [] { EXPECT_EQ(total(seiseki[5].rank_count), seiseki[5].match_count); }},
       {"places beyond what a count holds",
        [] {
-         int32_t(&p)[4] = seiseki[6].rank_count;
-         p[0] = p[1] = INT32_MAX, p[2] = p[3] = 5, seiseki[6].match_count = INT32_MAX;
+         int32_t(&p)[4] = seiseki[26].rank_count;
+         p[0] = p[1] = INT32_MAX, p[2] = p[3] = 5, seiseki[26].match_count = INT32_MAX;
        },
        [] {
-         const seiseki_record& r = seiseki[6];
+         const seiseki_record& r = seiseki[26];
          EXPECT_EQ(INT32_MAX - 1, r.rank_count[0]) << "a count at the limit is lowered by one";
          EXPECT_EQ(0, r.rank_count[1] + r.rank_count[2] + r.rank_count[3]) << "nothing left after the first";
          EXPECT_EQ(INT32_MAX - 1, r.match_count);
@@ -614,6 +614,52 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
        [] {
          const int32_t* row = seiseki[24].dora_dist[1][1];
          EXPECT_EQ(row[1] + 2 * row[2] + 3 * row[3] + 4 * row[4] + 5 * row[5], row[7]);
+       }},
+
+      // The human's total is what the match end merges from its levels.
+      {"a human total off the sum of its levels, and its own rank kept",
+       [] {
+         seiseki[4].kyoku_count[0] += 5, seiseki[4].yaku_count[3] = 0, seiseki[4].point_total = 123;
+         seiseki_riichi[4].furiten_count[1] += 2;
+         seiseki[4].rating = 1777, seiseki[4].dan = 1, seiseki[4].dan_point = 7;
+       },
+       [] {
+         const auto* all = reinterpret_cast<const int32_t*>(&seiseki[4]);
+         for (int32_t i = 0; i < 388; i++) {
+           int64_t sum = 0;
+           for (int32_t c = 5; c <= 7; c++) sum += reinterpret_cast<const int32_t*>(&seiseki[c])[i];
+           EXPECT_EQ(sum, all[i]) << "int " << i;
+         }
+         EXPECT_EQ(filled_riichi[5].furiten_count[1] + filled_riichi[6].furiten_count[1] + filled_riichi[7].furiten_count[1],
+                   seiseki_riichi[4].furiten_count[1]);
+         EXPECT_EQ(1777, seiseki[4].rating);
+         EXPECT_EQ(1, seiseki[4].dan);
+         EXPECT_EQ(7, seiseki[4].dan_point);
+       }},
+      {"a level whose hands take the human total past a count: the level starts again",
+       [] { seiseki[6].kyoku_count[1] = INT32_MAX - 1; },
+       [] {
+         EXPECT_EQ(0, seiseki[6].kyoku_count[1]);
+         EXPECT_EQ(0, seiseki[6].match_count);
+         EXPECT_EQ(1500, seiseki[6].rating);
+         EXPECT_EQ(0, std::memcmp(&filled[5], &seiseki[5], sizeof filled[5])) << "the other levels stay";
+         EXPECT_EQ(0, std::memcmp(&filled_riichi[6], &seiseki_riichi[6], sizeof filled_riichi[6]))
+             << "its riichi record fits and stays";
+         EXPECT_EQ(filled[5].kyoku_count[1] + filled[7].kyoku_count[1], seiseki[4].kyoku_count[1]);
+       }},
+      {"a riichi level whose turns take the human total past a count",
+       [] { seiseki_riichi[7].junme_total[0] = INT32_MAX; },
+       [] {
+         for (int32_t i = 0; i < 72; i++) EXPECT_EQ(0, reinterpret_cast<const int32_t*>(&seiseki_riichi[7])[i]) << i;
+         EXPECT_EQ(0, std::memcmp(&filled[7], &seiseki[7], sizeof filled[7])) << "its general record fits and stays";
+         EXPECT_EQ(filled_riichi[5].junme_total[0] + filled_riichi[6].junme_total[0], seiseki_riichi[4].junme_total[0]);
+       }},
+      {"match points of the levels beyond what the total holds",
+       [] { seiseki[5].point_total = INT32_MIN + 5, seiseki[6].point_total = -2000000000; },
+       [] {
+         EXPECT_EQ(0, seiseki[5].match_count) << "the level with the lowest points starts again";
+         EXPECT_EQ(-2000000000, seiseki[6].point_total);
+         EXPECT_EQ(-2000000000 + filled[7].point_total, seiseki[4].point_total);
        }},
 
       // A win is a riichi win, an open-hand win or neither.

@@ -29,12 +29,14 @@ inline void rank_and_rating(std::mt19937& gen, seiseki_record& r) {
   r.rating = n == 0 ? 1500 : 1500 + static_cast<int32_t>(gen() % 6001) - 3000;
 }
 
-// Fills every record with a history of up to `matches` matches.
+// Fills every record with a history of up to `matches` matches; the human's total is then
+// merged from its levels, as the match end does.
 inline void fill(std::mt19937& gen, int32_t matches = 300) {
   for (int32_t c = 0; c < SEISEKI_CHARAS; c++) {
     seiseki_record& r = seiseki[c];
     r = seiseki_record{};
     seiseki_riichi[c] = seiseki_riichi_record{};
+    if (c == CHARA_HUMAN_ALL) continue;
     // A few records were never played, as most ids are.
     const int32_t n = c % 7 == 3 ? 0 : upto(gen, matches);
     r.match_count = n;
@@ -125,6 +127,8 @@ inline void fill(std::mt19937& gen, int32_t matches = 300) {
       q.ippatsu_tsumo_count[d] = upto(gen, q.ippatsu_count[d] < q.tsumo_count[d] ? q.ippatsu_count[d] : q.tsumo_count[d]);
     }
   }
+  seiseki_human_merge();
+  rank_and_rating(gen, seiseki[CHARA_HUMAN_ALL]);
 }
 
 template <int N>
@@ -141,6 +145,21 @@ int64_t total(const int32_t (&fields)[N]) {
 inline std::string first_unplayable() {
   static const int32_t thresholds[20] = {20,  20,  20,   20,   40,   60,   80,   100,  200,  200,
                                          400, 800, 1200, 1600, 2000, 2400, 2800, 3200, 3600, 4000};
+  // The human's total: ints 0-387 and the whole riichi record are the sums of records 5-7.
+  for (int32_t i = 0; i < 388; i++) {
+    int64_t sum = 0;
+    for (int32_t c = 5; c <= 7; c++) sum += reinterpret_cast<const int32_t*>(&seiseki[c])[i];
+    if (reinterpret_cast<const int32_t*>(&seiseki[4])[i] != sum) {
+      return "record 4: int " + std::to_string(i) + " is not the sum of records 5-7";
+    }
+  }
+  for (int32_t i = 0; i < 72; i++) {
+    int64_t sum = 0;
+    for (int32_t c = 5; c <= 7; c++) sum += reinterpret_cast<const int32_t*>(&seiseki_riichi[c])[i];
+    if (reinterpret_cast<const int32_t*>(&seiseki_riichi[4])[i] != sum) {
+      return "record 4: riichi int " + std::to_string(i) + " is not the sum of records 5-7";
+    }
+  }
   for (int32_t c = 0; c < SEISEKI_CHARAS; c++) {
     const seiseki_record& r = seiseki[c];
     const std::string at = "record " + std::to_string(c) + ": ";
