@@ -56,11 +56,11 @@ void seiseki_clear() {
 
 namespace {
 
-// The most a count or sum keeps. seiseki_add stops a figure at INT32_MAX, and from there it no
-// longer counts while its parts go on, so a figure at the limit holds nothing it can be checked
-// against; no history comes near it either (two billion hands), so it is damage. Lowered by one
-// it is a figure play passes on its way up: the least change, and what is held to it stays.
-constexpr int64_t kMost = INT32_MAX - 1;
+// The most a count or sum keeps. A figure at INT32_MAX holds nothing it can be checked against
+// (a counter stopped there would no longer count while its parts go on), and seiseki_add never
+// writes it, so it is damage. Lowered by one it is a figure play reaches: the least change, and
+// what is held to it stays.
+constexpr int64_t kMost = SEISEKI_COUNT_MAX;
 
 // Each repair returns true when it changed a field. Repairs only lower a field, set a whole to
 // the sum of its parts or start figures again as a fresh history holds them, and each runs
@@ -275,6 +275,8 @@ bool repair_general(seiseki_record& r) {
   for (size_t i = 0; i < offsetof(seiseki_record, rating) / 4; i++) {
     if (i != offsetof(seiseki_record, point_total) / 4) changed |= a_count(ints[i]);
   }
+  // The point total is signed, and stops where the counts stop.
+  changed |= not_above(r.point_total, kMost);
 
   // Every finished match adds one place and its points.
   changed |= sum_of_parts(r.match_count, r.rank_count);
@@ -367,7 +369,7 @@ int32_t level_past_the_limits(size_t places, size_t signed_at, Figure figure) {
   for (size_t i = 0; i < places; i++) {
     int64_t v[3], sum = 0;
     for (int32_t l = 0; l < 3; l++) sum += v[l] = figure(kHumanLevels[l], i);
-    const int64_t least = i == signed_at ? INT32_MIN : 0, most = i == signed_at ? INT32_MAX : kMost;
+    const int64_t least = i == signed_at ? INT32_MIN : 0, most = kMost;
     if (sum >= least && sum <= most) continue;
     int32_t worst = 0;
     for (int32_t l = 1; l < 3; l++) {
@@ -425,10 +427,8 @@ int32_t seiseki_sanitize() {
 void seiseki_reset() { seiseki_clear(); }
 
 void seiseki_add(int32_t& field, int64_t amount) {
-  int64_t v = static_cast<int64_t>(field) + amount;
-  if (v > INT32_MAX) v = INT32_MAX;
-  if (v < INT32_MIN) v = INT32_MIN;
-  field = static_cast<int32_t>(v);
+  const int64_t v = static_cast<int64_t>(field) + amount;
+  field = static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, SEISEKI_COUNT_MAX));
 }
 
 namespace {

@@ -112,8 +112,8 @@ constexpr int32_t SEISEKI_RATING_SWING_MAX = 1000000;
 
 // Repairs, after a load, every field that no history of play can produce, so a damaged file
 // cannot show nonsense or be saved back: counts and sums below zero become 0, and one at
-// INT32_MAX, where a counter stops and no history comes, is lowered by one; a whole that play
-// adds up from its parts becomes their sum (matches and places, riichi wins and their wait
+// INT32_MAX (the point total too), which seiseki_add never writes, is lowered by one; a whole
+// that play adds up from its parts becomes their sum (matches and places, riichi wins and their wait
 // shapes, the closed-hand han and dora rows and their riichi and dama halves, the starting-hand
 // shanten sums); parts are then held to their whole, the whole repaired first (wins, draws,
 // riichi, open hands and tenpai within the hands, tsumo and ron within the wins, riichi and
@@ -134,8 +134,13 @@ int32_t seiseki_sanitize();
 // For tests: the cleared state.
 void seiseki_reset();
 
-// Adds to a counter or sum of the records, stopping at the 32-bit limits instead of wrapping:
-// the file keeps 32-bit fields, and a history long enough to reach them must not turn negative.
+// The most a count or sum of the records keeps: one below the 32-bit limit, which the loader
+// takes for damage (a counter stopped there no longer counts while its parts go on).
+constexpr int32_t SEISEKI_COUNT_MAX = INT32_MAX - 1;
+
+// Adds to a counter or sum of the records, stopping at SEISEKI_COUNT_MAX and INT32_MIN instead of
+// wrapping: the file keeps 32-bit fields, and a history long enough to reach them must not turn
+// negative, nor write a figure the loader repairs.
 void seiseki_add(int32_t& field, int64_t amount);
 
 // In-play steps run by the match flow.

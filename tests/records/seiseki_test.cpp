@@ -277,14 +277,18 @@ TEST_F(Seiseki, FalseWinCountsInTheHumansRecord) {
   EXPECT_EQ(2, seiseki[5].chombo_agari_count);
 }
 
+// Counters stop one below the 32-bit limit, which the loader takes for damage: what play writes
+// loads unrepaired.
 TEST_F(Seiseki, CountersStopAtTheirLimits) {
-  int32_t v = INT32_MAX - 1;
+  int32_t v = INT32_MAX - 2;
   seiseki_add(v, 1);
-  EXPECT_EQ(INT32_MAX, v);
+  EXPECT_EQ(INT32_MAX - 1, v);
   seiseki_add(v, 1);
-  EXPECT_EQ(INT32_MAX, v);
+  EXPECT_EQ(INT32_MAX - 1, v);
+  seiseki_add(v, INT64_C(1) << 40);
+  EXPECT_EQ(INT32_MAX - 1, v);
   seiseki_add(v, -5);
-  EXPECT_EQ(INT32_MAX - 5, v);
+  EXPECT_EQ(INT32_MAX - 6, v);
   v = INT32_MIN + 2;
   seiseki_add(v, -10);
   EXPECT_EQ(INT32_MIN, v);
@@ -293,11 +297,11 @@ TEST_F(Seiseki, CountersStopAtTheirLimits) {
   seat_player[1].chara_id = 22;
   oya = 0;
   seat_kawa[1].count = 9;
-  seiseki_riichi[22].riichi_count[1] = INT32_MAX;
+  seiseki_riichi[22].riichi_count[1] = INT32_MAX - 1;
   seiseki_riichi[22].junme_total[1] = INT32_MAX - 3;
   seiseki_riichi_accepted(1, {2, 1, 4, 0, 13, 0});
-  EXPECT_EQ(INT32_MAX, seiseki_riichi[22].riichi_count[1]);
-  EXPECT_EQ(INT32_MAX, seiseki_riichi[22].junme_total[1]);
+  EXPECT_EQ(INT32_MAX - 1, seiseki_riichi[22].riichi_count[1]);
+  EXPECT_EQ(INT32_MAX - 1, seiseki_riichi[22].junme_total[1]);
   EXPECT_EQ(4, seiseki_riichi[22].machi_left_total[1]);
 }
 

@@ -166,7 +166,7 @@ inline std::string first_unplayable() {
     const auto* ints = reinterpret_cast<const int32_t*>(&r);
     for (int32_t i = 0; i < 388; i++) {
       if (i != 5 && ints[i] < 0) return at + "int " + std::to_string(i) + " is negative";
-      if (i != 5 && ints[i] == INT32_MAX) return at + "int " + std::to_string(i) + " is at the limit";
+      if (ints[i] == INT32_MAX) return at + "int " + std::to_string(i) + " is at the limit";
     }
     if (r.match_count != total(r.rank_count)) return at + "places do not add up to the matches";
     if (r.tobi_count > r.match_count) return at + "more busts than matches";
