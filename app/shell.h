@@ -27,10 +27,11 @@ int32_t shell_program();
 // Program entry up to the shown window: tests the full-screen mode, reads data/window.dat,
 // opens the window there (or in the middle of the primary display when no display shows
 // enough of its top to grab it) and runs the start-up (random seed, graphics, the pattern
-// table, the sound files, the data files, full screen when it was on at the last clean exit).
-// True when the window is up, after one message box has named any data file that could not be
-// read; otherwise the program must end with *exit_code and nothing is left allocated (a sound
-// file that cannot be read whole has shown its message box, and the window was never shown).
+// table, the sound files, the data files, full screen when it was on at the last clean exit),
+// then gives the window its first picture and shows it. True when the window is up, after one
+// message box has named any data file that could not be read; otherwise the program must end
+// with *exit_code and nothing is left allocated (a sound file that cannot be read whole has
+// shown its message box, and the window was never shown).
 bool shell_open(int32_t* exit_code);
 
 // The event loop: waits for each event and handles it until the shut-down has run.
