@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -217,8 +218,8 @@ pf_event next_move(int count) {
 // the driver tells where the pointer now is over the picture, so that a hover follows it.
 TEST_F(WindowedOnX, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
   pf_window_show();
-  pf_surface* board = make_board();
-  pf_present(board);
+  const std::unique_ptr<pf_surface, void (*)(pf_surface*)> board(make_board(), pf_surface_destroy);
+  pf_present(board.get());
   SDL_Window* win = game_window();
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -261,7 +262,17 @@ TEST_F(WindowedOnX, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
     EXPECT_EQ(wx, moved.x);
     EXPECT_EQ(wy, moved.y);
   }
-  pf_surface_destroy(board);
+}
+
+// A quit pushed after `ms`, unless the timer is removed before: a box that would wait for ever
+// ends then instead (and the quit shows in what the game gets).
+SDL_TimerID quit_after(Uint32 ms) {
+  return SDL_AddTimer(ms, [](Uint32, void*) -> Uint32 {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    return 0;
+  }, nullptr);
 }
 
 class WindowedOffscreen : public ::testing::Test {
@@ -413,12 +424,7 @@ class WindowedMessageBox : public WindowedOffscreen {
   // Shows the box with the events queued so far. A box that never ended would hang the test:
   // a late quit ends it instead (and shows in what the game gets).
   void show() {
-    const SDL_TimerID watchdog = SDL_AddTimer(10000, [](Uint32, void*) -> Uint32 {
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-      return 0;
-    }, nullptr);
+    const SDL_TimerID watchdog = quit_after(10000);
     pf_message_box(kCaption, kText);
     SDL_RemoveTimer(watchdog);
     box++;  // a next box is a new window
@@ -551,12 +557,7 @@ TEST_F(WindowedMessageBox, TheGamesClockStandsStillWhileTheBoxWaits) {
 // and the game goes on at once.
 TEST_F(WindowedOffscreen, WhereNothingShowsAMessageGoesToStderrOnly) {
   // A box that waited would wait for ever: a late quit ends it instead.
-  const SDL_TimerID watchdog = SDL_AddTimer(3000, [](Uint32, void*) -> Uint32 {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    return 0;
-  }, nullptr);
+  const SDL_TimerID watchdog = quit_after(3000);
   testing::internal::CaptureStderr();
   const Uint64 wall = SDL_GetTicks64();
   pf_message_box("データを読み込めませんでした", "次のファイルを読み込めませんでした。");
