@@ -183,8 +183,16 @@ void row_points(const win_hand& w, int32_t& yakuman, bool open) {
   // Liability of this payment only: a ron that is scored but never taken must leave
   // the meld records intact, or a later tsumo would no longer charge the liable seat.
   const naki& nk = seat_naki[seat];
+  // The units a meld was charged with when it was fed may be more than this win pays (one
+  // yakuman without stacking, none below a yakuman): the liable seats answer for no more,
+  // taken in slot order.
   int32_t units[4];
-  for (int32_t m = 0; m < 4; m++) units[m] = valid_seat(nk.pao_seat[m]) ? nk.pao_units[m] : 0;
+  int32_t unpaid = yakuman;
+  for (int32_t m = 0; m < 4; m++) {
+    const int32_t recorded = valid_seat(nk.pao_seat[m]) ? nk.pao_units[m] : 0;
+    units[m] = std::max(0, std::min(recorded, unpaid));
+    unpaid -= units[m];
+  }
   const int32_t discarder = agari.houjuu_seat;
   if (yakuman > 0 && !w.tsumo)
     for (int32_t m = 0; m < 4; m++)
