@@ -392,13 +392,17 @@ bool repair_human_total() {
   const auto general = [](int32_t c, size_t i) -> int64_t {
     return i < counters ? reinterpret_cast<const int32_t*>(&seiseki[c])[i] : total(seiseki[c].haipai_shanten_min_dist);
   };
-  for (int32_t c; (c = level_past_the_limits(counters + 1, point_total, general)) >= 0; changed = true) {
+  // A level starts again whole: riichi figures kept without the matches they came from would
+  // count riichi for matches the total no longer holds.
+  const auto start_again = [](int32_t c) {
     seiseki[c] = seiseki_record{};
     seiseki[c].rating = RATING_INITIAL;
-  }
+    seiseki_riichi[c] = seiseki_riichi_record{};
+  };
+  for (int32_t c; (c = level_past_the_limits(counters + 1, point_total, general)) >= 0; changed = true) start_again(c);
   const auto riichi = [](int32_t c, size_t i) -> int64_t { return reinterpret_cast<const int32_t*>(&seiseki_riichi[c])[i]; };
   for (int32_t c; (c = level_past_the_limits(sizeof(seiseki_riichi_record) / 4, SIZE_MAX, riichi)) >= 0; changed = true) {
-    seiseki_riichi[c] = seiseki_riichi_record{};
+    start_again(c);
   }
 
   const seiseki_record all = seiseki[CHARA_HUMAN_ALL];

@@ -647,15 +647,19 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
          EXPECT_EQ(0, seiseki[6].match_count);
          EXPECT_EQ(1500, seiseki[6].rating);
          EXPECT_EQ(0, std::memcmp(&filled[5], &seiseki[5], sizeof filled[5])) << "the other levels stay";
-         EXPECT_EQ(0, std::memcmp(&filled_riichi[6], &seiseki_riichi[6], sizeof filled_riichi[6]))
-             << "its riichi record fits and stays";
+         for (int32_t i = 0; i < 72; i++)
+           EXPECT_EQ(0, reinterpret_cast<const int32_t*>(&seiseki_riichi[6])[i]) << "its riichi figures go too: " << i;
+         EXPECT_EQ(filled_riichi[5].riichi_count[1] + filled_riichi[7].riichi_count[1], seiseki_riichi[4].riichi_count[1]);
          EXPECT_EQ(filled[5].kyoku_count[1] + filled[7].kyoku_count[1], seiseki[4].kyoku_count[1]);
        }},
       {"a riichi level whose turns take the human total past a count",
        [] { seiseki_riichi[7].junme_total[0] = INT32_MAX; },
        [] {
          for (int32_t i = 0; i < 72; i++) EXPECT_EQ(0, reinterpret_cast<const int32_t*>(&seiseki_riichi[7])[i]) << i;
-         EXPECT_EQ(0, std::memcmp(&filled[7], &seiseki[7], sizeof filled[7])) << "its general record fits and stays";
+         EXPECT_EQ(0, seiseki[7].match_count) << "its matches go too";
+         EXPECT_EQ(0, seiseki[7].riichi_count[0]);
+         EXPECT_EQ(1500, seiseki[7].rating);
+         EXPECT_EQ(filled[5].match_count + filled[6].match_count, seiseki[4].match_count);
          EXPECT_EQ(filled_riichi[5].junme_total[0] + filled_riichi[6].junme_total[0], seiseki_riichi[4].junme_total[0]);
        }},
       {"match points of the levels beyond what the total holds",
