@@ -153,8 +153,17 @@ void map_mouse(int32_t x, int32_t y) {
   }
 }
 
-void left_click(int32_t x, int32_t y) {
+// A press is first the pointer arriving where it lands, as a window system reports it before
+// the press: a touch screen reports no move before its tap, and the hover a click acts on (the
+// hand tile, a choice, a yaku of the index) must be the one under the press, not the last move's.
+void pointer_arrives(int32_t x, int32_t y) {
   map_mouse(x, y);
+  shell_trace("input_mouse_move");
+  input_mouse_move();
+}
+
+void left_click(int32_t x, int32_t y) {
+  pointer_arrives(x, y);
   // The option screen's screen-mode line switches at once, without the click handler.
   if (scene_code == SCENE_OPTION && mouse_x >= 100 && mouse_x <= 116 && mouse_y >= 560 && mouse_y <= 576) {
     window_settings.fullscreen = (window_settings.fullscreen + 1) % 2;
@@ -301,15 +310,13 @@ void handle_event(const pf_event& ev) {
       play_voice_requests();
       break;
     case PF_EVENT_MOUSE_MOVE:
-      map_mouse(ev.x, ev.y);
-      shell_trace("input_mouse_move");
-      input_mouse_move();
+      pointer_arrives(ev.x, ev.y);
       break;
     case PF_EVENT_MOUSE_DOWN:
       if (ev.button == PF_BUTTON_LEFT) {
         left_click(ev.x, ev.y);
       } else if (ev.button == PF_BUTTON_RIGHT) {
-        map_mouse(ev.x, ev.y);
+        pointer_arrives(ev.x, ev.y);
         right_click();
       }
       break;

@@ -104,11 +104,11 @@ TEST_F(Keys, EscOutsideAMatchIsARightClickThatKeepsTheMousePosition) {
     EXPECT_EQ(300, mouse_y);
     EXPECT_EQ(0, side_menu_open);
   }
-  // A real right click takes its position.
+  // A real right click takes its position: the pointer arrives there first.
   scene_code = SCENE_MENU;
   trace().clear();
   click(20, 30, PF_BUTTON_RIGHT);
-  EXPECT_EQ((std::vector<std::string>{"input_right_click", "input_mouse_move"}), trace());
+  EXPECT_EQ((std::vector<std::string>{"input_mouse_move", "input_right_click", "input_mouse_move"}), trace());
   EXPECT_EQ(20, mouse_x);
   EXPECT_EQ(30, mouse_y);
   // In a match Esc is the side menu, not a click.

@@ -217,7 +217,7 @@ TEST_F(Window, MousePositionsAreBoardCoordinates) {
   trace().clear();
   click(300, 40);
   EXPECT_EQ(20, mouse_x);
-  EXPECT_EQ((Steps{"input_left_click", "input_mouse_move"}), trace());
+  EXPECT_EQ((Steps{"input_mouse_move", "input_left_click", "input_mouse_move"}), trace());
 }
 
 class OptionLine : public ShellTest {
@@ -241,7 +241,7 @@ TEST_F(OptionLine, AClickOnTheScreenModeLineSwitchesAndDoesNothingElse) {
     EXPECT_EQ(want, fullscreen_active) << c.x << "," << c.y;
     EXPECT_EQ(want, window_settings.fullscreen);
     EXPECT_EQ(want == 1, pf_fullscreen());
-    EXPECT_TRUE(trace().empty()) << "no click handler";
+    EXPECT_EQ((Steps{"input_mouse_move"}), trace()) << "the pointer arrives; no click handler";
     for (int32_t id = 0; id < SE_COUNT; id++) EXPECT_EQ(0, se_request[id]) << "no sound";
   }
 }
@@ -255,7 +255,8 @@ TEST_F(OptionLine, BesideTheLineOrOnAnotherScreenTheClickGoesToTheHandler) {
     scene_code = c.scene;
     trace().clear();
     click(c.x, c.y);
-    EXPECT_EQ((Steps{"input_left_click", "input_mouse_move"}), trace()) << c.scene << " " << c.x << "," << c.y;
+    EXPECT_EQ((Steps{"input_mouse_move", "input_left_click", "input_mouse_move"}), trace())
+        << c.scene << " " << c.x << "," << c.y;
     EXPECT_EQ(0, fullscreen_active);
     EXPECT_EQ(0, window_settings.fullscreen);
   }
