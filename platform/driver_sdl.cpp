@@ -103,7 +103,6 @@ class sdl_driver final : public pf_driver_impl {
   int64_t moves_ignored_until = 0;   // our own moves and mode switches are not the user's
   int32_t known_x = 0, known_y = 0;  // last position we set or reported
   int32_t painted_w = 0, painted_h = 0;  // the window's size at the last repaint
-  int32_t told_x = -1, told_y = -1;       // the pointer's place the game last heard of
   Mix_Chunk* chunk = nullptr;         // decoded by sound_play for the one play, freed after it
   std::vector<Mix_Chunk*> loaded;     // by handle - 1; nullptr once unloaded
 
@@ -442,7 +441,9 @@ class sdl_driver final : public pf_driver_impl {
   }
 
   // The pointer where it is now: when the window changes its size or mode under a pointer at
-  // rest no move is reported, yet what lies under the pointer changed (and so the hover).
+  // rest no move is reported, yet what lies under the pointer changed (and so the hover). Told
+  // even when its coordinates are the ones told last: the game maps them to the board by the
+  // mode, so the same coordinates name another place of the board after a switch.
   void follow_pointer() {
     if (!window) return;
     pf_event ev{};
@@ -457,7 +458,7 @@ class sdl_driver final : public pf_driver_impl {
     } else {
       ev.x = ev.y = -1;  // where it is nobody tells: off the window
     }
-    if (ev.x != told_x || ev.y != told_y) push(ev);
+    push(ev);
   }
 
   // Window coordinates (points) to client coordinates.
@@ -484,10 +485,6 @@ class sdl_driver final : public pf_driver_impl {
 
   void push(pf_event ev) {
     ev.time_ms = clock_ms();
-    if (ev.type == PF_EVENT_MOUSE_MOVE || ev.type == PF_EVENT_MOUSE_DOWN) {
-      told_x = ev.x;
-      told_y = ev.y;
-    }
     // Like a window system, keep only the newest of a run of pointer moves.
     if (ev.type == PF_EVENT_MOUSE_MOVE && !queue.empty() &&
         queue.back().type == PF_EVENT_MOUSE_MOVE) {

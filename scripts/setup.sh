@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
-  fonts-ipafont-gothic xvfb)
+  fonts-ipafont-gothic xvfb libxtst-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -24,6 +24,8 @@
 // Xlib last: its macros (None, Bool, ...) would break the test framework's headers.
 #include <SDL_syswm.h>
 
+#include "tests/support/own_display.h"
+
 // The session bus library that SDL talks to on a desktop keeps a buffer to the end; that
 // is not ours to free.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
@@ -215,52 +217,72 @@ pf_event next_move(int count) {
 }
 
 // A switch of mode moves and sizes the window under a pointer at rest, which reports no move:
-// the driver tells where the pointer now is over the picture, so that a hover follows it.
-TEST_F(WindowedOnX, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
-  pf_window_show();
-  const std::unique_ptr<pf_surface, void (*)(pf_surface*)> board(make_board(), pf_surface_destroy);
-  pf_present(board.get());
-  SDL_Window* win = game_window();
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  ASSERT_TRUE(SDL_GetWindowWMInfo(win, &info)) << SDL_GetError();
-  if (info.subsystem == SDL_SYSWM_X11 && pf_fullscreen_available()) {
+// the driver tells where the pointer now is over the picture, so that a hover follows it. It is
+// told also when its coordinates are the ones told before the switch, as on a display of the
+// full-screen picture's own size with the window at its origin: there the same coordinates name
+// another place of the board in each mode. On X servers of the test's own, without a window
+// manager, the window at the origin, the pointer at (100, 200) of it.
+TEST(WindowedOnItsOwnX, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
+  struct Case {
+    int w, h;
+    int full_x, full_y;  // where the pointer is over the full-screen picture
+  };
+  const Case cases[] = {
+      {1280, 720, 100, 200},  // the picture unscaled at the origin: the same coordinates
+      {1600, 900, 80, 160},   // scaled by 1.25
+  };
+  const char* outer = std::getenv("DISPLAY");
+  const std::string kept = outer ? outer : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    own_display x(c.w, c.h);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb)";
+    setenv("DISPLAY", x.name().c_str(), 1);
+    use_software_rendering();
+    ASSERT_TRUE(pf_start(PF_DRIVER_WINDOWED)) << pf_last_error();
+    struct stop_after {
+      const std::string& display;
+      ~stop_after() {
+        pf_stop();
+        clear_sdl_settings();
+        if (display.empty()) {
+          unsetenv("DISPLAY");
+        } else {
+          setenv("DISPLAY", display.c_str(), 1);
+        }
+      }
+    } stop{kept};
+    ASSERT_TRUE(pf_window_open(nullptr, 0, 0)) << pf_last_error();
+    pf_window_show();
+    const std::unique_ptr<pf_surface, void (*)(pf_surface*)> board(make_board(), pf_surface_destroy);
+    pf_present(board.get());
+    SDL_Window* win = game_window();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(win, &info)) << SDL_GetError();
+    if (info.subsystem != SDL_SYSWM_X11) GTEST_SKIP() << "SDL did not put the window on X";
+    if (!pf_fullscreen_available()) GTEST_SKIP() << "no full-screen mode on this display";
     Display* d = info.info.x11.display;
-    const Window xw = info.info.x11.window;
-    // Where the pointer is over the window, in the window's own pixels.
-    auto pointer_in_window = [d, xw](int* x, int* y) {
-      Window root = 0, child = 0;
-      int rx = 0, ry = 0;
-      unsigned int mask = 0;
-      XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, x, y, &mask);
-      XTranslateCoordinates(d, DefaultRootWindow(d), xw, rx, ry, x, y, &child);
-    };
-    XWarpPointer(d, 0, xw, 0, 0, 0, 0, 100, 200);
+    XWarpPointer(d, 0, info.info.x11.window, 0, 0, 0, 0, 100, 200);
     XSync(d, False);
-    pf_event moved = next_move(200);
+    // Where the pointer stood when the window showed may be told first.
+    pf_event moved{};
+    for (int i = 0; i < 3 && !(moved.x == 100 && moved.y == 200); i++) moved = next_move(200);
     ASSERT_EQ(PF_EVENT_MOUSE_MOVE, moved.type) << "the pointer put over the window";
     EXPECT_EQ(100, moved.x);
     EXPECT_EQ(200, moved.y);
 
     ASSERT_TRUE(pf_set_fullscreen(true)) << pf_last_error();
-    int wx = 0, wy = 0;
-    pointer_in_window(&wx, &wy);
-    int32_t want_x = 0, want_y = 0;
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(win, &ww, &wh);
-    pf_window_to_client(pf_fit_client(ww, wh, PF_SCREEN_W, PF_SCREEN_H), wx, wy, &want_x, &want_y);
-    ASSERT_NE(100, want_x) << "the switch put another part of the picture under the pointer";
     moved = next_move(50);
     ASSERT_EQ(PF_EVENT_MOUSE_MOVE, moved.type) << "told after going full screen";
-    EXPECT_EQ(want_x, moved.x);
-    EXPECT_EQ(want_y, moved.y);
+    EXPECT_EQ(c.full_x, moved.x);
+    EXPECT_EQ(c.full_y, moved.y);
 
     ASSERT_TRUE(pf_set_fullscreen(false)) << pf_last_error();
-    pointer_in_window(&wx, &wy);
     moved = next_move(50);
     ASSERT_EQ(PF_EVENT_MOUSE_MOVE, moved.type) << "told after leaving full screen";
-    EXPECT_EQ(wx, moved.x);
-    EXPECT_EQ(wy, moved.y);
+    EXPECT_EQ(100, moved.x);
+    EXPECT_EQ(200, moved.y);
   }
 }
 
@@ -285,6 +307,11 @@ class WindowedOffscreen : public ::testing::Test {
     ASSERT_TRUE(pf_start(PF_DRIVER_WINDOWED)) << pf_last_error();
     ASSERT_TRUE(pf_window_open(nullptr, 0, 0)) << pf_last_error();
     pf_window_show();
+    // Shown, the window tells the game where the pointer is: over nothing, on this driver.
+    const pf_event told = next_input();
+    ASSERT_EQ(PF_EVENT_MOUSE_MOVE, told.type);
+    EXPECT_EQ(-1, told.x);
+    EXPECT_EQ(-1, told.y);
   }
   void TearDown() override {
     pf_stop();

@@ -34,6 +34,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include "tests/support/own_display.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -357,52 +361,6 @@ void put_pointer(Display* dpy, int x, int y) {
   XSync(dpy, False);
 }
 
-// An X server of the test's own, without a window manager: no other test's window passes over
-// what is compared, and the size is the test's choice. Not ok() where Xvfb cannot be started.
-class own_display {
- public:
-  own_display(int w, int h) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]), screen = std::to_string(w) + "x" + std::to_string(h) + "x24";
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    // Xvfb writes its display number once it takes connections.
-    pollfd ready = {fds[0], POLLIN, 0};
-    std::string number;
-    char c = 0;
-    while (poll(&ready, 1, 20000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) return;
-    name_ = ":" + number;
-    dpy_ = XOpenDisplay(name_.c_str());
-    if (dpy_) XSetErrorHandler(ignore_x_errors);
-  }
-  own_display(const own_display&) = delete;
-  own_display& operator=(const own_display&) = delete;
-  ~own_display() {
-    if (dpy_) XCloseDisplay(dpy_);
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool ok() const { return dpy_ != nullptr; }
-  Display* dpy() const { return dpy_; }
-  const std::string& name() const { return name_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-  Display* dpy_ = nullptr;
-};
-
 // The real program on the test's own display (the virtual one test.sh starts when there is
 // none); skipped without one.
 class RealProgramOnTheDisplay : public ::testing::Test {
@@ -641,6 +599,86 @@ TEST(RealProgram, AFullScreenStartShowsTheWholePictureFromTheFirstFrame) {
     EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
     fs::remove_all(root);
   }
+}
+
+// The board's 720 x 720 pixels at (x, y) of the screen, grabbed until they equal `want` (at most
+// 20 s); the last grab either way.
+pf_surface* board_once(Display* dpy, int x, int y, const pf_surface* want) {
+  pf_surface* shot = nullptr;
+  for (auto until = std::chrono::steady_clock::now() + 20s;;) {
+    pf_surface_destroy(shot);
+    shot = grab(dpy, x, y, 720, 720);
+    if (same_pixels(shot, want) || std::chrono::steady_clock::now() >= until) return shot;
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+// Alt+Enter as the keyboard gives it, to the window under the pointer.
+void alt_enter(Display* dpy) {
+  const KeyCode alt = XKeysymToKeycode(dpy, XK_Alt_L), enter = XKeysymToKeycode(dpy, XK_Return);
+  XTestFakeKeyEvent(dpy, alt, True, 0);
+  XTestFakeKeyEvent(dpy, enter, True, 0);
+  XTestFakeKeyEvent(dpy, enter, False, 0);
+  XTestFakeKeyEvent(dpy, alt, False, 0);
+  XSync(dpy, False);
+}
+
+// After Alt+Enter the hover is the place under a pointer at rest. On a display of the full
+// screen's own size with the window at the origin, the pointer stands at the same coordinates of
+// the picture in both modes, yet over another place of the board: over the menu's first line in
+// the window, over the black margin left of the board in full screen (where the board is shown
+// unscaled at x 280).
+TEST(RealProgram, AfterAltEnterTheHoverIsThePlaceUnderThePointer) {
+  own_display x(1280, 720);
+  if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb)";
+  Display* dpy = x.dpy();
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(dpy, &event, &error, &major, &minor)) GTEST_SKIP() << "the X server has no XTEST";
+  const fs::path root = fs::temp_directory_path() / ("mj_program_alt_enter_" + std::to_string(getpid()));
+  make_program_folder(root);
+  const window_record placed = {0, 0, 0, 1};
+  write_file(root / "data" / "window.dat", &placed, sizeof placed);
+  put_pointer(dpy, 1, 1);  // over the board's corner, where nothing lights
+  start_options o;
+  o.log = root / "stderr.txt";
+  o.env = {{"DISPLAY", x.name()}};
+  program run{start_program(root, o)};
+  ASSERT_NE(0u, wait_for_window(dpy, SHELL_CAPTION)) << read_text(root / "stderr.txt");
+
+  // The menu with nothing lit, then with its first line lit under the pointer.
+  pf_surface* dark = screen_once(dpy, [](const pf_surface* s) { return pf_pixel(s, 5, 715) == PF_WHITE; });
+  std::this_thread::sleep_for(500ms);
+  pf_surface_destroy(dark);
+  dark = grab(dpy, 0, 0, 720, 720);
+  put_pointer(dpy, 185, 175);  // 〇 フリー対局
+  pf_surface* lit = nullptr;
+  for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
+    pf_surface_destroy(lit);
+    lit = grab(dpy, 0, 0, 720, 720);
+    if (!same_pixels(lit, dark)) break;
+    std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_FALSE(same_pixels(lit, dark)) << "the line lights under the pointer";
+  std::this_thread::sleep_for(300ms);
+  pf_surface_destroy(lit);
+  lit = grab(dpy, 0, 0, 720, 720);
+
+  alt_enter(dpy);
+  pf_surface* full = board_once(dpy, 280, 0, dark);
+  EXPECT_TRUE(same_pixels(full, dark)) << "in full screen the pointer is over the margin: nothing lit";
+  if (!same_pixels(full, dark)) pf_save_png(full, MJ_SHOT_DIR "/alt_enter_full.png");
+  pf_surface_destroy(full);
+
+  alt_enter(dpy);
+  pf_surface* back = board_once(dpy, 0, 0, lit);
+  EXPECT_TRUE(same_pixels(back, lit)) << "back in the window the line under the pointer is lit again";
+  if (!same_pixels(back, lit)) pf_save_png(back, MJ_SHOT_DIR "/alt_enter_back.png");
+  pf_surface_destroy(back);
+  pf_surface_destroy(lit);
+  pf_surface_destroy(dark);
+  kill(run.pid, SIGTERM);
+  EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
+  fs::remove_all(root);
 }
 
 // On a video driver that shows nothing nobody could answer a message box: the message of a file
