@@ -20,6 +20,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <thread>
@@ -216,6 +217,7 @@ struct start_options {
   // goes to the write end of this pipe.
   const int* refused_writes_err_pipe = nullptr;
   std::vector<std::pair<std::string, std::string>> env;  // set ("" unsets), e.g. another DISPLAY
+  fs::path cwd;                                          // its working folder, when given
 };
 
 // Starts the program of the folder, on the test's display unless `o.env` names another.
@@ -247,6 +249,7 @@ pid_t start_program(const fs::path& root, const start_options& o = {}) {
       }
     }
     if (!o.log.empty() && !std::freopen(o.log.c_str(), "w", stderr)) _exit(126);
+    if (!o.cwd.empty() && chdir(o.cwd.c_str()) != 0) _exit(126);
     const std::string exe = (root / "mahjong").string();
     execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -681,17 +684,45 @@ TEST(RealProgram, AfterAltEnterTheHoverIsThePlaceUnderThePointer) {
   fs::remove_all(root);
 }
 
+// How many different pictures of the game's window (720 x 720) SDL's driver has saved in
+// `folder`. The driver saves one at every update of the window, the same picture again when the
+// window is only painted anew.
+size_t game_pictures_saved(const fs::path& folder) {
+  std::set<std::string> pictures;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string bytes = read_text(entry.path());
+    if (bytes.size() < 26 || bytes.compare(0, 2, "BM") != 0) continue;
+    int32_t w = 0, h = 0;
+    std::memcpy(&w, bytes.data() + 18, 4);
+    std::memcpy(&h, bytes.data() + 22, 4);
+    if (w == 720 && std::abs(h) == 720) pictures.insert(bytes);
+  }
+  return pictures.size();
+}
+
 // On a video driver that shows nothing nobody could answer a message box: the message of a file
-// that cannot be read is printed, and the game goes on (and ends cleanly when asked to).
+// that cannot be read is printed, and the game goes on. Going on is seen in the pictures it
+// presents after the message (the frame rate drawn over the menu changes them), which SDL's
+// driver saves as files; a game held in a box would have shown its first picture only. It ends
+// cleanly when asked to.
 TEST(RealProgram, OnADriverThatShowsNothingAMessageIsPrintedAndTheGameGoesOn) {
-  for (const char* driver : {"offscreen", "dummy"}) {
-    SCOPED_TRACE(driver);
+  const struct {
+    const char* driver;
+    const char* save_frames;
+  } drivers[] = {{"offscreen", "SDL_VIDEO_OFFSCREEN_SAVE_FRAMES"}, {"dummy", "SDL_VIDEO_DUMMY_SAVE_FRAMES"}};
+  for (const auto& d : drivers) {
+    SCOPED_TRACE(d.driver);
     const fs::path root = fs::temp_directory_path() / ("mj_program_noscreen_" + std::to_string(getpid()));
     make_program_folder(root);
     fs::create_directory(root / "data" / "seiseki.dat");  // there, but no file to read
+    option_record opt = OPTION_DEFAULTS;
+    opt.show_fps = 1;  // a picture that changes by itself
+    write_file(root / "data" / "option.dat", &opt, sizeof opt);
+    fs::create_directory(root / "frames");
     start_options o;
     o.log = root / "stderr.txt";
-    o.env = {{"SDL_VIDEODRIVER", driver}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    o.cwd = root / "frames";
+    o.env = {{"SDL_VIDEODRIVER", d.driver}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {d.save_frames, "1"}};
     program run{start_program(root, o)};
     bool said = false;
     for (auto until = std::chrono::steady_clock::now() + 20s; !said && std::chrono::steady_clock::now() < until;) {
@@ -699,7 +730,14 @@ TEST(RealProgram, OnADriverThatShowsNothingAMessageIsPrintedAndTheGameGoesOn) {
       said = read_text(root / "stderr.txt").find("データを読み込めませんでした: ") != std::string::npos;
     }
     EXPECT_TRUE(said) << read_text(root / "stderr.txt");
-    std::this_thread::sleep_for(300ms);
+    // The first picture, shown before the message, then the frame rate's first figure and the
+    // first measured one, a second later.
+    size_t pictures = 0;
+    for (auto until = std::chrono::steady_clock::now() + 20s; pictures < 3 && std::chrono::steady_clock::now() < until;) {
+      std::this_thread::sleep_for(100ms);
+      pictures = game_pictures_saved(root / "frames");
+    }
+    EXPECT_GE(pictures, 3u) << "the game draws new pictures after the message";
     EXPECT_EQ(0, waitpid(run.pid, nullptr, WNOHANG)) << "still running";
     kill(run.pid, SIGTERM);
     EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
