@@ -644,6 +644,7 @@ TEST(RealProgram, AfterAltEnterTheHoverIsThePlaceUnderThePointer) {
   put_pointer(dpy, 1, 1);  // over the board's corner, where nothing lights
   start_options o;
   o.log = root / "stderr.txt";
+  o.how = drawing::as_a_player;
   o.env = {{"DISPLAY", x.name()}};
   program run{start_program(root, o)};
   ASSERT_NE(0u, wait_for_window(dpy, SHELL_CAPTION)) << read_text(root / "stderr.txt");
