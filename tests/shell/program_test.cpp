@@ -341,17 +341,23 @@ std::pair<int, int> full_screen_point(int w, int h, int bx, int by) {
           static_cast<int>((h - 720 * scale) / 2 + (by + 0.5) * scale)};
 }
 
-// The whole screen, grabbed until `seen` holds of it (at most 20 s); the last grab either way.
+// The rectangle of the screen, grabbed until `seen` holds of it (at most 20 s); the last grab
+// either way.
 template <typename Seen>
-pf_surface* screen_once(Display* dpy, Seen seen) {
-  const int w = DisplayWidth(dpy, DefaultScreen(dpy)), h = DisplayHeight(dpy, DefaultScreen(dpy));
+pf_surface* grab_once(Display* dpy, int x, int y, int w, int h, Seen seen) {
   pf_surface* shot = nullptr;
   for (auto until = std::chrono::steady_clock::now() + 20s;;) {
     pf_surface_destroy(shot);
-    shot = grab(dpy, 0, 0, w, h);
+    shot = grab(dpy, x, y, w, h);
     if ((shot && seen(shot)) || std::chrono::steady_clock::now() >= until) return shot;
     std::this_thread::sleep_for(100ms);
   }
+}
+
+// The whole screen, the same way.
+template <typename Seen>
+pf_surface* screen_once(Display* dpy, Seen seen) {
+  return grab_once(dpy, 0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)), seen);
 }
 
 bool same_pixels(const pf_surface* a, const pf_surface* b) {
@@ -362,6 +368,19 @@ bool same_pixels(const pf_surface* a, const pf_surface* b) {
 void put_pointer(Display* dpy, int x, int y) {
   XWarpPointer(dpy, 0, DefaultRootWindow(dpy), 0, 0, 0, 0, x, y);
   XSync(dpy, False);
+}
+
+// Starts the program of the folder on an X server of the test's own as a player's desktop starts
+// it (SDL's own drawing), its window placed as `placed` says and the pointer at (1, 1); its
+// stderr goes to stderr.txt of the folder.
+pid_t start_on_own_display(const own_display& x, const fs::path& root, const window_record& placed) {
+  write_file(root / "data" / "window.dat", &placed, sizeof placed);
+  put_pointer(x.dpy(), 1, 1);
+  start_options o;
+  o.log = root / "stderr.txt";
+  o.how = drawing::as_a_player;
+  o.env = {{"DISPLAY", x.name()}};
+  return start_program(root, o);
 }
 
 // The real program on the test's own display (the virtual one test.sh starts when there is
@@ -567,14 +586,8 @@ TEST(RealProgram, AFullScreenStartShowsTheWholePictureFromTheFirstFrame) {
     Display* dpy = x.dpy();
     const fs::path root = fs::temp_directory_path() / ("mj_program_full_" + std::to_string(getpid()));
     make_program_folder(root);
-    const window_record full = {100, 100, 1, 1};
-    write_file(root / "data" / "window.dat", &full, sizeof full);
-    put_pointer(dpy, 1, 1);  // left of the picture, over nothing
-    start_options o;
-    o.log = root / "stderr.txt";
-    o.how = drawing::as_a_player;
-    o.env = {{"DISPLAY", x.name()}};
-    program run{start_program(root, o)};
+    // The pointer left of the picture, over nothing.
+    program run{start_on_own_display(x, root, {100, 100, 1, 1})};
     ASSERT_NE(0u, wait_for_window(dpy, SHELL_CAPTION)) << read_text(root / "stderr.txt");
 
     // The first picture: once the board's bottom-left corner is the menu's white, a moment to settle.
@@ -604,18 +617,6 @@ TEST(RealProgram, AFullScreenStartShowsTheWholePictureFromTheFirstFrame) {
   }
 }
 
-// The board's 720 x 720 pixels at (x, y) of the screen, grabbed until they equal `want` (at most
-// 20 s); the last grab either way.
-pf_surface* board_once(Display* dpy, int x, int y, const pf_surface* want) {
-  pf_surface* shot = nullptr;
-  for (auto until = std::chrono::steady_clock::now() + 20s;;) {
-    pf_surface_destroy(shot);
-    shot = grab(dpy, x, y, 720, 720);
-    if (same_pixels(shot, want) || std::chrono::steady_clock::now() >= until) return shot;
-    std::this_thread::sleep_for(100ms);
-  }
-}
-
 // Alt+Enter as the keyboard gives it, to the window under the pointer.
 void alt_enter(Display* dpy) {
   const KeyCode alt = XKeysymToKeycode(dpy, XK_Alt_L), enter = XKeysymToKeycode(dpy, XK_Return);
@@ -639,42 +640,30 @@ TEST(RealProgram, AfterAltEnterTheHoverIsThePlaceUnderThePointer) {
   if (!XTestQueryExtension(dpy, &event, &error, &major, &minor)) GTEST_SKIP() << "the X server has no XTEST";
   const fs::path root = fs::temp_directory_path() / ("mj_program_alt_enter_" + std::to_string(getpid()));
   make_program_folder(root);
-  const window_record placed = {0, 0, 0, 1};
-  write_file(root / "data" / "window.dat", &placed, sizeof placed);
-  put_pointer(dpy, 1, 1);  // over the board's corner, where nothing lights
-  start_options o;
-  o.log = root / "stderr.txt";
-  o.how = drawing::as_a_player;
-  o.env = {{"DISPLAY", x.name()}};
-  program run{start_program(root, o)};
+  // The window at the origin; the pointer over the board's corner, where nothing lights.
+  program run{start_on_own_display(x, root, {0, 0, 0, 1})};
   ASSERT_NE(0u, wait_for_window(dpy, SHELL_CAPTION)) << read_text(root / "stderr.txt");
 
   // The menu with nothing lit, then with its first line lit under the pointer.
-  pf_surface* dark = screen_once(dpy, [](const pf_surface* s) { return pf_pixel(s, 5, 715) == PF_WHITE; });
+  pf_surface_destroy(screen_once(dpy, [](const pf_surface* s) { return pf_pixel(s, 5, 715) == PF_WHITE; }));
   std::this_thread::sleep_for(500ms);
-  pf_surface_destroy(dark);
-  dark = grab(dpy, 0, 0, 720, 720);
+  pf_surface* dark = grab(dpy, 0, 0, 720, 720);
   put_pointer(dpy, 185, 175);  // 〇 フリー対局
-  pf_surface* lit = nullptr;
-  for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
-    pf_surface_destroy(lit);
-    lit = grab(dpy, 0, 0, 720, 720);
-    if (!same_pixels(lit, dark)) break;
-    std::this_thread::sleep_for(100ms);
-  }
+  pf_surface* lit = grab_once(dpy, 0, 0, 720, 720, [dark](const pf_surface* s) { return !same_pixels(s, dark); });
   ASSERT_FALSE(same_pixels(lit, dark)) << "the line lights under the pointer";
   std::this_thread::sleep_for(300ms);
   pf_surface_destroy(lit);
   lit = grab(dpy, 0, 0, 720, 720);
 
+  const auto shows = [](const pf_surface* want) { return [want](const pf_surface* s) { return same_pixels(s, want); }; };
   alt_enter(dpy);
-  pf_surface* full = board_once(dpy, 280, 0, dark);
+  pf_surface* full = grab_once(dpy, 280, 0, 720, 720, shows(dark));
   EXPECT_TRUE(same_pixels(full, dark)) << "in full screen the pointer is over the margin: nothing lit";
   if (!same_pixels(full, dark)) pf_save_png(full, MJ_SHOT_DIR "/alt_enter_full.png");
   pf_surface_destroy(full);
 
   alt_enter(dpy);
-  pf_surface* back = board_once(dpy, 0, 0, lit);
+  pf_surface* back = grab_once(dpy, 0, 0, 720, 720, shows(lit));
   EXPECT_TRUE(same_pixels(back, lit)) << "back in the window the line under the pointer is lit again";
   if (!same_pixels(back, lit)) pf_save_png(back, MJ_SHOT_DIR "/alt_enter_back.png");
   pf_surface_destroy(back);
