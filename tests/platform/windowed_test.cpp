@@ -189,20 +189,19 @@ TEST_F(WindowedOnX, AnXErrorIsToldAndPassedOver) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   ASSERT_TRUE(SDL_GetWindowWMInfo(game_window(), &info)) << SDL_GetError();
-  if (info.subsystem == SDL_SYSWM_X11) {
-    Display* d = info.info.x11.display;
-    const Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
-    XDestroyWindow(d, gone);
-    testing::internal::CaptureStderr();
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = gone;
-    e.xclient.format = 32;
-    XSendEvent(d, gone, False, NoEventMask, &e);
-    XSync(d, False);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, said.find("mahjong: X error passed over: BadWindow")) << said;
-  }
+  if (info.subsystem != SDL_SYSWM_X11) GTEST_SKIP() << "SDL did not put the window on X";
+  Display* d = info.info.x11.display;
+  const Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+  XDestroyWindow(d, gone);
+  testing::internal::CaptureStderr();
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = gone;
+  e.xclient.format = 32;
+  XSendEvent(d, gone, False, NoEventMask, &e);
+  XSync(d, False);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(std::string::npos, said.find("mahjong: X error passed over: BadWindow")) << said;
 }
 
 // The next pointer move within `count` frames, other events passed over; type NONE when none.
