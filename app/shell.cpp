@@ -153,13 +153,18 @@ void map_mouse(int32_t x, int32_t y) {
   }
 }
 
+// The hover of the scene for where the pointer is now.
+void hover() {
+  shell_trace("input_mouse_move");
+  input_mouse_move();
+}
+
 // A press is first the pointer arriving where it lands, as a window system reports it before
 // the press: a touch screen reports no move before its tap, and the hover a click acts on (the
 // hand tile, a choice, a yaku of the index) must be the one under the press, not the last move's.
 void pointer_arrives(int32_t x, int32_t y) {
   map_mouse(x, y);
-  shell_trace("input_mouse_move");
-  input_mouse_move();
+  hover();
 }
 
 void left_click(int32_t x, int32_t y) {
@@ -172,15 +177,13 @@ void left_click(int32_t x, int32_t y) {
   }
   shell_trace("input_left_click");
   input_left_click();
-  shell_trace("input_mouse_move");
-  input_mouse_move();
+  hover();  // the click may have changed what lies under the pointer
 }
 
 void right_click() {
   shell_trace("input_right_click");
   input_right_click();
-  shell_trace("input_mouse_move");
-  input_mouse_move();
+  hover();
 }
 
 // How much of the window's top a display must show for the caption above it to be grabbed.

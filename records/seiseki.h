@@ -128,7 +128,7 @@ constexpr int32_t SEISEKI_RATING_SWING_MAX = 1000000;
 // SEISEKI_RATING_SWING_MAX of 1500, and exactly 1500 before the first match. The human's total
 // (CHARA_HUMAN_ALL) is then set from its repaired levels as seiseki_human_merge sets it; a level
 // whose figures would take a sum of the total past what a count holds is damaged and starts
-// again. One pass settles: repairing the result again changes nothing. Returns 1 when anything
+// again, both its records. One pass settles: repairing the result again changes nothing. Returns 1 when anything
 // changed.
 int32_t seiseki_sanitize();
 // For tests: the cleared state.

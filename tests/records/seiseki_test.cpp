@@ -313,6 +313,15 @@ using seiseki_history::total;
 seiseki_record filled[SEISEKI_CHARAS];
 seiseki_riichi_record filled_riichi[SEISEKI_CHARAS];
 
+// Both records of level c as before its first match.
+void expect_started_again(int32_t c) {
+  seiseki_record fresh{};
+  fresh.rating = RATING_INITIAL;
+  EXPECT_EQ(0, std::memcmp(&fresh, &seiseki[c], sizeof fresh)) << "record " << c;
+  const seiseki_riichi_record none{};
+  EXPECT_EQ(0, std::memcmp(&none, &seiseki_riichi[c], sizeof none)) << "riichi record " << c;
+}
+
 // Record c as before its first match, for a case to build its figures by hand.
 seiseki_record& unplayed(int32_t c) {
   seiseki[c] = seiseki_record{};
@@ -643,29 +652,22 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
       {"a level whose hands take the human total past a count: the level starts again",
        [] { seiseki[6].kyoku_count[1] = INT32_MAX - 1; },
        [] {
-         EXPECT_EQ(0, seiseki[6].kyoku_count[1]);
-         EXPECT_EQ(0, seiseki[6].match_count);
-         EXPECT_EQ(1500, seiseki[6].rating);
+         expect_started_again(6);
          EXPECT_EQ(0, std::memcmp(&filled[5], &seiseki[5], sizeof filled[5])) << "the other levels stay";
-         for (int32_t i = 0; i < 72; i++)
-           EXPECT_EQ(0, reinterpret_cast<const int32_t*>(&seiseki_riichi[6])[i]) << "its riichi figures go too: " << i;
          EXPECT_EQ(filled_riichi[5].riichi_count[1] + filled_riichi[7].riichi_count[1], seiseki_riichi[4].riichi_count[1]);
          EXPECT_EQ(filled[5].kyoku_count[1] + filled[7].kyoku_count[1], seiseki[4].kyoku_count[1]);
        }},
       {"a riichi level whose turns take the human total past a count",
        [] { seiseki_riichi[7].junme_total[0] = INT32_MAX; },
        [] {
-         for (int32_t i = 0; i < 72; i++) EXPECT_EQ(0, reinterpret_cast<const int32_t*>(&seiseki_riichi[7])[i]) << i;
-         EXPECT_EQ(0, seiseki[7].match_count) << "its matches go too";
-         EXPECT_EQ(0, seiseki[7].riichi_count[0]);
-         EXPECT_EQ(1500, seiseki[7].rating);
+         expect_started_again(7);
          EXPECT_EQ(filled[5].match_count + filled[6].match_count, seiseki[4].match_count);
          EXPECT_EQ(filled_riichi[5].junme_total[0] + filled_riichi[6].junme_total[0], seiseki_riichi[4].junme_total[0]);
        }},
       {"match points of the levels beyond what the total holds",
        [] { seiseki[5].point_total = INT32_MIN + 5, seiseki[6].point_total = -2000000000; },
        [] {
-         EXPECT_EQ(0, seiseki[5].match_count) << "the level with the lowest points starts again";
+         expect_started_again(5);  // the level with the lowest points
          EXPECT_EQ(-2000000000, seiseki[6].point_total);
          EXPECT_EQ(-2000000000 + filled[7].point_total, seiseki[4].point_total);
        }},
