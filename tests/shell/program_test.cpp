@@ -519,7 +519,7 @@ TEST_F(RealProgramOnTheDisplay, AMessageIsDrawnInTheGamesFontAndPrinted) {
 
   // Its close button ends it, and with it the program.
   send_close(dpy, box);
-  EXPECT_EQ(255, exit_status(run)) << "the program ends with -1";
+  EXPECT_EQ(255, exit_status(run)) << "the program ends with -1: " << read_text(root / "stderr.txt");
   const std::string said = read_text(root / "stderr.txt");
   EXPECT_NE(std::string::npos, said.find("エラーにより強制終了します: wavファイルが正しく読み込めませんでした\n")) << said;
   fs::remove_all(root);
