@@ -399,10 +399,15 @@ bool repair_human_total() {
     seiseki[c].rating = RATING_INITIAL;
     seiseki_riichi[c] = seiseki_riichi_record{};
   };
-  for (int32_t c; (c = level_past_the_limits(counters + 1, point_total, general)) >= 0; changed = true) start_again(c);
   const auto riichi = [](int32_t c, size_t i) -> int64_t { return reinterpret_cast<const int32_t*>(&seiseki_riichi[c])[i]; };
-  for (int32_t c; (c = level_past_the_limits(sizeof(seiseki_riichi_record) / 4, SIZE_MAX, riichi)) >= 0; changed = true) {
+  // A level started again for its riichi takes its points out of the general sums too, which
+  // can then fall past what the total holds: both checks run until neither finds a level.
+  for (;;) {
+    int32_t c = level_past_the_limits(counters + 1, point_total, general);
+    if (c < 0) c = level_past_the_limits(sizeof(seiseki_riichi_record) / 4, SIZE_MAX, riichi);
+    if (c < 0) break;
     start_again(c);
+    changed = true;
   }
 
   const seiseki_record all = seiseki[CHARA_HUMAN_ALL];

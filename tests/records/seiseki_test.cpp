@@ -329,6 +329,18 @@ seiseki_record& unplayed(int32_t c) {
   return seiseki[c];
 }
 
+// Level c as after one match that ended with `points`, in which it made one riichi as the dealer,
+// `turns` being what the riichi record's turn sum holds.
+void one_match_with_a_riichi(int32_t c, int32_t points, int32_t turns) {
+  seiseki_record& r = unplayed(c);
+  r.match_count = r.rank_count[points < 0 ? 3 : 0] = 1;
+  r.point_total = points;
+  r.kyoku_count[0] = r.riichi_count[0] = 1;
+  seiseki_riichi_record& q = seiseki_riichi[c] = seiseki_riichi_record{};
+  q.riichi_count[0] = q.rank_count[0][0] = q.order_count[0][0] = q.machi_shape_count[0][RIICHI_MACHI_TANKI] = 1;
+  q.junme_total[0] = turns;
+}
+
 std::vector<unsigned char> records_image() {
   std::vector<unsigned char> image(sizeof seiseki + sizeof seiseki_riichi);
   std::memcpy(image.data(), seiseki, sizeof seiseki);
@@ -670,6 +682,21 @@ TEST_F(Seiseki, FiguresPlayCannotProduceAreRepaired) {
          expect_started_again(5);  // the level with the lowest points
          EXPECT_EQ(-2000000000, seiseki[6].point_total);
          EXPECT_EQ(-2000000000 + filled[7].point_total, seiseki[4].point_total);
+       }},
+      {"a riichi level started again takes the others' points past what the total holds",
+       [] {
+         one_match_with_a_riichi(5, -1500000000, 8);
+         one_match_with_a_riichi(6, -1000000000, 8);
+         one_match_with_a_riichi(7, 600000000, INT32_MAX);  // its turns take the riichi total past a count
+       },
+       [] {
+         expect_started_again(7);
+         expect_started_again(5);  // without level 7 the points fall below what the total holds
+         EXPECT_EQ(-1000000000, seiseki[6].point_total);
+         EXPECT_EQ(8, seiseki_riichi[6].junme_total[0]);
+         EXPECT_EQ(-1000000000, seiseki[4].point_total);
+         EXPECT_EQ(1, seiseki[4].match_count);
+         EXPECT_EQ(8, seiseki_riichi[4].junme_total[0]);
        }},
 
       // A win is a riichi win, an open-hand win or neither.
