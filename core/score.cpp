@@ -16,6 +16,7 @@ int32_t fu_raw;
 fu_item fu_items[FU_ITEMS];
 int32_t agari_limit;
 int32_t agari_ten;
+int32_t agari_yakuman;
 
 namespace {
 
@@ -180,23 +181,13 @@ void row_points(const win_hand& w, int32_t& yakuman, bool open) {
     }
   }
 
+  agari_yakuman = yakuman;
   // Liability of this payment only: a ron that is scored but never taken must leave
   // the meld records intact, or a later tsumo would no longer charge the liable seat.
   const naki& nk = seat_naki[seat];
-  // The units a meld was charged with when it was fed may be more than this win pays (one
-  // yakuman without stacking, none below a yakuman): the liable seats answer for no more,
-  // taken in slot order.
-  int32_t units[4];
-  int32_t unpaid = yakuman;
-  for (int32_t m = 0; m < 4; m++) {
-    const int32_t recorded = valid_seat(nk.pao_seat[m]) ? nk.pao_units[m] : 0;
-    units[m] = std::max(0, std::min(recorded, unpaid));
-    unpaid -= units[m];
-  }
   const int32_t discarder = agari.houjuu_seat;
-  if (yakuman > 0 && !w.tsumo)
-    for (int32_t m = 0; m < 4; m++)
-      if (nk.pao_seat[m] == discarder) units[m] = 0;  // the discarder pays the whole win anyway
+  const pao_charge charge = pao_units_charged(nk, yakuman, w.tsumo ? 1 : 0, discarder);
+  const int32_t(&units)[4] = charge.units;
 
   int32_t sticks = kyoutaku;
   for (int32_t s = 0; s < SEATS; s++) sticks += seat_player[s].riichi_stick;
@@ -210,7 +201,7 @@ void row_points(const win_hand& w, int32_t& yakuman, bool open) {
     if (valid_seat(discarder)) delta[discarder] = -ron - 300 * h;
     const int64_t half = dealer ? 24000 : 16000;
     for (int32_t m = 0; m < 4; m++) {
-      if (units[m] <= 0 || nk.pao_seat[m] == discarder) continue;
+      if (units[m] <= 0 || nk.pao_seat[m] == discarder) continue;  // it pays the whole win anyway
       if (valid_seat(discarder)) delta[discarder] += units[m] * half;
       delta[nk.pao_seat[m]] -= units[m] * half;
     }
@@ -738,6 +729,7 @@ int32_t nagashi_settle(int32_t later) {
     agari_fu = 0;
     agari_han = 0;
     agari_limit = LIMIT_MANGAN;
+    agari_yakuman = 0;
     agari.tsumo = 1;
     agari.winner = s;
     agari_later = later;
@@ -792,9 +784,25 @@ void pao_record(int32_t seat, int32_t feeder, int32_t slot, int32_t type) {
   }
 }
 
+pao_charge pao_units_charged(const naki& nk, int32_t yakuman, int32_t tsumo, int32_t discarder) {
+  int32_t order[4], n = 0;
+  for (int32_t m = 0; m < 4; m++)
+    if (tsumo == 0 && nk.pao_seat[m] == discarder) order[n++] = m;
+  for (int32_t m = 0; m < 4; m++)
+    if (tsumo != 0 || nk.pao_seat[m] != discarder) order[n++] = m;
+  pao_charge charge{};
+  int32_t unpaid = yakuman;
+  for (int32_t m : order) {
+    const int32_t recorded = valid_seat(nk.pao_seat[m]) ? nk.pao_units[m] : 0;
+    charge.units[m] = std::max(0, std::min(recorded, unpaid));
+    unpaid -= charge.units[m];
+  }
+  return charge;
+}
+
 void score_reset() {
   std::memset(yaku_flags, 0, sizeof yaku_flags);
-  agari_han = agari_fu = fu_raw = agari_limit = agari_ten = 0;
+  agari_han = agari_fu = fu_raw = agari_limit = agari_ten = agari_yakuman = 0;
   std::memset(fu_items, 0, sizeof fu_items);
   yaku_table_reset();
 }

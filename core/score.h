@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "state/tiles.h"
 #include "state/yaku.h"
 
 enum : int32_t {
@@ -46,6 +47,7 @@ extern int32_t fu_raw;       // fu before rounding, for the fu display
 extern fu_item fu_items[FU_ITEMS];
 extern int32_t agari_limit;  // 0 below mangan, LIMIT_MANGAN .. LIMIT_YAKUMAN
 extern int32_t agari_ten;    // points of the win before honba and sticks
+extern int32_t agari_yakuman;  // yakuman the win pays (one without stacking), 0 below a yakuman
 
 // Scores every decomposition agari_decompose left for a win of `seat` on tile `hai`
 // (red flag `aka`), by tsumo when `tsumo` is 1, else by ron from agari.houjuu_seat.
@@ -74,6 +76,14 @@ int32_t nagashi_settle(int32_t later);
 // Charges liability when the seat's meld in `slot`, of `type`, called from `feeder`,
 // completes big three dragons, big four winds or four kans.
 void pao_record(int32_t seat, int32_t feeder, int32_t slot, int32_t type);
+
+// The yakuman each meld slot's liable seat answers for in a win paying `yakuman`: what the meld
+// was charged with when it was fed, held together to what the win pays. On a ron the
+// discarder's own melds are taken first, as it pays the whole win anyway; the rest in slot order.
+struct pao_charge {
+  int32_t units[4];
+};
+pao_charge pao_units_charged(const naki& nk, int32_t yakuman, int32_t tsumo, int32_t discarder);
 
 // Clears the scoring results and restores the yaku table (for tests).
 void score_reset();

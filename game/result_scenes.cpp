@@ -157,10 +157,11 @@ void agari_step_actions(int32_t w) {
       callout_set(w, CALLOUT_NAGASHI);
     } else if (agari_later == 0) {
       pw.tehai_down = 1;
+      // The seats that answer for this win as it was paid; one freed by what the win pays is not named.
       const naki& nk = seat_naki[w];
+      const pao_charge charge = pao_units_charged(nk, agari_yakuman, agari.tsumo, agari.houjuu_seat);
       for (int32_t m = 0; m < 4; m++)
-        if (nk.pao_units[m] > 0 && nk.pao_seat[m] >= 0 && nk.pao_seat[m] < SEATS && nk.pao_seat[m] != w)
-          callout_set(nk.pao_seat[m], CALLOUT_PAO);
+        if (charge.units[m] > 0 && nk.pao_seat[m] != w) callout_set(nk.pao_seat[m], CALLOUT_PAO);
       if (agari.tsumo == 0) {
         for (int32_t s = 0; s < SEATS; s++) {
           if (s == w || seat_player[s].claim != CLAIM_RON) continue;

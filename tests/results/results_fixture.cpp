@@ -83,8 +83,9 @@ void river_add(int32_t seat, int32_t hai, int32_t aka) {
   k.count++;
 }
 
-void ron_enter(int32_t winner, int32_t from, const char* hand) {
+void ron_enter(int32_t winner, int32_t from, const char* hand, const naki* melds) {
   set_hand_text(winner, hand);
+  if (melds) seat_naki[winner] = *melds;
   const kawa& k = seat_kawa[from];
   const int32_t t = k.hai[k.count - 1], a = k.aka[k.count - 1];
   current_seat = from;

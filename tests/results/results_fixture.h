@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/tiles.h"
+
 class ResultTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite();
@@ -25,8 +27,9 @@ void scores_set(int32_t s0, int32_t s1, int32_t s2, int32_t s3);
 void river_add(int32_t seat, int32_t hai, int32_t aka = 0);
 
 // The first ron on the discard of `from` (its last river tile), entered as the discard scene
-// enters the win scene: `winner` holds `hand` (13 tiles).
-void ron_enter(int32_t winner, int32_t from, const char* hand);
+// enters the win scene: `winner` holds `hand` (13 tiles, less three for each meld) and, when
+// given, `melds`.
+void ron_enter(int32_t winner, int32_t from, const char* hand, const naki* melds = nullptr);
 // A tsumo of `winner`, whose `hand` holds 14 tiles with the drawn tile last (slot 13).
 void tsumo_enter(int32_t winner, const char* hand);
 // A further seat that claimed the same discard: `hand` of 13 tiles and CLAIM_RON.

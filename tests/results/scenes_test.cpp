@@ -99,9 +99,12 @@ TEST_F(Scenes, AbortiveDrawsShowTheHandsTheirKindNeeds) {
 TEST_F(Scenes, RonLaysDownTheWinnerAndTheOtherClaimantsAndNamesTheLiableSeat) {
   river_add(0, kWinTile);
   ron_claim(3, kTanpin2);
-  ron_enter(1, 0, kTanpin);
-  seat_naki[1].pao_units[2] = 1;
-  seat_naki[1].pao_seat[2] = 2;
+  // Big three dragons on a single wait on 4s, the third dragon fed by seat 2.
+  naki dragons{};
+  for (int32_t m = 0; m < 3; m++) dragons.hai[m] = 35 + m, dragons.type[m] = NAKI_PON;
+  dragons.pao_units[2] = 1;
+  dragons.pao_seat[2] = 2;
+  ron_enter(1, 0, "234m4s", &dragons);
   frames_to(7);
   EXPECT_EQ(CALLOUT_RON, seat_player[1].callout);
   EXPECT_EQ(1, seat_player[1].tehai_down);
@@ -116,6 +119,40 @@ TEST_F(Scenes, RonLaysDownTheWinnerAndTheOtherClaimantsAndNamesTheLiableSeat) {
   EXPECT_EQ(1, seat_player[1].tehai_shown);
   EXPECT_EQ(0, seat_player[3].tehai_shown) << "a later winner is shown when its own turn comes";
   EXPECT_EQ(1, se_request[SE_OPEN]);
+}
+
+// Seat 1 wins on 4s with big three dragons and four kans: the third dragon fed by seat 3 (slot
+// 2), the fourth kan by seat 2 (slot 3). A seat is named liable when it answers for the win as
+// paid, a discarder paying all of it included.
+TEST_F(Scenes, TheSeatsNamedLiableAreThoseThatAnswerForTheWin) {
+  const struct {
+    const char* what;
+    int32_t stack, from;
+    int32_t named[4];
+  } cases[] = {
+      {"two yakuman: both melds answer", 1, 0, {0, 0, 1, 1}},
+      {"one yakuman: the earlier slot answers, the later one is freed", 0, 0, {0, 0, 0, 1}},
+      {"one yakuman off the earlier liable seat: it pays all", 0, 3, {0, 0, 0, 1}},
+      {"one yakuman off the later liable seat: it pays all, the earlier one is freed", 0, 2, {0, 0, 1, 0}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    rule.yakuman_stack = c.stack;
+    naki kans{};
+    const int32_t tiles[4] = {35, 36, 37, 2};
+    for (int32_t m = 0; m < 4; m++) kans.hai[m] = tiles[m], kans.type[m] = NAKI_MINKAN;
+    kans.pao_units[2] = kans.pao_units[3] = 1;
+    kans.pao_seat[2] = 3;
+    kans.pao_seat[3] = 2;
+    kan_count = 4;
+    river_add(c.from, kWinTile);
+    ron_enter(1, c.from, "4s", &kans);
+    frames_to(7);
+    EXPECT_EQ(CALLOUT_RON, seat_player[1].callout) << c.what;
+    for (int32_t s : {0, 2, 3}) {
+      EXPECT_EQ(c.named[s] ? CALLOUT_PAO : 0, seat_player[s].callout) << c.what << ": seat " << s;
+    }
+  }
 }
 
 TEST_F(Scenes, TsumoAndNagashiCallOuts) {

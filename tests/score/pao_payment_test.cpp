@@ -60,11 +60,24 @@ const Case kCases[] = {
     {"dealer double with kans unstacked, tsumo", WIND_KANS, 0, 2, TSUMO, 0, 0, 0, {48000, 0, -48000, 0}},
     {"dealer double with kans unstacked, ron off another", WIND_KANS, 0, 2, RON, 1, 0, 0, {48000, -24000, -24000, 0}},
 
-    // Two liable melds: without stacking the earlier slot answers for the one yakuman.
+    // Two liable melds, seat 3's in slot 2 and seat 2's in slot 3. Without stacking one of them
+    // answers for the one yakuman: a liable discarder's own, else the earlier slot's.
     {"two melds stacked, tsumo", DRAGON_KANS, 1, 3, TSUMO, 0, 1, 1, {0, 64000, -32000, -32000}},
+    {"two melds stacked, ron off the first liable", DRAGON_KANS, 1, 3, RON, 3, 1, 1, {0, 64000, -16000, -48000}},
+    {"two melds stacked, ron off the second liable", DRAGON_KANS, 1, 3, RON, 2, 1, 1, {0, 64000, -48000, -16000}},
+    {"two melds stacked, ron off a bystander", DRAGON_KANS, 1, 3, RON, 0, 1, 1, {-32000, 64000, -16000, -16000}},
     {"two melds unstacked, tsumo", DRAGON_KANS, 1, 3, TSUMO, 0, 0, 1, {0, 32000, 0, -32000}},
     {"two melds unstacked, ron off a bystander", DRAGON_KANS, 1, 3, RON, 0, 0, 1, {-16000, 32000, 0, -16000}},
     {"two melds unstacked, ron off the first liable", DRAGON_KANS, 1, 3, RON, 3, 0, 1, {0, 32000, 0, -32000}},
+    {"two melds unstacked, ron off the second liable", DRAGON_KANS, 1, 3, RON, 2, 0, 1, {0, 32000, -32000, 0}},
+    {"dealer two melds stacked, tsumo", DRAGON_KANS, 0, 3, TSUMO, 0, 1, 1, {96000, 0, -48000, -48000}},
+    {"dealer two melds stacked, ron off the first liable", DRAGON_KANS, 0, 3, RON, 3, 1, 1, {96000, 0, -24000, -72000}},
+    {"dealer two melds stacked, ron off the second liable", DRAGON_KANS, 0, 3, RON, 2, 1, 1, {96000, 0, -72000, -24000}},
+    {"dealer two melds stacked, ron off a bystander", DRAGON_KANS, 0, 3, RON, 1, 1, 1, {96000, -48000, -24000, -24000}},
+    {"dealer two melds unstacked, tsumo", DRAGON_KANS, 0, 3, TSUMO, 0, 0, 1, {48000, 0, 0, -48000}},
+    {"dealer two melds unstacked, ron off the first liable", DRAGON_KANS, 0, 3, RON, 3, 0, 1, {48000, 0, 0, -48000}},
+    {"dealer two melds unstacked, ron off the second liable", DRAGON_KANS, 0, 3, RON, 2, 0, 1, {48000, 0, -48000, 0}},
+    {"dealer two melds unstacked, ron off a bystander", DRAGON_KANS, 0, 3, RON, 1, 0, 1, {48000, -24000, 0, -24000}},
 };
 
 TEST_F(ScoreTest, PaoChargesNoMoreThanTheYakumanPaid) {
