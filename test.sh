@@ -2,7 +2,7 @@
 # Sets up, builds and runs every test: once optimised, once under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh --tests
 jobs=$(nproc)
 # Without a display the windowed driver's tests run on a virtual X server.
 run=()
