@@ -215,6 +215,35 @@ pf_event next_move(int count) {
   return pf_event{};
 }
 
+// The windowed driver on an X server of the test's own, for the scope. DISPLAY names that server
+// until the scope ends, when the driver stops and DISPLAY is the one before: the guard is made
+// before DISPLAY changes, so that a start that fails leaves the other tests their display.
+class driver_on {
+ public:
+  explicit driver_on(const own_display& x) {
+    const char* outer = std::getenv("DISPLAY");
+    if (outer) kept_ = outer;
+    had_ = outer != nullptr;
+    setenv("DISPLAY", x.name().c_str(), 1);
+    use_software_rendering();
+  }
+  driver_on(const driver_on&) = delete;
+  driver_on& operator=(const driver_on&) = delete;
+  ~driver_on() {
+    pf_stop();
+    clear_sdl_settings();
+    if (had_) {
+      setenv("DISPLAY", kept_.c_str(), 1);
+    } else {
+      unsetenv("DISPLAY");
+    }
+  }
+
+ private:
+  std::string kept_;
+  bool had_ = false;
+};
+
 // A switch of mode moves and sizes the window under a pointer at rest, which reports no move:
 // the driver tells where the pointer now is over the picture, so that a hover follows it. It is
 // told also when its coordinates are the ones told before the switch, as on a display of the
@@ -230,27 +259,12 @@ TEST(WindowedOnItsOwnX, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
       {1280, 720, 100, 200},  // the picture unscaled at the origin: the same coordinates
       {1600, 900, 80, 160},   // scaled by 1.25
   };
-  const char* outer = std::getenv("DISPLAY");
-  const std::string kept = outer ? outer : "";
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     own_display x(c.w, c.h);
     if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb)";
-    setenv("DISPLAY", x.name().c_str(), 1);
-    use_software_rendering();
+    driver_on on(x);
     ASSERT_TRUE(pf_start(PF_DRIVER_WINDOWED)) << pf_last_error();
-    struct stop_after {
-      const std::string& display;
-      ~stop_after() {
-        pf_stop();
-        clear_sdl_settings();
-        if (display.empty()) {
-          unsetenv("DISPLAY");
-        } else {
-          setenv("DISPLAY", display.c_str(), 1);
-        }
-      }
-    } stop{kept};
     ASSERT_TRUE(pf_window_open(nullptr, 0, 0)) << pf_last_error();
     pf_window_show();
     const std::unique_ptr<pf_surface, void (*)(pf_surface*)> board(make_board(), pf_surface_destroy);
@@ -561,13 +575,14 @@ TEST_F(WindowedMessageBox, TheGamesClockStandsStillWhileTheBoxWaits) {
     Uint32 window;
     int x, y;
   } ok_button{box, ok_x(), ok_y()};
+  // Read before the timer is added: SDL counts its 400 ms from the tick it is added at.
+  const int64_t before = pf_clock_ms();
+  const Uint64 wall = SDL_GetTicks64();
   const SDL_TimerID answer = SDL_AddTimer(400, [](Uint32, void* at) -> Uint32 {
     const auto* c = static_cast<const click_at*>(at);
     button_up(c->window, c->x, c->y);
     return 0;
   }, &ok_button);
-  const int64_t before = pf_clock_ms();
-  const Uint64 wall = SDL_GetTicks64();
   show();
   SDL_RemoveTimer(answer);
   EXPECT_GE(SDL_GetTicks64() - wall, 400u) << "answered by the timer";
