@@ -113,6 +113,10 @@ class sdl_driver final : public pf_driver_impl {
     }
     const bool asked = env_set("SDL_VIDEODRIVER");
     const std::string unopened = "no display: cannot open the display " + named_displays();
+    // SDL itself can ask about a window just destroyed (a closed message box, a window another
+    // program destroyed): on X that must not end the game, also when the error is read only as
+    // SDL closes the display at the end. The handler goes in first, so that SDL keeps it.
+    pf_x11_survive_errors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       pf_set_error(((asked ? std::string("no display") : unopened) + ": " + SDL_GetError()).c_str());
       return false;
@@ -126,9 +130,6 @@ class sdl_driver final : public pf_driver_impl {
     }
     video = true;
     no_screen = shows_no_screen(driver);
-    // SDL itself can ask about a window just destroyed (a closed message box): on X that must
-    // not end the game.
-    if (driver && std::strcmp(driver, "x11") == 0) pf_x11_survive_errors();
     start_ticks = SDL_GetTicks64();
     // Sound is optional: without an audio device the game plays silently.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {

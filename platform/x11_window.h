@@ -25,5 +25,7 @@ bool pf_x11_set_dialog_of(SDL_Window* box, SDL_Window* parent);
 
 // From now on an X protocol error (a request about a window already gone: a closed message
 // box, a frame the window manager dropped) is printed and passed over, where Xlib's default
-// would end the program.
+// would end the program. Called before SDL opens the display: SDL keeps the handler it finds,
+// calls it from its own and puts it back when it closes the display, where errors still
+// unread arrive last.
 void pf_x11_survive_errors();

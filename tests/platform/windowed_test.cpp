@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -23,6 +23,7 @@
 
 // Xlib last: its macros (None, Bool, ...) would break the test framework's headers.
 #include <SDL_syswm.h>
+#include <unistd.h>
 
 #include "tests/support/own_display.h"
 
@@ -297,6 +298,63 @@ TEST(WindowedOnItsOwnX, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
     EXPECT_EQ(100, moved.x);
     EXPECT_EQ(200, moved.y);
   }
+}
+
+// In a child process, as a program of its own on `x`: Xlib's own error handler, which ends the
+// program at an X error, as at any program's start (the test's display has one of its own).
+void as_a_program_on(const own_display& x) {
+  setenv("DISPLAY", x.name().c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  use_software_rendering();
+  XSetErrorHandler(nullptr);
+  alarm(20);  // one that hangs ends, and fails
+}
+
+// Another program's connection to the display, for what it does to the game's windows.
+void from_another_program(void (*act)(Display*, Window), Window w) {
+  Display* other = XOpenDisplay(nullptr);
+  if (!other) {
+    std::fprintf(stderr, "cannot open the display\n");
+    std::_Exit(2);
+  }
+  act(other, w);
+  XSync(other, False);
+  XCloseDisplay(other);
+}
+
+// SDL answers each event that comes while it waits with a wakeup to its newest window, sent on a
+// connection of its own that it reads only when it closes it at the end. When that window is
+// already gone (a message box destroyed, a window another program destroyed), the error waits
+// there until then, after SDL has put back the error handler it found at its start. The game's,
+// which passes over it, is in place before that start: the close ends the program as it should.
+TEST(WindowedOnItsOwnX, AnXErrorReadOnlyAsTheDisplayClosesIsPassedOver) {
+  own_display x(800, 600);
+  if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb)";
+  EXPECT_EXIT(
+      {
+        as_a_program_on(x);
+        if (!pf_start(PF_DRIVER_WINDOWED) || !pf_window_open(nullptr, 0, 0)) std::_Exit(2);
+        pf_window_show();
+        SDL_Window* box = SDL_CreateWindow("box", 0, 0, 100, 100, SDL_WINDOW_HIDDEN);
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!box || !SDL_GetWindowWMInfo(box, &info) || info.subsystem != SDL_SYSWM_X11) std::_Exit(2);
+        from_another_program([](Display* d, Window w) { XDestroyWindow(d, w); }, info.info.x11.window);
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+        }
+        SDL_AddTimer(50, [](Uint32, void*) -> Uint32 {
+          SDL_Event e{};
+          e.type = SDL_USEREVENT;
+          SDL_PushEvent(&e);
+          return 0;
+        }, nullptr);
+        SDL_Event e;
+        SDL_WaitEventTimeout(&e, 500);  // the wakeup lost, SDL waits it out
+        pf_stop();
+        std::fprintf(stderr, "stopped\n");
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "X error passed over: BadWindow[^\n]*request 25[^\n]*\n(.|\n)*stopped");
 }
 
 // A quit pushed after `ms`, unless the timer is removed before: a box that would wait for ever
