@@ -96,6 +96,8 @@ class sdl_driver final : public pf_driver_impl {
   bool full = false;
   bool own_full = false;              // full screen made by sizing the window (no window manager)
   bool shown = false;
+  bool press_heard = false;           // the X event SDL turns into events now is a press...
+  int32_t press_x = 0, press_y = 0;   // ...here in the window, where the X server saw it
   int32_t want_x = 0, want_y = 0;     // where the outer window (its frame) was asked to be
   pf_frame_ticker ticker;
   std::deque<pf_event> queue;
@@ -130,6 +132,8 @@ class sdl_driver final : public pf_driver_impl {
     }
     video = true;
     no_screen = shows_no_screen(driver);
+    // The window system's own events, for what SDL makes nothing of (see pf_x11_news_of).
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     start_ticks = SDL_GetTicks64();
     // Sound is optional: without an audio device the game plays silently.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -152,6 +156,7 @@ class sdl_driver final : public pf_driver_impl {
     renderer = nullptr;
     window = nullptr;
     shown = false;
+    press_heard = false;
     painted_w = painted_h = 0;
     sound_stop();
     for (Mix_Chunk*& c : loaded) {
@@ -226,10 +231,18 @@ class sdl_driver final : public pf_driver_impl {
   }
 
   // Places the outer window, title bar included, with its top-left corner at (x, y), as the
-  // window place (and a saved place) means it. SDL positions the client area.
+  // window place (and a saved place) means it. SDL positions the client area, by the frame it
+  // has heard of: it hears of the frame the window has now first. A window manager tells of a
+  // frame after it drew it: as it maps the window, and again as it frames the window anew after
+  // full screen, where SDL heard of none.
   void place(int32_t x, int32_t y) {
     int32_t left = 0, top = 0;
     frame_offset(&left, &top);
+    wait_for([this, left, top] {
+      int32_t l = 0, t = 0;
+      sdl_frame_offset(&l, &t);
+      return l == left && t == top;
+    });
     place(x, y, left, top);
   }
   void place(int32_t x, int32_t y, int32_t left, int32_t top) {
@@ -251,26 +264,31 @@ class sdl_driver final : public pf_driver_impl {
       follow_pointer();
       return;
     }
-    // The window manager framed the window as it mapped it. SDL moves the client area by the
-    // frame it has heard of: let it hear of the frame first (without one there is nothing to
-    // wait for).
-    int32_t left = 0, top = 0;
-    frame_offset(&left, &top);
-    if (left != 0 || top != 0) {
-      wait_for([this, left, top] {
-        int32_t l = 0, t = 0;
-        sdl_frame_offset(&l, &t);
-        return l == left && t == top;
-      });
-    }
-    place(want_x, want_y, left, top);
+    // The window manager framed the window as it mapped it.
+    place(want_x, want_y);
     follow_pointer();
   }
 
   void window_hide() override {
     if (!window || !shown) return;
-    SDL_HideWindow(window);
+    keeping_the_pointer([this] {
+      SDL_HideWindow(window);  // out of full screen first
+      return 0;
+    });
     shown = false;
+  }
+
+  // SDL puts the pointer back at the place of the window where it last heard of it whenever it
+  // takes the window into full screen or out of it, which is another place of the screen once
+  // the window has moved or changed its size: the pointer stays where the user left it.
+  template <typename Switch>
+  int keeping_the_pointer(Switch do_switch) {
+    int32_t x = 0, y = 0, now_x = 0, now_y = 0;
+    const bool known = pf_x11_pointer_on_screen(window, &x, &y);
+    const int result = do_switch();
+    if (known && pf_x11_pointer_on_screen(window, &now_x, &now_y) && (now_x != x || now_y != y))
+      pf_x11_put_pointer(window, x, y);
+    return result;
   }
 
   bool window_position(int32_t* x, int32_t* y) override {
@@ -351,7 +369,10 @@ class sdl_driver final : public pf_driver_impl {
   }
 
   bool desktop_fullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    const int switched = keeping_the_pointer([this, on] {
+      return SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    });
+    if (switched != 0) {
       pf_set_error((std::string("cannot switch the screen mode: ") + SDL_GetError()).c_str());
       return false;
     }
@@ -361,7 +382,7 @@ class sdl_driver final : public pf_driver_impl {
     }
     // SDL takes the desktop's size for granted; a window manager may refuse it.
     if (wait_for([this] { return size_granted(); })) return true;
-    SDL_SetWindowFullscreen(window, 0);
+    keeping_the_pointer([this] { return SDL_SetWindowFullscreen(window, 0); });
     SDL_SetWindowSize(window, PF_BOARD_W, PF_BOARD_H);
     pf_set_error("the window manager did not make the window full screen");
     return false;
@@ -484,6 +505,24 @@ class sdl_driver final : public pf_driver_impl {
     }
   }
 
+  // A pointer event at SDL's place for it, or at the X server's while SDL turns a press into
+  // events (SDL's move into its idea of the window on a press is at the old place too).
+  void map_pointer(int sdl_x, int sdl_y, pf_event* ev) const {
+    if (press_heard) {
+      map_mouse(press_x, press_y, &ev->x, &ev->y);
+    } else {
+      map_mouse(sdl_x, sdl_y, &ev->x, &ev->y);
+    }
+  }
+
+  // An X event, before SDL's own events made of it.
+  void hear_window_system(const SDL_SysWMmsg* msg) {
+    int32_t x = 0, y = 0;
+    press_heard = pf_x11_news_of(msg, window, &x, &y) == pf_x11_news::press;
+    press_x = x;
+    press_y = y;
+  }
+
   void push(pf_event ev) {
     ev.time_ms = clock_ms();
     // Like a window system, keep only the newest of a run of pointer moves.
@@ -502,17 +541,21 @@ class sdl_driver final : public pf_driver_impl {
         ev.type = PF_EVENT_CLOSE;
         push(ev);
         break;
+      case SDL_SYSWMEVENT:
+        hear_window_system(e.syswm.msg);
+        break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         ev.type = PF_EVENT_MOUSE_MOVE;
-        map_mouse(e.motion.x, e.motion.y, &ev.x, &ev.y);
+        map_pointer(e.motion.x, e.motion.y, &ev);
         push(ev);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
         ev.type = PF_EVENT_MOUSE_DOWN;
         ev.button = e.button.button == SDL_BUTTON_LEFT ? PF_BUTTON_LEFT : PF_BUTTON_RIGHT;
-        map_mouse(e.button.x, e.button.y, &ev.x, &ev.y);
+        map_pointer(e.button.x, e.button.y, &ev);
+        press_heard = false;
         push(ev);
         break;
       case SDL_KEYDOWN:
@@ -525,7 +568,9 @@ class sdl_driver final : public pf_driver_impl {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) repaint();
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) follow_pointer();
+        // What lies under a pointer at rest changes with the window's size and with its place; a
+        // window manager may move the window after it changed its size (for full screen, say).
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED) follow_pointer();
         if (e.window.event == SDL_WINDOWEVENT_MOVED && !full) {
           bool by_user = clock_ms() >= moves_ignored_until &&
                          (e.window.data1 != known_x || e.window.data2 != known_y);
@@ -656,6 +701,7 @@ class sdl_driver final : public pf_driver_impl {
           break;
       }
     }
+    press_heard = false;  // a press on the game's window meanwhile was not the game's
     SDL_DestroyWindow(box);
     pf_surface_destroy(pic.surface);
     if (hint) {

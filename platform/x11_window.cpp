@@ -101,6 +101,29 @@ bool pf_x11_pointer(SDL_Window* window, int32_t* x, int32_t* y) {
   return true;
 }
 
+bool pf_x11_pointer_on_screen(SDL_Window* window, int32_t* x, int32_t* y) {
+  Display* display = nullptr;
+  Window x_window = 0;
+  if (!x11_of(window, &display, &x_window)) return false;
+  Window root = 0, child = 0;
+  int root_x = 0, root_y = 0, win_x = 0, win_y = 0;
+  unsigned int mask = 0;
+  if (!XQueryPointer(display, x_window, &root, &child, &root_x, &root_y, &win_x, &win_y, &mask)) return false;
+  *x = root_x;
+  *y = root_y;
+  return true;
+}
+
+void pf_x11_put_pointer(SDL_Window* window, int32_t x, int32_t y) {
+  Display* display = nullptr;
+  Window x_window = 0;
+  if (!x11_of(window, &display, &x_window)) return;
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(display, x_window, &a)) return;
+  XWarpPointer(display, 0, a.root, 0, 0, 0, 0, x, y);
+  XFlush(display);
+}
+
 bool pf_x11_set_dialog_of(SDL_Window* box, SDL_Window* parent) {
   Display* display = nullptr;
   Window x_box = 0, x_parent = 0;
@@ -113,6 +136,19 @@ bool pf_x11_set_dialog_of(SDL_Window* box, SDL_Window* parent) {
                   1);
   XFlush(display);
   return true;
+}
+
+pf_x11_news pf_x11_news_of(const SDL_SysWMmsg* msg, SDL_Window* window, int32_t* x, int32_t* y) {
+  Display* display = nullptr;
+  Window w = 0;
+  if (!msg || msg->subsystem != SDL_SYSWM_X11 || !x11_of(window, &display, &w)) return pf_x11_news::nothing;
+  const XEvent& e = msg->msg.x11.event;
+  if (e.type == ButtonPress && e.xbutton.window == w) {
+    *x = e.xbutton.x;
+    *y = e.xbutton.y;
+    return pf_x11_news::press;
+  }
+  return pf_x11_news::nothing;
 }
 
 namespace {

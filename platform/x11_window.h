@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct SDL_Window;
+struct SDL_SysWMmsg;
 
 // Sets *present to whether a window manager runs on the window's screen.
 bool pf_x11_window_manager(SDL_Window* window, bool* present);
@@ -19,9 +20,20 @@ struct pf_x11_frame {
 bool pf_x11_frame_of(SDL_Window* window, pf_x11_frame* frame);
 // Where the pointer is, relative to the window's top-left corner (outside it too).
 bool pf_x11_pointer(SDL_Window* window, int32_t* x, int32_t* y);
+// Where the pointer is on the window's screen, and putting it there: SDL moves the pointer when
+// it switches a window to or from full screen.
+bool pf_x11_pointer_on_screen(SDL_Window* window, int32_t* x, int32_t* y);
+void pf_x11_put_pointer(SDL_Window* window, int32_t x, int32_t y);
 // Marks `box` as a dialog of `parent` before it is mapped, so that the window manager keeps it
 // above its parent, a full-screen parent too, and gives it the focus.
 bool pf_x11_set_dialog_of(SDL_Window* box, SDL_Window* parent);
+
+// What an X event SDL passed on (an SDL_SYSWMEVENT) tells of `window` that SDL's own events do
+// not. SDL gives a press the place of the last motion it heard of, which is not where a pointer
+// at rest stands once the window has moved or changed its size: a press comes with *x, *y where
+// the X server saw it, relative to the window.
+enum class pf_x11_news { nothing, press };
+pf_x11_news pf_x11_news_of(const SDL_SysWMmsg* msg, SDL_Window* window, int32_t* x, int32_t* y);
 
 // From now on an X protocol error (a request about a window already gone: a closed message
 // box, a frame the window manager dropped) is printed and passed over, where Xlib's default

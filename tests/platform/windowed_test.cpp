@@ -12,6 +12,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/driver.h"
@@ -23,6 +25,7 @@
 
 // Xlib last: its macros (None, Bool, ...) would break the test framework's headers.
 #include <SDL_syswm.h>
+#include <X11/extensions/XTest.h>
 #include <unistd.h>
 
 #include "tests/support/own_display.h"
@@ -245,6 +248,14 @@ class driver_on {
   bool had_ = false;
 };
 
+// The game's window as the X server has it, or 0 where SDL did not put it on X.
+Window x_window_of_the_game() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(game_window(), &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+  return info.info.x11.window;
+}
+
 // A switch of mode moves and sizes the window under a pointer at rest, which reports no move:
 // the driver tells where the pointer now is over the picture, so that a hover follows it. It is
 // told also when its coordinates are the ones told before the switch, as on a display of the
@@ -297,6 +308,140 @@ TEST(WindowedOnItsOwnX, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
     ASSERT_EQ(PF_EVENT_MOUSE_MOVE, moved.type) << "told after leaving full screen";
     EXPECT_EQ(100, moved.x);
     EXPECT_EQ(200, moved.y);
+  }
+}
+
+// The frame a window manager put around `w`, or `w` itself without one: its ancestor just below
+// the root.
+Window frame_of(Display* d, Window w) {
+  for (;;) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &count)) return w;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) return w;
+    w = parent;
+  }
+}
+
+// Runs frames for `ms`, or until a press when `until_press`: what the window system does
+// meanwhile (a window manager framing, moving or sizing the window) is heard. The last move told
+// goes to *hover; the press, if one came, is returned (type NONE otherwise).
+pf_event run_for(int ms, pf_event* hover, bool until_press = false) {
+  const int64_t until = pf_clock_ms() + ms;
+  while (pf_clock_ms() < until) {
+    pf_event ev;
+    pf_wait_event(&ev);
+    if (ev.type == PF_EVENT_MOUSE_MOVE) *hover = ev;
+    if (ev.type == PF_EVENT_MOUSE_DOWN && until_press) return ev;
+  }
+  return pf_event{};
+}
+
+// After a switch of mode, the hover and a press that comes with no move before it are at the
+// place under the pointer, wherever the window stood and whatever a window manager did to it
+// (SDL itself gives a press the place of the last move it heard of, in the window as it stood
+// then, and puts the pointer back at that place of the window after a switch it makes with a
+// window manager). The pointer stays where the user left it. The press comes from the X server,
+// as a mouse's does; the expected places are read off the X server, not the driver.
+TEST(WindowedOnItsOwnX, AfterASwitchTheHoverAndAPressWithNoMoveAreUnderThePointer) {
+  struct Case {
+    const char* what;
+    int w, h;
+    own_display::manager wm;
+    int window_x, window_y;    // where the window is placed
+    int pointer_x, pointer_y;  // where the pointer rests on the screen
+    int full_x, full_y;        // the place under it on the full-screen picture
+  };
+  const Case cases[] = {
+      {"bare X, away from the corner", 1600, 900, own_display::manager::none, 100, 50, 600, 280, 480, 224},
+      {"bare X, the picture's own size", 1280, 720, own_display::manager::none, 100, 0, 500, 600, 500, 600},
+      {"a window manager", 1600, 900, own_display::manager::openbox, 100, 50, 600, 280, 480, 224},
+      {"a window manager, the window at the corner", 1280, 720, own_display::manager::openbox, 0, 0, 300, 300, 300,
+       300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    own_display x(c.w, c.h, c.wm);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb) or no window manager (openbox)";
+    Display* d = x.dpy();
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(d, &event, &error, &major, &minor)) GTEST_SKIP() << "the X server has no XTEST";
+    driver_on on(x);
+    ASSERT_TRUE(pf_start(PF_DRIVER_WINDOWED)) << pf_last_error();
+    ASSERT_TRUE(pf_window_open(nullptr, c.window_x, c.window_y)) << pf_last_error();
+    pf_window_show();
+    const std::unique_ptr<pf_surface, void (*)(pf_surface*)> board(make_board(), pf_surface_destroy);
+    pf_present(board.get());
+    const Window client = x_window_of_the_game();
+    if (client == 0) GTEST_SKIP() << "SDL did not put the window on X";
+    if (!pf_fullscreen_available()) GTEST_SKIP() << "no full-screen mode on this display";
+    XWarpPointer(d, 0, DefaultRootWindow(d), 0, 0, 0, 0, c.pointer_x, c.pointer_y);
+    XSync(d, False);
+    pf_event hover{};
+
+    // Where the pointer is on the screen, and over the window as the X server has it now.
+    const auto pointer_on_screen = [d] {
+      Window root = 0, child = 0;
+      int rx = 0, ry = 0, wx = 0, wy = 0;
+      unsigned int mask = 0;
+      XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, &wx, &wy, &mask);
+      return std::pair{rx, ry};
+    };
+    const auto over_the_window = [&] {
+      int cx = 0, cy = 0;
+      Window child = 0;
+      XTranslateCoordinates(d, client, DefaultRootWindow(d), 0, 0, &cx, &cy, &child);
+      return std::pair{c.pointer_x - cx, c.pointer_y - cy};
+    };
+    // The window where the X server has it: its frame's top-left corner (its own without a
+    // frame) and its size.
+    const auto window_is = [&] {
+      XWindowAttributes frame{}, inner{};
+      XGetWindowAttributes(d, frame_of(d, client), &frame);
+      XGetWindowAttributes(d, client, &inner);
+      return std::tuple(frame.x, frame.y, inner.width, inner.height);
+    };
+    // A window manager takes its time: the window has 10 s to get where it is going.
+    const auto settle = [&](int at_x, int at_y, int w, int h) {
+      const auto want = std::tuple(at_x, at_y, w, h);
+      for (int i = 0; i < 100 && window_is() != want; i++) run_for(100, &hover);
+      ASSERT_EQ(want, window_is()) << "the window's place and size";
+    };
+    // The hover (the last move told) and a press, at the place `want` names.
+    const auto expect_at = [&](const char* mode, auto want) {
+      SCOPED_TRACE(mode);
+      for (int i = 0; i < 100 && std::pair(hover.x, hover.y) != want(); i++) run_for(100, &hover);
+      EXPECT_EQ(std::pair(c.pointer_x, c.pointer_y), pointer_on_screen()) << "the pointer stays where it was";
+      EXPECT_EQ(PF_EVENT_MOUSE_MOVE, hover.type) << "a hover told";
+      EXPECT_EQ(want(), std::pair(hover.x, hover.y)) << "the hover";
+      XTestFakeButtonEvent(d, 1, True, 0);
+      XTestFakeButtonEvent(d, 1, False, 0);
+      XSync(d, False);
+      const pf_event pressed = run_for(10000, &hover, true);
+      ASSERT_EQ(PF_EVENT_MOUSE_DOWN, pressed.type) << "a press";
+      EXPECT_EQ(want(), std::pair(pressed.x, pressed.y)) << "the press";
+    };
+    settle(c.window_x, c.window_y, PF_BOARD_W, PF_BOARD_H);
+    expect_at("in the window", over_the_window);
+
+    ASSERT_TRUE(pf_set_fullscreen(true)) << pf_last_error();
+    settle(0, 0, c.w, c.h);
+    expect_at("in full screen", [&] { return std::pair(c.full_x, c.full_y); });
+
+    // Back in the window, where the game puts it.
+    ASSERT_TRUE(pf_set_fullscreen(false)) << pf_last_error();
+    pf_window_move(c.window_x, c.window_y);
+    settle(c.window_x, c.window_y, PF_BOARD_W, PF_BOARD_H);
+    expect_at("back in the window", over_the_window);
+
+    // Moved by another program under the pointer (a window manager may move a window on its own):
+    // the window asked to move as any program asks, the window manager (where there is one)
+    // moving it its own way.
+    XMoveWindow(d, client, c.window_x + 60, c.window_y + 40);
+    XSync(d, False);
+    settle(c.window_x + 60, c.window_y + 40, PF_BOARD_W, PF_BOARD_H);
+    expect_at("moved by another program", over_the_window);
   }
 }
 

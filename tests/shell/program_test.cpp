@@ -674,6 +674,54 @@ TEST(RealProgram, AfterAltEnterTheHoverIsThePlaceUnderThePointer) {
   fs::remove_all(root);
 }
 
+// After Alt+Enter a press with no move before it acts on the place under the pointer, with the
+// window away from the screen's corner, with and without a window manager: on a 1600 x 900
+// display with the window at (100, 50), the pointer at (600, 280) is over ルール設定 in full screen,
+// and a click there opens the rule settings.
+TEST(RealProgram, AfterAltEnterAPressActsWhereThePointerIsWhereverTheWindowStood) {
+  const struct {
+    const char* what;
+    own_display::manager wm;
+  } cases[] = {{"bare X", own_display::manager::none}, {"a window manager", own_display::manager::openbox}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    own_display x(1600, 900, c.wm);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb) or no window manager (openbox)";
+    Display* dpy = x.dpy();
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(dpy, &event, &error, &major, &minor)) GTEST_SKIP() << "the X server has no XTEST";
+    const fs::path root = fs::temp_directory_path() / ("mj_program_press_" + std::to_string(getpid()));
+    make_program_folder(root);
+    program run{start_on_own_display(x, root, {100, 50, 0, 1})};
+    Window win = wait_for_window(dpy, SHELL_CAPTION);
+    ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
+    ASSERT_TRUE(window_shows(dpy, win, {"ルール設定"})) << "the menu";
+
+    put_pointer(dpy, 600, 280);
+    alt_enter(dpy);
+    // Full screen: the menu's white board scaled between black margins.
+    const auto [cx, cy] = full_screen_point(1600, 900, 5, 715);
+    pf_surface_destroy(screen_once(dpy, [cx = cx, cy = cy](const pf_surface* s) {
+      return pf_pixel(s, cx, cy) == PF_WHITE && pf_pixel(s, 10, 450) == PF_BLACK;
+    }));
+    std::this_thread::sleep_for(500ms);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+    std::this_thread::sleep_for(300ms);
+
+    // Back in the window, where the words read at their own size: the rule settings.
+    alt_enter(dpy);
+    std::this_thread::sleep_for(300ms);
+    win = wait_for_window(dpy, SHELL_CAPTION);
+    ASSERT_NE(0u, win);
+    EXPECT_TRUE(window_shows(dpy, win, {"ルールの設定"})) << "the click opened the rule settings";
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
+    fs::remove_all(root);
+  }
+}
+
 // How many different pictures of the game's window (720 x 720) SDL's driver has saved in
 // `folder`. The driver saves one at every update of the window, the same picture again when the
 // window is only painted anew.
