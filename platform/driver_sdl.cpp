@@ -96,6 +96,7 @@ class sdl_driver final : public pf_driver_impl {
   bool full = false;
   bool own_full = false;              // full screen made by sizing the window (no window manager)
   bool shown = false;
+  bool gone = false;                  // destroyed by another program: nothing more is asked of it
   bool press_heard = false;           // the X event SDL turns into events now is a press...
   int32_t press_x = 0, press_y = 0;   // ...here in the window, where the X server saw it
   int32_t want_x = 0, want_y = 0;     // where the outer window (its frame) was asked to be
@@ -151,11 +152,12 @@ class sdl_driver final : public pf_driver_impl {
     // The window goes first: closing the audio device may wait for it.
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
+    if (window) destroy(window, gone);
     texture = nullptr;
     renderer = nullptr;
     window = nullptr;
     shown = false;
+    gone = false;
     press_heard = false;
     painted_w = painted_h = 0;
     sound_stop();
@@ -171,6 +173,13 @@ class sdl_driver final : public pf_driver_impl {
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     video = false;
     SDL_Quit();
+  }
+
+  // Destroys a window, one that another program destroyed already (`gone`) too: SDL could wait
+  // for ever to see that one unmapped.
+  static void destroy(SDL_Window* w, bool gone) {
+    if (gone) pf_x11_tell_unmapped(w);
+    SDL_DestroyWindow(w);
   }
 
   int64_t clock_ms() override {
@@ -255,7 +264,7 @@ class sdl_driver final : public pf_driver_impl {
   }
 
   void window_show() override {
-    if (!window) return;
+    if (!window || gone) return;
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
     shown = true;
@@ -295,7 +304,8 @@ class sdl_driver final : public pf_driver_impl {
     if (!window) return false;
     int32_t ox = 0, oy = 0;
     pf_x11_frame f{};
-    if (pf_x11_frame_of(window, &f)) {
+    // A window that is gone is where SDL last heard it was.
+    if (!gone && pf_x11_frame_of(window, &f)) {
       ox = f.x;
       oy = f.y;
     } else {
@@ -312,7 +322,7 @@ class sdl_driver final : public pf_driver_impl {
   }
 
   void window_move(int32_t x, int32_t y) override {
-    if (!window) return;
+    if (!window || gone) return;
     place(x, y);
   }
 
@@ -390,6 +400,10 @@ class sdl_driver final : public pf_driver_impl {
 
   bool set_fullscreen(bool on) override {
     if (!window) return false;
+    if (gone) {
+      pf_set_error("the window is gone");
+      return false;
+    }
     const bool by_size = on ? !window_manager() : own_full;
     if (!(by_size ? cover_display(on) : desktop_fullscreen(on))) return false;
     full = on;
@@ -418,7 +432,7 @@ class sdl_driver final : public pf_driver_impl {
   }
 
   void present(const pf_surface* s) override {
-    if (!renderer) return;
+    if (!renderer || gone) return;
     if (!texture || texture_w != s->w || texture_h != s->h) {
       if (texture) SDL_DestroyTexture(texture);
       texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
@@ -437,7 +451,7 @@ class sdl_driver final : public pf_driver_impl {
   // fitted by its own size: right after a switch of mode the last one is still that of the
   // mode left, and it shows whole until the new mode's picture comes.
   void repaint() {
-    if (!renderer || !texture) return;
+    if (!renderer || !texture || gone) return;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     pf_viewport v = pf_fit_client(ow, oh, texture_w, texture_h);
@@ -467,7 +481,7 @@ class sdl_driver final : public pf_driver_impl {
   // even when its coordinates are the ones told last: the game maps them to the board by the
   // mode, so the same coordinates name another place of the board after a switch.
   void follow_pointer() {
-    if (!window) return;
+    if (!window || gone) return;
     pf_event ev{};
     ev.type = PF_EVENT_MOUSE_MOVE;
     int32_t wx = 0, wy = 0;
@@ -518,9 +532,17 @@ class sdl_driver final : public pf_driver_impl {
   // An X event, before SDL's own events made of it.
   void hear_window_system(const SDL_SysWMmsg* msg) {
     int32_t x = 0, y = 0;
-    press_heard = pf_x11_news_of(msg, window, &x, &y) == pf_x11_news::press;
+    const pf_x11_news news = pf_x11_news_of(msg, window, &x, &y);
+    press_heard = news == pf_x11_news::press;
     press_x = x;
     press_y = y;
+    if (news != pf_x11_news::destroyed || gone) return;
+    // As if closed: the game shuts down, and nothing waits on the window meanwhile.
+    gone = true;
+    shown = false;
+    pf_event close{};
+    close.type = PF_EVENT_CLOSE;
+    push(close);
   }
 
   void push(pf_event ev) {
@@ -663,7 +685,7 @@ class sdl_driver final : public pf_driver_impl {
     show_picture(box, pic.surface);
     const Uint32 id = SDL_GetWindowID(box);
     const Uint32 game = window ? SDL_GetWindowID(window) : 0;
-    bool done = false, quit = false;
+    bool done = false, quit = false, box_gone = false;
     while (!done) {
       SDL_Event e;
       if (!SDL_WaitEventTimeout(&e, 100)) continue;
@@ -671,6 +693,15 @@ class sdl_driver final : public pf_driver_impl {
         case SDL_QUIT:
           quit = done = true;
           break;
+        case SDL_SYSWMEVENT: {
+          // Destroyed by another program: the box, which nobody can answer now, or the game's
+          // window, whose close is queued for the game.
+          int32_t x = 0, y = 0;
+          if (pf_x11_news_of(e.syswm.msg, box, &x, &y) == pf_x11_news::destroyed) box_gone = done = true;
+          hear_window_system(e.syswm.msg);
+          if (gone) done = true;
+          break;
+        }
         case SDL_WINDOWEVENT:
           if (e.window.windowID == id) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) done = true;
@@ -702,7 +733,7 @@ class sdl_driver final : public pf_driver_impl {
       }
     }
     press_heard = false;  // a press on the game's window meanwhile was not the game's
-    SDL_DestroyWindow(box);
+    destroy(box, box_gone);
     pf_surface_destroy(pic.surface);
     if (hint) {
       SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, clickthrough.c_str());

@@ -148,7 +148,20 @@ pf_x11_news pf_x11_news_of(const SDL_SysWMmsg* msg, SDL_Window* window, int32_t*
     *y = e.xbutton.y;
     return pf_x11_news::press;
   }
+  if (e.type == DestroyNotify && e.xdestroywindow.window == w) return pf_x11_news::destroyed;
   return pf_x11_news::nothing;
+}
+
+void pf_x11_tell_unmapped(SDL_Window* window) {
+  Display* display = nullptr;
+  Window w = 0;
+  if (!x11_of(window, &display, &w)) return;
+  XEvent e{};
+  e.type = UnmapNotify;
+  e.xunmap.display = display;
+  e.xunmap.event = w;
+  e.xunmap.window = w;
+  XPutBackEvent(display, &e);
 }
 
 namespace {

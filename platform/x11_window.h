@@ -31,9 +31,15 @@ bool pf_x11_set_dialog_of(SDL_Window* box, SDL_Window* parent);
 // What an X event SDL passed on (an SDL_SYSWMEVENT) tells of `window` that SDL's own events do
 // not. SDL gives a press the place of the last motion it heard of, which is not where a pointer
 // at rest stands once the window has moved or changed its size: a press comes with *x, *y where
-// the X server saw it, relative to the window.
-enum class pf_x11_news { nothing, press };
+// the X server saw it, relative to the window. SDL passes over the window's destruction by
+// another program.
+enum class pf_x11_news { nothing, press, destroyed };
 pf_x11_news pf_x11_news_of(const SDL_SysWMmsg* msg, SDL_Window* window, int32_t* x, int32_t* y);
+
+// SDL hides a window before it destroys it and, believing it shown, waits until the X server
+// says it is unmapped. A window another program destroyed never will be, whatever SDL came to
+// believe of it since: this hands SDL the unmapping it waits for.
+void pf_x11_tell_unmapped(SDL_Window* window);
 
 // From now on an X protocol error (a request about a window already gone: a closed message
 // box, a frame the window manager dropped) is printed and passed over, where Xlib's default

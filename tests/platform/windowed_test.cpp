@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -500,6 +501,151 @@ TEST(WindowedOnItsOwnX, AnXErrorReadOnlyAsTheDisplayClosesIsPassedOver) {
         std::exit(0);
       },
       testing::ExitedWithCode(0), "X error passed over: BadWindow[^\n]*request 25[^\n]*\n(.|\n)*stopped");
+}
+
+// In a child: the game's window on `x`, in full screen when `full`, that another program then
+// destroys; the game's shut-down after the close it hears. Says on stderr where the
+// window was last ("last at x,y") and that the driver stopped ("stopped").
+[[noreturn]] void shut_down_after_the_window_is_destroyed(const own_display& x, bool full) {
+  as_a_program_on(x);
+  if (!pf_start(PF_DRIVER_WINDOWED) || !pf_window_open(nullptr, 40, 30)) std::_Exit(2);
+  pf_window_show();
+  pf_surface* board = make_board();
+  pf_present(board);
+  if (full && !pf_set_fullscreen(true)) std::_Exit(2);
+  pf_event hover{};
+  run_for(300, &hover);
+  from_another_program([](Display* d, Window w) { XDestroyWindow(d, w); }, x_window_of_the_game());
+  pf_event ev{};
+  for (int i = 0; i < 300 && ev.type != PF_EVENT_CLOSE; i += ev.type == PF_EVENT_FRAME) pf_wait_event(&ev);
+  if (ev.type != PF_EVENT_CLOSE) {
+    std::fprintf(stderr, "no close\n");
+    std::_Exit(3);
+  }
+  // The shut-down, as the game runs it: where the window was, hidden, back from full screen, and
+  // a last picture.
+  int32_t wx = -1, wy = -1;
+  if (pf_window_position(&wx, &wy)) std::fprintf(stderr, "last at %d,%d\n", wx, wy);
+  pf_window_hide();
+  if (full && pf_set_fullscreen(false)) std::fprintf(stderr, "switched a window that is gone\n");
+  pf_present(board);
+  pf_stop();
+  pf_surface_destroy(board);
+  std::fprintf(stderr, "stopped\n");
+  std::exit(0);
+}
+
+// A window another program destroys (as `xdotool windowclose` does) is a close: the game hears
+// one, nothing it does after asks the window for anything or waits on it, and the driver stops.
+// Under a window manager SDL may come to believe the window shown again after it has gone (the
+// manager's last word on the window's state comes after the window, and SDL reads the state of a
+// window that is not there as shown): SDL would then wait for ever to see it unmapped as it
+// destroys it.
+TEST(WindowedOnItsOwnX, AWindowDestroyedByAnotherProgramIsAClose) {
+  struct Case {
+    const char* what;
+    own_display::manager wm;
+    bool full;
+  };
+  const Case cases[] = {
+      {"bare X, in the window", own_display::manager::none, false},
+      {"bare X, in full screen", own_display::manager::none, true},
+      {"a window manager, in the window", own_display::manager::openbox, false},
+      {"a window manager, in full screen", own_display::manager::openbox, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    own_display x(1280, 720, c.wm);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb) or no window manager (openbox)";
+    EXPECT_EXIT(shut_down_after_the_window_is_destroyed(x, c.full), testing::ExitedWithCode(0),
+                c.full ? "last at [0-9-]+,[0-9-]+\n(.|\n)*stopped" : "last at 40,30\n(.|\n)*stopped");
+  }
+}
+
+// The top-level window (framed or not) named `name`, or 0.
+Window window_named(Display* d, const char* name) {
+  Window found = 0, root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return 0;
+  for (unsigned int i = 0; i < count && !found; i++) {
+    std::vector<Window> candidates = {children[i]};
+    Window* inner = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(d, children[i], &root, &parent, &inner, &n)) {
+      candidates.insert(candidates.end(), inner, inner + n);
+      if (inner) XFree(inner);
+    }
+    for (Window w : candidates) {
+      char* named = nullptr;
+      if (XFetchName(d, w, &named) && named) {
+        if (std::string(named) == name) found = w;
+        XFree(named);
+      }
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// In a child: a message box over the game's window on `x`; once the box shows, another program
+// destroys it (`the_box`) or the game's window. Says on stderr that the box ended ("box ended"),
+// whether the game then hears a close ("a close heard", "no close heard"), and that the driver
+// stopped ("stopped").
+[[noreturn]] void a_box_and_a_window_another_program_destroys(const own_display& x, bool the_box) {
+  as_a_program_on(x);
+  if (!pf_start(PF_DRIVER_WINDOWED) || !pf_window_open(nullptr, 40, 30)) std::_Exit(2);
+  pf_window_show();
+  pf_surface* board = make_board();
+  pf_present(board);
+  const Window game = x_window_of_the_game();
+  std::thread other([game, the_box] {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) std::_Exit(2);
+    Window box = 0;
+    for (int i = 0; i < 1000 && !box; i++) {
+      usleep(10000);
+      box = window_named(d, "box");
+    }
+    if (!box) std::_Exit(4);
+    usleep(200000);
+    XDestroyWindow(d, the_box ? box : game);
+    XCloseDisplay(d);
+  });
+  pf_message_box("box", "a message");
+  other.join();
+  std::fprintf(stderr, "box ended\n");
+  pf_event ev{};
+  for (int i = 0; i < 100 && ev.type != PF_EVENT_CLOSE; i += ev.type == PF_EVENT_FRAME) pf_wait_event(&ev);
+  std::fprintf(stderr, ev.type == PF_EVENT_CLOSE ? "a close heard\n" : "no close heard\n");
+  pf_stop();
+  pf_surface_destroy(board);
+  std::fprintf(stderr, "stopped\n");
+  std::exit(0);
+}
+
+// A message box that another program destroys ends as if answered: nobody can answer it now. One
+// whose game window another program destroys ends too, and the game hears the close.
+TEST(WindowedOnItsOwnX, ABoxEndsWhenItOrTheGamesWindowIsDestroyedByAnotherProgram) {
+  const struct {
+    const char* what;
+    own_display::manager wm;
+    bool the_box;
+    const char* said;
+  } cases[] = {
+      {"bare X, the box", own_display::manager::none, true, "box ended\n(.|\n)*no close heard\n(.|\n)*stopped"},
+      {"bare X, the game's window", own_display::manager::none, false,
+       "box ended\n(.|\n)*a close heard\n(.|\n)*stopped"},
+      {"a window manager, the box", own_display::manager::openbox, true,
+       "box ended\n(.|\n)*no close heard\n(.|\n)*stopped"},
+      {"a window manager, the game's window", own_display::manager::openbox, false,
+       "box ended\n(.|\n)*a close heard\n(.|\n)*stopped"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    own_display x(1280, 720, c.wm);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb) or no window manager (openbox)";
+    EXPECT_EXIT(a_box_and_a_window_another_program_destroys(x, c.the_box), testing::ExitedWithCode(0), c.said);
+  }
 }
 
 // A quit pushed after `ms`, unless the timer is removed before: a box that would wait for ever

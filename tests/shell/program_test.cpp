@@ -722,6 +722,52 @@ TEST(RealProgram, AfterAltEnterAPressActsWhereThePointerIsWhereverTheWindowStood
   }
 }
 
+// A window another program destroys (as `xdotool windowclose` does) ends the game as a close
+// does, at once: its data saved, where the window was and that it ended cleanly. With and
+// without a window manager, in the window and in full screen.
+TEST(RealProgram, AWindowDestroyedByAnotherProgramEndsTheGameAsACloseDoes) {
+  const struct {
+    const char* what;
+    own_display::manager wm;
+    int32_t full;
+  } cases[] = {
+      {"bare X, in the window", own_display::manager::none, 0},
+      {"bare X, in full screen", own_display::manager::none, 1},
+      {"a window manager, in the window", own_display::manager::openbox, 0},
+      {"a window manager, in full screen", own_display::manager::openbox, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    own_display x(1600, 900, c.wm);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb) or no window manager (openbox)";
+    Display* dpy = x.dpy();
+    const fs::path root = fs::temp_directory_path() / ("mj_program_destroyed_" + std::to_string(getpid()));
+    make_program_folder(root);
+    program run{start_on_own_display(x, root, {100, 50, c.full, 1})};
+    const Window win = wait_for_window(dpy, SHELL_CAPTION);
+    ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
+    if (c.full) {
+      const auto [cx, cy] = full_screen_point(1600, 900, 5, 715);
+      const auto white = [cx = cx, cy = cy](const pf_surface* s) { return pf_pixel(s, cx, cy) == PF_WHITE; };
+      pf_surface_destroy(screen_once(dpy, white));
+    } else {
+      ASSERT_TRUE(window_shows(dpy, win, {"ルール設定"})) << "the menu";
+    }
+    std::this_thread::sleep_for(500ms);
+    XDestroyWindow(dpy, win);
+    XSync(dpy, False);
+    EXPECT_EQ(0, exit_status(run)) << "ended as after a close: " << read_text(root / "stderr.txt");
+    std::ifstream in(root / "data" / "window.dat", std::ios::binary);
+    window_record saved{};
+    in.read(reinterpret_cast<char*>(&saved), sizeof saved);
+    EXPECT_EQ(100, saved.x);
+    EXPECT_EQ(50, saved.y);
+    EXPECT_EQ(c.full, saved.fullscreen);
+    EXPECT_EQ(1, saved.clean_exit) << "the shut-down ran";
+    fs::remove_all(root);
+  }
+}
+
 // How many different pictures of the game's window (720 x 720) SDL's driver has saved in
 // `folder`. The driver saves one at every update of the window, the same picture again when the
 // window is only painted anew.
