@@ -87,28 +87,32 @@ bool pf_x11_frame_of(SDL_Window* window, pf_x11_frame* out) {
   return true;
 }
 
-bool pf_x11_pointer(SDL_Window* window, int32_t* x, int32_t* y) {
+namespace {
+
+// Where the pointer is over the window, and on its screen. False where the window is not on X,
+// and when the pointer is on another screen: then it is over no window of ours.
+bool query_pointer(SDL_Window* window, int* win_x, int* win_y, int* root_x, int* root_y) {
   Display* display = nullptr;
   Window x_window = 0;
   if (!x11_of(window, &display, &x_window)) return false;
   Window root = 0, child = 0;
-  int root_x = 0, root_y = 0, win_x = 0, win_y = 0;
   unsigned int mask = 0;
-  // False when the pointer is on another screen: then it is over no window of ours.
-  if (!XQueryPointer(display, x_window, &root, &child, &root_x, &root_y, &win_x, &win_y, &mask)) return false;
+  return XQueryPointer(display, x_window, &root, &child, root_x, root_y, win_x, win_y, &mask);
+}
+
+}  // namespace
+
+bool pf_x11_pointer(SDL_Window* window, int32_t* x, int32_t* y) {
+  int win_x = 0, win_y = 0, root_x = 0, root_y = 0;
+  if (!query_pointer(window, &win_x, &win_y, &root_x, &root_y)) return false;
   *x = win_x;
   *y = win_y;
   return true;
 }
 
 bool pf_x11_pointer_on_screen(SDL_Window* window, int32_t* x, int32_t* y) {
-  Display* display = nullptr;
-  Window x_window = 0;
-  if (!x11_of(window, &display, &x_window)) return false;
-  Window root = 0, child = 0;
-  int root_x = 0, root_y = 0, win_x = 0, win_y = 0;
-  unsigned int mask = 0;
-  if (!XQueryPointer(display, x_window, &root, &child, &root_x, &root_y, &win_x, &win_y, &mask)) return false;
+  int win_x = 0, win_y = 0, root_x = 0, root_y = 0;
+  if (!query_pointer(window, &win_x, &win_y, &root_x, &root_y)) return false;
   *x = root_x;
   *y = root_y;
   return true;
