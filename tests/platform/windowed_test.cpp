@@ -26,10 +26,10 @@
 
 // Xlib last: its macros (None, Bool, ...) would break the test framework's headers.
 #include <SDL_syswm.h>
-#include <X11/extensions/XTest.h>
 #include <unistd.h>
 
 #include "tests/support/own_display.h"
+#include "tests/support/x_windows.h"
 
 // The session bus library that SDL talks to on a desktop keeps a buffer to the end; that
 // is not ours to free.
@@ -312,19 +312,6 @@ TEST(WindowedOnItsOwnX, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
   }
 }
 
-// The frame a window manager put around `w`, or `w` itself without one: its ancestor just below
-// the root.
-Window frame_of(Display* d, Window w) {
-  for (;;) {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(d, w, &root, &parent, &children, &count)) return w;
-    if (children) XFree(children);
-    if (parent == root || parent == 0) return w;
-    w = parent;
-  }
-}
-
 // Runs frames for `ms`, or until a press when `until_press`: what the window system does
 // meanwhile (a window manager framing, moving or sizing the window) is heard. The last move told
 // goes to *hover; the press, if one came, is returned (type NONE otherwise).
@@ -416,9 +403,7 @@ TEST(WindowedOnItsOwnX, AfterASwitchTheHoverAndAPressWithNoMoveAreUnderThePointe
       EXPECT_EQ(std::pair(c.pointer_x, c.pointer_y), pointer_on_screen()) << "the pointer stays where it was";
       EXPECT_EQ(PF_EVENT_MOUSE_MOVE, hover.type) << "a hover told";
       EXPECT_EQ(want(), std::pair(hover.x, hover.y)) << "the hover";
-      XTestFakeButtonEvent(d, 1, True, 0);
-      XTestFakeButtonEvent(d, 1, False, 0);
-      XSync(d, False);
+      click_where_the_pointer_is(d);
       const pf_event pressed = run_for(10000, &hover, true);
       ASSERT_EQ(PF_EVENT_MOUSE_DOWN, pressed.type) << "a press";
       EXPECT_EQ(want(), std::pair(pressed.x, pressed.y)) << "the press";
@@ -456,6 +441,31 @@ void as_a_program_on(const own_display& x) {
   alarm(20);  // one that hangs ends, and fails
 }
 
+// In a child: the game's window on `x` at (40, 30), shown with a board (the caller destroys it).
+pf_surface* a_game_window_on(const own_display& x) {
+  as_a_program_on(x);
+  if (!pf_start(PF_DRIVER_WINDOWED) || !pf_window_open(nullptr, 40, 30)) std::_Exit(2);
+  pf_window_show();
+  pf_surface* board = make_board();
+  pf_present(board);
+  return board;
+}
+
+// Whether the game hears a close within `count` frames.
+bool a_close_within(int count) {
+  pf_event ev{};
+  for (int i = 0; i < count && ev.type != PF_EVENT_CLOSE; i += ev.type == PF_EVENT_FRAME) pf_wait_event(&ev);
+  return ev.type == PF_EVENT_CLOSE;
+}
+
+// In a child: the driver stops, which says so ("stopped"), and the child ends as a program does.
+[[noreturn]] void stop_and_end(pf_surface* board) {
+  pf_stop();
+  pf_surface_destroy(board);
+  std::fprintf(stderr, "stopped\n");
+  std::exit(0);
+}
+
 // Another program's connection to the display, for what it does to the game's windows.
 void from_another_program(void (*act)(Display*, Window), Window w) {
   Display* other = XOpenDisplay(nullptr);
@@ -478,9 +488,7 @@ TEST(WindowedOnItsOwnX, AnXErrorReadOnlyAsTheDisplayClosesIsPassedOver) {
   if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb)";
   EXPECT_EXIT(
       {
-        as_a_program_on(x);
-        if (!pf_start(PF_DRIVER_WINDOWED) || !pf_window_open(nullptr, 0, 0)) std::_Exit(2);
-        pf_window_show();
+        pf_surface* board = a_game_window_on(x);
         SDL_Window* box = SDL_CreateWindow("box", 0, 0, 100, 100, SDL_WINDOW_HIDDEN);
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
@@ -496,9 +504,7 @@ TEST(WindowedOnItsOwnX, AnXErrorReadOnlyAsTheDisplayClosesIsPassedOver) {
         }, nullptr);
         SDL_Event e;
         SDL_WaitEventTimeout(&e, 500);  // the wakeup lost, SDL waits it out
-        pf_stop();
-        std::fprintf(stderr, "stopped\n");
-        std::exit(0);
+        stop_and_end(board);
       },
       testing::ExitedWithCode(0), "X error passed over: BadWindow[^\n]*request 25[^\n]*\n(.|\n)*stopped");
 }
@@ -507,18 +513,12 @@ TEST(WindowedOnItsOwnX, AnXErrorReadOnlyAsTheDisplayClosesIsPassedOver) {
 // destroys; the game's shut-down after the close it hears. Says on stderr where the
 // window was last ("last at x,y") and that the driver stopped ("stopped").
 [[noreturn]] void shut_down_after_the_window_is_destroyed(const own_display& x, bool full) {
-  as_a_program_on(x);
-  if (!pf_start(PF_DRIVER_WINDOWED) || !pf_window_open(nullptr, 40, 30)) std::_Exit(2);
-  pf_window_show();
-  pf_surface* board = make_board();
-  pf_present(board);
+  pf_surface* board = a_game_window_on(x);
   if (full && !pf_set_fullscreen(true)) std::_Exit(2);
   pf_event hover{};
   run_for(300, &hover);
   from_another_program([](Display* d, Window w) { XDestroyWindow(d, w); }, x_window_of_the_game());
-  pf_event ev{};
-  for (int i = 0; i < 300 && ev.type != PF_EVENT_CLOSE; i += ev.type == PF_EVENT_FRAME) pf_wait_event(&ev);
-  if (ev.type != PF_EVENT_CLOSE) {
+  if (!a_close_within(300)) {
     std::fprintf(stderr, "no close\n");
     std::_Exit(3);
   }
@@ -529,10 +529,7 @@ TEST(WindowedOnItsOwnX, AnXErrorReadOnlyAsTheDisplayClosesIsPassedOver) {
   pf_window_hide();
   if (full && pf_set_fullscreen(false)) std::fprintf(stderr, "switched a window that is gone\n");
   pf_present(board);
-  pf_stop();
-  pf_surface_destroy(board);
-  std::fprintf(stderr, "stopped\n");
-  std::exit(0);
+  stop_and_end(board);
 }
 
 // A window another program destroys (as `xdotool windowclose` does) is a close: the game hears
@@ -562,41 +559,12 @@ TEST(WindowedOnItsOwnX, AWindowDestroyedByAnotherProgramIsAClose) {
   }
 }
 
-// The top-level window (framed or not) named `name`, or 0.
-Window window_named(Display* d, const char* name) {
-  Window found = 0, root = 0, parent = 0, *children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return 0;
-  for (unsigned int i = 0; i < count && !found; i++) {
-    std::vector<Window> candidates = {children[i]};
-    Window* inner = nullptr;
-    unsigned int n = 0;
-    if (XQueryTree(d, children[i], &root, &parent, &inner, &n)) {
-      candidates.insert(candidates.end(), inner, inner + n);
-      if (inner) XFree(inner);
-    }
-    for (Window w : candidates) {
-      char* named = nullptr;
-      if (XFetchName(d, w, &named) && named) {
-        if (std::string(named) == name) found = w;
-        XFree(named);
-      }
-    }
-  }
-  if (children) XFree(children);
-  return found;
-}
-
 // In a child: a message box over the game's window on `x`; once the box shows, another program
 // destroys it (`the_box`) or the game's window. Says on stderr that the box ended ("box ended"),
 // whether the game then hears a close ("a close heard", "no close heard"), and that the driver
 // stopped ("stopped").
 [[noreturn]] void a_box_and_a_window_another_program_destroys(const own_display& x, bool the_box) {
-  as_a_program_on(x);
-  if (!pf_start(PF_DRIVER_WINDOWED) || !pf_window_open(nullptr, 40, 30)) std::_Exit(2);
-  pf_window_show();
-  pf_surface* board = make_board();
-  pf_present(board);
+  pf_surface* board = a_game_window_on(x);
   const Window game = x_window_of_the_game();
   std::thread other([game, the_box] {
     Display* d = XOpenDisplay(nullptr);
@@ -604,7 +572,7 @@ Window window_named(Display* d, const char* name) {
     Window box = 0;
     for (int i = 0; i < 1000 && !box; i++) {
       usleep(10000);
-      box = window_named(d, "box");
+      box = find_window(d, "box");
     }
     if (!box) std::_Exit(4);
     usleep(200000);
@@ -614,13 +582,8 @@ Window window_named(Display* d, const char* name) {
   pf_message_box("box", "a message");
   other.join();
   std::fprintf(stderr, "box ended\n");
-  pf_event ev{};
-  for (int i = 0; i < 100 && ev.type != PF_EVENT_CLOSE; i += ev.type == PF_EVENT_FRAME) pf_wait_event(&ev);
-  std::fprintf(stderr, ev.type == PF_EVENT_CLOSE ? "a close heard\n" : "no close heard\n");
-  pf_stop();
-  pf_surface_destroy(board);
-  std::fprintf(stderr, "stopped\n");
-  std::exit(0);
+  std::fprintf(stderr, a_close_within(100) ? "a close heard\n" : "no close heard\n");
+  stop_and_end(board);
 }
 
 // A message box that another program destroys ends as if answered: nobody can answer it now. One

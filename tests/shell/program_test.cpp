@@ -39,6 +39,7 @@
 #include <X11/keysym.h>
 
 #include "tests/support/own_display.h"
+#include "tests/support/x_windows.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -64,49 +65,6 @@ Display* open_display() {
   }
   if (dpy) XSetErrorHandler(ignore_x_errors);
   return dpy;
-}
-
-std::string window_name(Display* dpy, Window w) {
-  Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
-  Atom net_name = XInternAtom(dpy, "_NET_WM_NAME", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  std::string name;
-  if (XGetWindowProperty(dpy, w, net_name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
-      data) {
-    name.assign(reinterpret_cast<char*>(data), count);
-  }
-  if (data) XFree(data);
-  return name;
-}
-
-// The viewable top-level window with this caption, or 0.
-Window find_window(Display* dpy, const std::string& caption) {
-  Window root_return = 0, parent = 0, *children = nullptr;
-  unsigned int count = 0;
-  Window found = 0;
-  if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root_return, &parent, &children, &count)) return 0;
-  for (unsigned int i = 0; i < count && !found; i++) {
-    // Under a window manager the client sits inside a frame: look one level down too.
-    std::vector<Window> candidates = {children[i]};
-    Window r2 = 0, p2 = 0, *inner = nullptr;
-    unsigned int n2 = 0;
-    if (XQueryTree(dpy, children[i], &r2, &p2, &inner, &n2)) {
-      for (unsigned int j = 0; j < n2; j++) candidates.push_back(inner[j]);
-      if (inner) XFree(inner);
-    }
-    for (Window w : candidates) {
-      XWindowAttributes a;
-      if (window_name(dpy, w) == caption && XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable) {
-        found = w;
-        break;
-      }
-    }
-  }
-  if (children) XFree(children);
-  return found;
 }
 
 // The root window's pixels in the rectangle, as a surface.
@@ -166,6 +124,14 @@ void write_file(const fs::path& path, const void* data, size_t bytes) {
 std::string read_text(const fs::path& path) {
   std::ifstream in(path);
   return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The window.dat the program in the folder saved (zeros where it saved none).
+window_record saved_window(const fs::path& root) {
+  std::ifstream in(root / "data" / "window.dat", std::ios::binary);
+  window_record saved{};
+  in.read(reinterpret_cast<char*>(&saved), sizeof saved);
+  return saved;
 }
 
 // A program folder of its own: the program finds everything beside itself. `missing` names a
@@ -284,15 +250,7 @@ Window wait_for_window(Display* dpy, const std::string& caption) {
 // The outer window on the desktop: the frame a window manager put around `w`, or `w` itself
 // without one. Its top-left corner and its width, borders included.
 void outer_position(Display* dpy, Window w, int* x, int* y, int* width = nullptr) {
-  Window top = w;
-  for (;;) {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(dpy, top, &root, &parent, &children, &count)) break;
-    if (children) XFree(children);
-    if (parent == root || parent == 0) break;
-    top = parent;
-  }
+  const Window top = frame_of(dpy, w);
   XWindowAttributes a;
   XGetWindowAttributes(dpy, top, &a);
   Window child = 0;
@@ -705,9 +663,7 @@ TEST(RealProgram, AfterAltEnterAPressActsWhereThePointerIsWhereverTheWindowStood
       return pf_pixel(s, cx, cy) == PF_WHITE && pf_pixel(s, 10, 450) == PF_BLACK;
     }));
     std::this_thread::sleep_for(500ms);
-    XTestFakeButtonEvent(dpy, 1, True, 0);
-    XTestFakeButtonEvent(dpy, 1, False, 0);
-    XSync(dpy, False);
+    click_where_the_pointer_is(dpy);
     std::this_thread::sleep_for(300ms);
 
     // Back in the window, where the words read at their own size: the rule settings.
@@ -757,9 +713,7 @@ TEST(RealProgram, AWindowDestroyedByAnotherProgramEndsTheGameAsACloseDoes) {
     XDestroyWindow(dpy, win);
     XSync(dpy, False);
     EXPECT_EQ(0, exit_status(run)) << "ended as after a close: " << read_text(root / "stderr.txt");
-    std::ifstream in(root / "data" / "window.dat", std::ios::binary);
-    window_record saved{};
-    in.read(reinterpret_cast<char*>(&saved), sizeof saved);
+    const window_record saved = saved_window(root);
     EXPECT_EQ(100, saved.x);
     EXPECT_EQ(50, saved.y);
     EXPECT_EQ(c.full, saved.fullscreen);
@@ -825,9 +779,7 @@ TEST(RealProgram, OnADriverThatShowsNothingAMessageIsPrintedAndTheGameGoesOn) {
     EXPECT_EQ(0, waitpid(run.pid, nullptr, WNOHANG)) << "still running";
     kill(run.pid, SIGTERM);
     EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
-    std::ifstream in(root / "data" / "window.dat", std::ios::binary);
-    window_record saved{};
-    in.read(reinterpret_cast<char*>(&saved), sizeof saved);
+    const window_record saved = saved_window(root);
     EXPECT_EQ(1, saved.clean_exit) << "the shut-down ran";
     fs::remove_all(root);
   }
