@@ -2,6 +2,7 @@
 // game's own font with an OK button. The window system's own boxes draw with fonts of its
 // choosing, which on a plain X desktop have no Japanese.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,19 @@ std::vector<std::string> wrap(const std::string& text, int32_t width) {
   return out;
 }
 
+struct surface_free {
+  void operator()(pf_surface* s) const { pf_surface_destroy(s); }
+};
+using line_picture = std::unique_ptr<pf_surface, surface_free>;
+
+// The lines drawn whole (nullptr for an empty one): a path's underscores and the tails of
+// j and y hang below the font's line height, where pf_text's cell ends.
+std::vector<line_picture> draw_lines(const std::vector<std::string>& lines) {
+  std::vector<line_picture> out;
+  for (const std::string& l : lines) out.emplace_back(pf_text_whole(l.c_str()));
+  return out;
+}
+
 }  // namespace
 
 pf_message_picture pf_message_draw(const char* caption, const char* text, int32_t max_w) {
@@ -62,7 +76,14 @@ pf_message_picture pf_message_draw(const char* caption, const char* text, int32_
   int32_t widest = MIN_TEXT_W;
   for (const std::string& l : lines) widest = std::max(widest, pf_text_width(l.c_str()));
   for (const std::string& l : titles) widest = std::max(widest, pf_text_width(l.c_str()));
-  const int32_t step = pf_text_height() + LINE_GAP;
+  const std::vector<line_picture> body = draw_lines(lines);
+  const std::vector<line_picture> heads = draw_lines(titles);
+  // The lines are spaced by the deepest of them, so no glyph's tail runs into the next line.
+  int32_t line_h = pf_text_height();
+  for (const auto* drawn : {&body, &heads})
+    for (const line_picture& l : *drawn)
+      if (l) line_h = std::max(line_h, l->h);
+  const int32_t step = line_h + LINE_GAP;
   const int32_t w = std::min(widest, text_w) + 2 * MARGIN;
   const int32_t title_h = static_cast<int32_t>(titles.size()) * step;
   const int32_t body_y = MARGIN + title_h + LINE_GAP + 1 + MARGIN;
@@ -73,14 +94,14 @@ pf_message_picture pf_message_draw(const char* caption, const char* text, int32_
   if (!pic.surface) return pic;
   pf_fill_rect(pic.surface, 0, 0, w, h, PF_WHITE);
   int32_t y = MARGIN;
-  for (const std::string& l : titles) {
-    pf_text(pic.surface, MARGIN, y, l.c_str());
+  for (const line_picture& l : heads) {
+    if (l) pf_blit(pic.surface, MARGIN, y, l.get(), 0, 0, l->w, l->h);
     y += step;
   }
   pf_line(pic.surface, MARGIN, MARGIN + title_h + LINE_GAP, w - MARGIN - 1, MARGIN + title_h + LINE_GAP, RULE_GREY);
   y = body_y;
-  for (const std::string& l : lines) {
-    pf_text(pic.surface, MARGIN, y, l.c_str());
+  for (const line_picture& l : body) {
+    if (l) pf_blit(pic.surface, MARGIN, y, l.get(), 0, 0, l->w, l->h);
     y += step;
   }
   pic.ok = {(w - OK_W) / 2, ok_y, OK_W, OK_H};

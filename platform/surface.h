@@ -76,6 +76,12 @@ int32_t pf_text_width(const char* utf8);
 // the pieces tried while a long message is wrapped.
 int32_t pf_text_measure(const char* utf8);
 int32_t pf_text_height();
+// The text on a new surface of its own (the caller destroys it) with every glyph whole, for the
+// message box: the same pixels as pf_text's cell, but as high as the glyphs reach, since the
+// tails of j and y and the underscore hang below pf_text_height(), and with the glyphs the
+// hinting thins to nothing at this size (the underscore) drawn from their unhinted outline.
+// Not kept among the lines drawn. nullptr for an empty text or when the font is not available.
+pf_surface* pf_text_whole(const char* utf8);
 
 // Opens the default font now (it is opened on first use otherwise); false when it cannot
 // be opened.

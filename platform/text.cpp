@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <list>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ struct cached_line {
 };
 
 TTF_Font* font = nullptr;
+// The same face unhinted, for the glyphs the hinting thins to nothing (see pf_text_whole).
+TTF_Font* plain = nullptr;
+const char* font_path = nullptr;
 bool ttf_started = false;
 // Most recently drawn first. The index is keyed by the lines' own texts (list nodes never
 // move), so a look-up needs no copy of the caller's text.
@@ -55,7 +59,10 @@ bool open_font() {
   }
   for (const char* path : FONT_PATHS) {
     font = TTF_OpenFont(path, FONT_PX);
-    if (font) return true;
+    if (font) {
+      font_path = path;
+      return true;
+    }
   }
   pf_set_error((std::string("cannot open the font ") + FONT_PATHS[0] +
                 " (install fonts-ipafont-gothic)").c_str());
@@ -89,14 +96,35 @@ cached_line& line_of(const char* utf8) {
   return lines.front();
 }
 
+constexpr SDL_Color INK = {0, 0, 0, 255};
+constexpr SDL_Color PAPER = {255, 255, 255, 255};
+
+// The w x h pixels of a shaded rendering, white where the rendering has none.
+std::vector<uint32_t> pixels_of(SDL_Surface* s, int32_t w, int32_t h) {
+  std::vector<uint32_t> px(static_cast<size_t>(w) * h, PF_WHITE);
+  SDL_LockSurface(s);
+  const SDL_Palette* pal = s->format->palette;
+  for (int32_t y = 0; y < h && y < s->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    for (int32_t x = 0; x < w && x < s->w; ++x) {
+      uint8_t idx = row[x];
+      if (pal && idx < pal->ncolors) {
+        const SDL_Color& c = pal->colors[idx];
+        px[static_cast<size_t>(y) * w + x] =
+            static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+      }
+    }
+  }
+  SDL_UnlockSurface(s);
+  return px;
+}
+
 const rendered_text* render(const char* utf8) {
   if (!utf8 || !*utf8 || !open_font()) return nullptr;
   cached_line& line = line_of(utf8);
   if (line.drawn) return &line.r;
 
-  const SDL_Color ink = {0, 0, 0, 255};
-  const SDL_Color paper = {255, 255, 255, 255};
-  SDL_Surface* s = TTF_RenderUTF8_Shaded(font, utf8, ink, paper);
+  SDL_Surface* s = TTF_RenderUTF8_Shaded(font, utf8, INK, PAPER);
   if (!s) return nullptr;
   rendered_text r;
   // The cell is the advance width of the text by the font's line height.
@@ -104,26 +132,63 @@ const rendered_text* render(const char* utf8) {
   TTF_SizeUTF8(font, utf8, &w, &h);
   r.w = w;
   r.h = TTF_FontHeight(font);
-  r.px.assign(static_cast<size_t>(r.w) * r.h, PF_WHITE);
-  SDL_LockSurface(s);
-  const SDL_Palette* pal = s->format->palette;
-  for (int32_t y = 0; y < r.h && y < s->h; ++y) {
-    const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-    for (int32_t x = 0; x < r.w && x < s->w; ++x) {
-      uint8_t idx = row[x];
-      if (pal && idx < pal->ncolors) {
-        const SDL_Color& c = pal->colors[idx];
-        r.px[static_cast<size_t>(y) * r.w + x] =
-            static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
-      }
-    }
-  }
-  SDL_UnlockSurface(s);
+  r.px = pixels_of(s, r.w, r.h);
   SDL_FreeSurface(s);
   ++renders;
   line.r = std::move(r);
   line.drawn = true;
   return &line.r;
+}
+
+bool open_plain() {
+  if (plain) return true;
+  if (!open_font()) return false;
+  plain = TTF_OpenFont(font_path, FONT_PX);
+  if (plain) TTF_SetFontHinting(plain, TTF_HINTING_NONE);
+  return plain != nullptr;
+}
+
+// The character at utf8[*i], *i moved past it; 0 for a byte that starts no character.
+uint32_t next_character(const char* utf8, size_t* i) {
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8) + *i;
+  const size_t n = p[0] < 0x80 ? 1 : p[0] >= 0xF0 && p[0] < 0xF8 ? 4 : p[0] >= 0xE0 ? 3 : p[0] >= 0xC0 ? 2 : 0;
+  if (n == 0) {
+    ++*i;
+    return 0;
+  }
+  uint32_t c = n == 1 ? p[0] : p[0] & (0x7F >> n);
+  for (size_t k = 1; k < n; ++k) {
+    if ((p[k] & 0xC0) != 0x80) {
+      ++*i;
+      return 0;
+    }
+    c = c << 6 | (p[k] & 0x3F);
+  }
+  *i += n;
+  return c;
+}
+
+bool has_ink(TTF_Font* f, uint32_t c) {
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  return TTF_GlyphMetrics32(f, c, &minx, &maxx, &miny, &maxy, &advance) == 0 && maxx > minx && maxy > miny;
+}
+
+// Where the hinting of the 16 px face leaves a glyph no pixel at all although its outline has
+// some: the underscore (a bar thinner than a pixel, which the hinter rounds to no height), the
+// overline.
+bool lost_to_hinting(uint32_t c) { return c && !has_ink(font, c) && open_plain() && has_ink(plain, c); }
+
+// Lays `s` over the paper and ink of `px` (w wide) with its top-left corner at x, the darker
+// of the two kept: text is grey ink on white, so a glyph added to a line marks only its own ink.
+void darken(std::vector<uint32_t>& px, int32_t w, int32_t h, SDL_Surface* s, int32_t x) {
+  const std::vector<uint32_t> glyph = pixels_of(s, s->w, s->h);
+  for (int32_t gy = 0; gy < s->h && gy < h; ++gy) {
+    for (int32_t gx = 0; gx < s->w; ++gx) {
+      if (x + gx < 0 || x + gx >= w) continue;
+      uint32_t& p = px[static_cast<size_t>(gy) * w + x + gx];
+      p = std::min(p, glyph[static_cast<size_t>(gy) * s->w + gx]);
+    }
+  }
 }
 
 }  // namespace
@@ -154,13 +219,55 @@ int32_t pf_text(pf_surface* dst, int32_t x, int32_t y, const char* utf8) {
   return r->w;
 }
 
+pf_surface* pf_text_whole(const char* utf8) {
+  if (!utf8 || !*utf8 || !open_font()) return nullptr;
+  SDL_Surface* line = TTF_RenderUTF8_Shaded(font, utf8, INK, PAPER);
+  if (!line) return nullptr;
+  // The hinted line as pf_text renders it, as high as its glyphs reach (past the line height
+  // where a tail hangs lower), then each glyph the hinting lost, from the unhinted face at its
+  // place in the line. Both renderings hang their glyphs from the font's ascent, so their rows
+  // meet.
+  struct lost_glyph {
+    SDL_Surface* s;
+    int32_t x;
+  };
+  std::vector<lost_glyph> lost;
+  for (size_t i = 0; utf8[i];) {
+    const size_t start = i;
+    const uint32_t c = next_character(utf8, &i);
+    if (!lost_to_hinting(c)) continue;
+    SDL_Surface* g = TTF_RenderGlyph32_Shaded(plain, c, INK, PAPER);
+    if (!g) continue;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics32(plain, c, &minx, &maxx, &miny, &maxy, &advance);
+    // A glyph reaching left of its pen is rendered that far right of the surface's edge.
+    const int32_t pen = start == 0 ? 0 : measure(std::string(utf8, start).c_str());
+    lost.push_back({g, pen - std::max(0, -minx)});
+  }
+  const int32_t w = measure(utf8);
+  int32_t h = std::max<int32_t>(TTF_FontHeight(font), line->h);
+  for (const lost_glyph& g : lost) h = std::max<int32_t>(h, g.s->h);
+  pf_surface* out = w > 0 ? pf_surface_create(w, h) : nullptr;
+  if (out) {
+    std::vector<uint32_t> px = pixels_of(line, w, h);
+    for (const lost_glyph& g : lost) darken(px, w, h, g.s, g.x);
+    std::copy(px.begin(), px.end(), out->px);
+  }
+  for (const lost_glyph& g : lost) SDL_FreeSurface(g.s);
+  SDL_FreeSurface(line);
+  return out;
+}
+
 int64_t pf_text_render_count() { return renders; }
 
 void pf_text_shutdown() {
   cache.clear();
   lines.clear();
+  if (plain) TTF_CloseFont(plain);
+  plain = nullptr;
   if (font) TTF_CloseFont(font);
   font = nullptr;
+  font_path = nullptr;
   if (ttf_started) TTF_Quit();
   ttf_started = false;
 }

@@ -154,6 +154,44 @@ TEST_F(Text, ALineMeasuredFirstIsRenderedOnceWhenDrawn) {
   EXPECT_GT(white, ink);
 }
 
+// A line drawn whole (for the message box) is pf_text's cell, as wide and with the same rows,
+// going on below it where glyphs hang lower than the line height: the tails of j and y, the
+// comma, the bar, the underscore. Letters that sit on the baseline need no more than the cell.
+TEST_F(Text, WholeLineIsTheCellAndWhatHangsBelowIt) {
+  const struct {
+    const char* line;
+    bool hangs;
+  } cases[] = {
+      {"abc OK", false},
+      {"gjpqy", true},
+      {"[x](y)|", true},
+      {"a, b", true},
+      {"rule_dat", true},
+      {"〇 フリー対局_g", true},
+  };
+  const int32_t h = pf_text_height();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    pf_surface* whole = pf_text_whole(c.line);
+    ASSERT_NE(nullptr, whole);
+    EXPECT_EQ(pf_text_width(c.line), whole->w);
+    ASSERT_GE(whole->h, h);
+    board b;
+    pf_text(b.s, 0, 0, c.line);
+    for (int32_t py = 0; py < h; ++py)
+      for (int32_t px = 0; px < whole->w; ++px)
+        ASSERT_EQ(pf_pixel(b.s, px, py), pf_pixel(whole, px, py)) << px << "," << py;
+    int below = 0;
+    for (int32_t py = h; py < whole->h; ++py)
+      for (int32_t px = 0; px < whole->w; ++px) below += pf_pixel(whole, px, py) != PF_WHITE;
+    EXPECT_EQ(c.hangs, below > 0) << below << " marked pixels below the line height";
+    EXPECT_EQ(c.hangs, whole->h > h);
+    pf_surface_destroy(whole);
+  }
+  EXPECT_EQ(nullptr, pf_text_whole(""));
+  EXPECT_EQ(nullptr, pf_text_whole(nullptr));
+}
+
 // A full cache drops the line drawn longest ago, one at a time: the lines a screen keeps
 // drawing are never rendered again, however many new lines come and go.
 TEST_F(Text, FullCacheDropsTheLeastRecentlyDrawnLine) {
