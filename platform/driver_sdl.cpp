@@ -69,18 +69,6 @@ std::string named_displays() {
 
 bool boxes_anywhere = false;  // for tests: message boxes on drivers that show no screen too
 
-// Waits, pumping SDL's events into its queue, until done() or the time is up.
-template <typename Done>
-bool wait_for(Done done) {
-  const Uint64 until = SDL_GetTicks64() + WINDOW_MANAGER_WAIT_MS;
-  for (;;) {
-    SDL_PumpEvents();
-    if (done()) return true;
-    if (SDL_GetTicks64() >= until) return false;
-    SDL_Delay(5);
-  }
-}
-
 class sdl_driver final : public pf_driver_impl {
  public:
   Uint64 start_ticks = 0;
@@ -96,10 +84,13 @@ class sdl_driver final : public pf_driver_impl {
   bool full = false;
   bool own_full = false;              // full screen made by sizing the window (no window manager)
   bool shown = false;
+  bool on_x = false;                  // the window is on X, where its place is asked of the server
   bool gone = false;                  // destroyed by another program: nothing more is asked of it
   bool press_heard = false;           // the X event SDL turns into events now is a press...
   int32_t press_x = 0, press_y = 0;   // ...here in the window, where the X server saw it
-  int32_t want_x = 0, want_y = 0;     // where the outer window (its frame) was asked to be
+  int32_t outer_x = 0, outer_y = 0;   // where the outer window (its frame) last stood in the window mode
+  bool frame_known = false;           // the client area's offset in the outer window, once seen
+  int32_t frame_left = 0, frame_top = 0;
   pf_frame_ticker ticker;
   std::deque<pf_event> queue;
   int64_t move_deadline = -1;
@@ -133,6 +124,9 @@ class sdl_driver final : public pf_driver_impl {
     }
     video = true;
     no_screen = shows_no_screen(driver);
+    // The click that gives the window the focus acts where it lands, as every other click does
+    // (SDL drops a press that comes with the focus by default).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The window system's own events, for what SDL makes nothing of (see pf_x11_news_of).
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     start_ticks = SDL_GetTicks64();
@@ -175,11 +169,42 @@ class sdl_driver final : public pf_driver_impl {
     SDL_Quit();
   }
 
-  // Destroys a window, one that another program destroyed already (`gone`) too: SDL could wait
-  // for ever to see that one unmapped.
+  // Destroys a window, one that another program destroyed already too (`gone`, or found gone
+  // now): SDL could wait for ever to see that one unmapped.
   static void destroy(SDL_Window* w, bool gone) {
-    if (gone) pf_x11_tell_unmapped(w);
+    if (gone || !pf_x11_exists(w)) pf_x11_tell_unmapped(w);
     SDL_DestroyWindow(w);
+  }
+
+  // As if closed: the game shuts down, and nothing waits on the window meanwhile.
+  void went_away() {
+    if (gone) return;
+    gone = true;
+    shown = false;
+    pf_event close{};
+    close.type = PF_EVENT_CLOSE;
+    push(close);
+  }
+
+  // Whether the window is still there to be asked anything; its news may not have come yet.
+  bool alive() {
+    if (gone) return false;
+    if (!pf_x11_exists(window)) went_away();
+    return !gone;
+  }
+
+  // Waits, pumping SDL's events into its queue, until done() or the time is up; never for a
+  // window that is gone.
+  template <typename Done>
+  bool wait_for(Done done) {
+    const Uint64 until = SDL_GetTicks64() + WINDOW_MANAGER_WAIT_MS;
+    for (;;) {
+      SDL_PumpEvents();
+      if (!alive()) return false;
+      if (done()) return true;
+      if (SDL_GetTicks64() >= until) return false;
+      SDL_Delay(5);
+    }
   }
 
   int64_t clock_ms() override {
@@ -206,15 +231,21 @@ class sdl_driver final : public pf_driver_impl {
       window = nullptr;
       return false;
     }
-    want_x = known_x = x;
-    want_y = known_y = y;
+    outer_x = known_x = x;
+    outer_y = known_y = y;
+    on_x = pf_x11_is_on_x(window);
+    frame_known = false;
+    // Placed by its outer corner from the start, should the manager read the place anew.
+    pf_x11_configure(window, x, y, PF_BOARD_W, PF_BOARD_H, pf_x11_corner::outer);
     // The game reads keys, never text: with text input on, an input method could take
     // the letter keys for itself.
     SDL_StopTextInput();
     return true;
   }
 
-  bool window_manager() const {
+  // Whether a window manager that knows the desktop standards (EWMH) runs: one that makes a
+  // window full screen when asked, and reads a frame's corner as asked (taken so off X).
+  bool standard_manager() const {
     bool present = true;
     return !pf_x11_window_manager(window, &present) || present;
   }
@@ -228,58 +259,63 @@ class sdl_driver final : public pf_driver_impl {
     *top = t;
   }
 
-  // The same, from the X server where the window is on X.
-  void frame_offset(int32_t* left, int32_t* top) const {
+  // Notes where the outer window stands now, while it shows in the window mode. A window that is
+  // gone keeps the place it last showed.
+  void remember_outer() {
+    if (!shown || full || gone) return;
     pf_x11_frame f{};
     if (pf_x11_frame_of(window, &f)) {
-      *left = f.left;
-      *top = f.top;
-      return;
+      outer_x = f.x;
+      outer_y = f.y;
+      frame_known = true;
+      frame_left = f.left;
+      frame_top = f.top;
+    } else if (!on_x) {
+      int wx = 0, wy = 0;
+      SDL_GetWindowPosition(window, &wx, &wy);
+      int32_t left = 0, top = 0;
+      sdl_frame_offset(&left, &top);
+      outer_x = wx - left;
+      outer_y = wy - top;
     }
-    sdl_frame_offset(left, top);
   }
 
   // Places the outer window, title bar included, with its top-left corner at (x, y), as the
-  // window place (and a saved place) means it. SDL positions the client area, by the frame it
-  // has heard of: it hears of the frame the window has now first. A window manager tells of a
-  // frame after it drew it: as it maps the window, and again as it frames the window anew after
-  // full screen, where SDL heard of none.
+  // window place (and a saved place) means it, at its own size. On X one request does it, read
+  // by the window manager at once; nothing waits for the frame. A manager that knows the desktop
+  // standards puts the frame's corner where it is asked; one that does not may read that corner
+  // its own way (off by its frame's border), but keeps a client area where it asks to be: there
+  // the client area is placed, once its frame is known. Elsewhere SDL places the client area by
+  // the frame it has heard of.
   void place(int32_t x, int32_t y) {
-    int32_t left = 0, top = 0;
-    frame_offset(&left, &top);
-    wait_for([this, left, top] {
-      int32_t l = 0, t = 0;
-      sdl_frame_offset(&l, &t);
-      return l == left && t == top;
-    });
-    place(x, y, left, top);
-  }
-  void place(int32_t x, int32_t y, int32_t left, int32_t top) {
-    want_x = x;
-    want_y = y;
-    known_x = x + left;
-    known_y = y + top;
-    SDL_SetWindowPosition(window, known_x, known_y);
+    outer_x = x;
+    outer_y = y;
     moves_ignored_until = clock_ms() + MOVE_GRACE_MS;
+    if (frame_known && !standard_manager() &&
+        pf_x11_configure(window, x + frame_left, y + frame_top, PF_BOARD_W, PF_BOARD_H, pf_x11_corner::client))
+      return;
+    if (pf_x11_configure(window, x, y, PF_BOARD_W, PF_BOARD_H, pf_x11_corner::outer) || on_x) return;
+    int32_t left = 0, top = 0;
+    sdl_frame_offset(&left, &top);
+    SDL_SetWindowSize(window, PF_BOARD_W, PF_BOARD_H);
+    SDL_SetWindowPosition(window, x + left, y + top);
   }
 
   void window_show() override {
     if (!window || gone) return;
+    // Shown where it was created: the window manager frames it there by the window's gravity,
+    // and it moves no more.
+    moves_ignored_until = clock_ms() + MOVE_GRACE_MS;
+    if (on_x && !pf_x11_map(window, 5 * WINDOW_MANAGER_WAIT_MS) && !alive()) return;
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
     shown = true;
-    // Full screen already (the saved mode at start-up): the window covers the display.
-    if (full) {
-      follow_pointer();
-      return;
-    }
-    // The window manager framed the window as it mapped it.
-    place(want_x, want_y);
+    remember_outer();
     follow_pointer();
   }
 
   void window_hide() override {
-    if (!window || !shown) return;
+    if (!window || !shown || !alive()) return;
     keeping_the_pointer([this] {
       SDL_HideWindow(window);  // out of full screen first
       return 0;
@@ -300,29 +336,18 @@ class sdl_driver final : public pf_driver_impl {
     return result;
   }
 
+  // The place the outer window shows at in the window mode: where it is now, or where it last
+  // stood once it is gone or in full screen.
   bool window_position(int32_t* x, int32_t* y) override {
     if (!window) return false;
-    int32_t ox = 0, oy = 0;
-    pf_x11_frame f{};
-    // A window that is gone is where SDL last heard it was.
-    if (!gone && pf_x11_frame_of(window, &f)) {
-      ox = f.x;
-      oy = f.y;
-    } else {
-      int wx = 0, wy = 0;
-      SDL_GetWindowPosition(window, &wx, &wy);
-      int32_t left = 0, top = 0;
-      sdl_frame_offset(&left, &top);
-      ox = wx - left;
-      oy = wy - top;
-    }
-    if (x) *x = ox;
-    if (y) *y = oy;
+    remember_outer();
+    if (x) *x = outer_x;
+    if (y) *y = outer_y;
     return true;
   }
 
   void window_move(int32_t x, int32_t y) override {
-    if (!window || gone) return;
+    if (!window || !alive()) return;
     place(x, y);
   }
 
@@ -348,6 +373,9 @@ class sdl_driver final : public pf_driver_impl {
   bool size_granted() const {
     int want_w = 0, want_h = 0;
     SDL_GetWindowSize(window, &want_w, &want_h);
+    return size_is(want_w, want_h);
+  }
+  bool size_is(int want_w, int want_h) const {
     int32_t w = 0, h = 0;
     return !pf_x11_window_size(window, &w, &h) || (w == want_w && h == want_h);
   }
@@ -358,10 +386,20 @@ class sdl_driver final : public pf_driver_impl {
     return SDL_GetDisplayBounds(display, r) == 0 && r->w > 0 && r->h > 0;
   }
 
-  // Without a window manager: the window itself covers the display.
+  // Without a window manager that knows of full screen (or without any): the window itself
+  // covers the display, its client area at the display's corner. A manager that frames it keeps
+  // its title bar above the screen then. Only on X, where nothing else lacks such a manager.
   bool cover_display(bool on) {
     if (!on) {
-      SDL_SetWindowSize(window, PF_BOARD_W, PF_BOARD_H);
+      // Started in full screen, the frame is seen first here: such a manager keeps it in full
+      // screen too, and sets no extents that would hide it.
+      pf_x11_frame f{};
+      if (!frame_known && pf_x11_frame_of(window, &f)) {
+        frame_known = true;
+        frame_left = f.left;
+        frame_top = f.top;
+      }
+      place(outer_x, outer_y);
       return true;
     }
     SDL_Rect r;
@@ -369,11 +407,11 @@ class sdl_driver final : public pf_driver_impl {
       pf_set_error((std::string("cannot tell the display's size: ") + SDL_GetError()).c_str());
       return false;
     }
-    SDL_SetWindowPosition(window, r.x, r.y);
-    SDL_SetWindowSize(window, r.w, r.h);
+    pf_x11_configure(window, r.x, r.y, r.w, r.h, pf_x11_corner::client);
     SDL_RaiseWindow(window);
-    if (wait_for([this] { return size_granted(); })) return true;
-    SDL_SetWindowSize(window, PF_BOARD_W, PF_BOARD_H);
+    if (wait_for([this, &r] { return size_is(r.w, r.h); })) return true;
+    if (gone) return false;
+    place(outer_x, outer_y);
     pf_set_error("the X server did not let the window cover the display");
     return false;
   }
@@ -386,26 +424,33 @@ class sdl_driver final : public pf_driver_impl {
       pf_set_error((std::string("cannot switch the screen mode: ") + SDL_GetError()).c_str());
       return false;
     }
+    // Back at the place it left, at once: the manager's own idea of that place may differ.
     if (!on) {
-      SDL_SetWindowSize(window, PF_BOARD_W, PF_BOARD_H);
+      place(outer_x, outer_y);
       return true;
     }
     // SDL takes the desktop's size for granted; a window manager may refuse it.
     if (wait_for([this] { return size_granted(); })) return true;
+    if (gone) return false;
     keeping_the_pointer([this] { return SDL_SetWindowFullscreen(window, 0); });
-    SDL_SetWindowSize(window, PF_BOARD_W, PF_BOARD_H);
+    place(outer_x, outer_y);
     pf_set_error("the window manager did not make the window full screen");
     return false;
   }
 
   bool set_fullscreen(bool on) override {
     if (!window) return false;
-    if (gone) {
+    if (!alive()) {
       pf_set_error("the window is gone");
       return false;
     }
-    const bool by_size = on ? !window_manager() : own_full;
-    if (!(by_size ? cover_display(on) : desktop_fullscreen(on))) return false;
+    // The place to come back to.
+    remember_outer();
+    const bool by_size = on ? !standard_manager() : own_full;
+    if (!(by_size ? cover_display(on) : desktop_fullscreen(on))) {
+      if (gone) pf_set_error("the window is gone");
+      return false;
+    }
     full = on;
     own_full = on && by_size;
     move_deadline = -1;
@@ -536,13 +581,7 @@ class sdl_driver final : public pf_driver_impl {
     press_heard = news == pf_x11_news::press;
     press_x = x;
     press_y = y;
-    if (news != pf_x11_news::destroyed || gone) return;
-    // As if closed: the game shuts down, and nothing waits on the window meanwhile.
-    gone = true;
-    shown = false;
-    pf_event close{};
-    close.type = PF_EVENT_CLOSE;
-    push(close);
+    if (news == pf_x11_news::destroyed) went_away();
   }
 
   void push(pf_event ev) {
@@ -593,6 +632,7 @@ class sdl_driver final : public pf_driver_impl {
         // What lies under a pointer at rest changes with the window's size and with its place; a
         // window manager may move the window after it changed its size (for full screen, say).
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED) follow_pointer();
+        if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) remember_outer();
         if (e.window.event == SDL_WINDOWEVENT_MOVED && !full) {
           bool by_user = clock_ms() >= moves_ignored_until &&
                          (e.window.data1 != known_x || e.window.data2 != known_y);
@@ -676,10 +716,7 @@ class sdl_driver final : public pf_driver_impl {
     // A dialog of the game's window: above it even in full screen, where the window manager
     // would otherwise keep the game's window on top and the box out of sight.
     if (window && shown && !pf_x11_set_dialog_of(box, window)) SDL_SetWindowModalFor(box, window);
-    // The click that gives the box the focus is its OK too (SDL drops such clicks by default).
-    const char* hint = SDL_GetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH);
-    const std::string clickthrough = hint ? hint : "";
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The click that gives the box the focus is its OK too, as it is a click on the game.
     SDL_ShowWindow(box);
     SDL_RaiseWindow(box);
     show_picture(box, pic.surface);
@@ -735,11 +772,6 @@ class sdl_driver final : public pf_driver_impl {
     press_heard = false;  // a press on the game's window meanwhile was not the game's
     destroy(box, box_gone);
     pf_surface_destroy(pic.surface);
-    if (hint) {
-      SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, clickthrough.c_str());
-    } else {
-      SDL_ResetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH);
-    }
     // Without a window manager nobody gives the keyboard back to the game's window.
     if (window && shown) SDL_SetWindowInputFocus(window);
     if (quit) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 
 #include <cstdio>
 
@@ -59,11 +60,36 @@ bool pf_x11_window_size(SDL_Window* window, int32_t* w, int32_t* h) {
   return true;
 }
 
+namespace {
+
+// The frame extents a window manager set on the client (left, right, top, bottom).
+bool frame_extents(Display* display, Window w, long extents[4]) {
+  const Atom name = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  bool found = XGetWindowProperty(display, w, name, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+                   Success &&
+               data && type == XA_CARDINAL && format == 32 && count == 4;
+  if (found) {
+    for (int i = 0; i < 4; i++) {
+      extents[i] = reinterpret_cast<long*>(data)[i];
+      // A frame thicker than any screen is no frame anyone draws.
+      if (extents[i] < 0 || extents[i] > 10000) found = false;
+    }
+  }
+  if (data) XFree(data);
+  return found;
+}
+
+}  // namespace
+
 bool pf_x11_frame_of(SDL_Window* window, pf_x11_frame* out) {
   Display* display = nullptr;
   Window x_window = 0;
   if (!x11_of(window, &display, &x_window)) return false;
-  // The frame is the window's ancestor just below the root.
+  // The top-level window that holds the client: its ancestor just below the root.
   Window frame = x_window;
   for (;;) {
     Window root = 0, parent = 0, *children = nullptr;
@@ -78,6 +104,15 @@ bool pf_x11_frame_of(SDL_Window* window, pf_x11_frame* out) {
   XWindowAttributes a{}, f{};
   if (!XGetWindowAttributes(display, x_window, &a) || !XGetWindowAttributes(display, frame, &f)) return false;
   if (!XTranslateCoordinates(display, x_window, a.root, 0, 0, &cx, &cy, &child)) return false;
+  // The extents count only while a manager frames the window: a manager that quit leaves them.
+  long extents[4] = {0, 0, 0, 0};
+  if (frame != x_window && frame_extents(display, x_window, extents)) {
+    out->left = static_cast<int32_t>(extents[0]);
+    out->top = static_cast<int32_t>(extents[2]);
+    out->x = cx - out->left;
+    out->y = cy - out->top;
+    return true;
+  }
   if (!XTranslateCoordinates(display, frame, a.root, 0, 0, &fx, &fy, &child)) return false;
   // The frame's own X border belongs to it as well.
   out->x = fx - f.border_width;
@@ -85,6 +120,97 @@ bool pf_x11_frame_of(SDL_Window* window, pf_x11_frame* out) {
   out->left = cx - out->x;
   out->top = cy - out->y;
   return true;
+}
+
+namespace {
+
+// The window's size hints with this gravity and a fixed size; written only when they change,
+// as a manager reads them anew.
+void set_hints(Display* display, Window w, int gravity, int32_t width, int32_t height) {
+  XSizeHints* hints = XAllocSizeHints();
+  if (!hints) return;
+  long supplied = 0;
+  if (!XGetWMNormalHints(display, w, hints, &supplied)) hints->flags = 0;
+  const long wanted = PWinGravity | PMinSize | PMaxSize;
+  if ((hints->flags & wanted) != wanted || hints->win_gravity != gravity || hints->min_width != width ||
+      hints->max_width != width || hints->min_height != height || hints->max_height != height) {
+    hints->flags |= wanted;
+    hints->win_gravity = gravity;
+    hints->min_width = hints->max_width = width;
+    hints->min_height = hints->max_height = height;
+    XSetWMNormalHints(display, w, hints);
+  }
+  XFree(hints);
+}
+
+}  // namespace
+
+bool pf_x11_configure(SDL_Window* window, int32_t x, int32_t y, int32_t w, int32_t h, pf_x11_corner corner) {
+  Display* display = nullptr;
+  Window x_window = 0;
+  if (!x11_of(window, &display, &x_window) || w <= 0 || h <= 0) return false;
+  set_hints(display, x_window, corner == pf_x11_corner::outer ? NorthWestGravity : StaticGravity, w, h);
+  XMoveResizeWindow(display, x_window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h));
+  XFlush(display);
+  return true;
+}
+
+bool pf_x11_is_on_x(SDL_Window* window) {
+  Display* display = nullptr;
+  Window x_window = 0;
+  return x11_of(window, &display, &x_window);
+}
+
+namespace {
+
+int quiet(Display*, XErrorEvent*) { return 0; }
+
+// Whether the X server has the window; asked quietly, as a window gone is an answer here.
+bool exists(Display* display, Window w) {
+  XSync(display, False);  // earlier requests' errors reach the usual handler
+  XErrorHandler usual = XSetErrorHandler(quiet);
+  XWindowAttributes a{};
+  const Status found = XGetWindowAttributes(display, w, &a);
+  XSetErrorHandler(usual);
+  return found != 0;
+}
+
+struct map_watch {
+  Window window;
+  bool mapped, destroyed;
+};
+
+// Notes the window's map or destruction among the queued events and takes none of them.
+Bool note_map(Display*, XEvent* e, XPointer arg) {
+  auto* watch = reinterpret_cast<map_watch*>(arg);
+  if (e->type == MapNotify && e->xmap.window == watch->window) watch->mapped = true;
+  if (e->type == DestroyNotify && e->xdestroywindow.window == watch->window) watch->destroyed = true;
+  return False;
+}
+
+}  // namespace
+
+bool pf_x11_exists(SDL_Window* window) {
+  Display* display = nullptr;
+  Window x_window = 0;
+  return !x11_of(window, &display, &x_window) || exists(display, x_window);
+}
+
+bool pf_x11_map(SDL_Window* window, uint32_t wait_ms) {
+  Display* display = nullptr;
+  Window x_window = 0;
+  if (!x11_of(window, &display, &x_window)) return false;
+  XMapRaised(display, x_window);
+  XFlush(display);
+  const Uint64 until = SDL_GetTicks64() + wait_ms;
+  for (;;) {
+    map_watch watch = {x_window, false, false};
+    XEvent e;
+    XCheckIfEvent(display, &e, note_map, reinterpret_cast<XPointer>(&watch));
+    if (watch.mapped && !watch.destroyed) return true;
+    if (watch.destroyed || !exists(display, x_window) || SDL_GetTicks64() >= until) return false;
+    SDL_Delay(2);
+  }
 }
 
 namespace {

@@ -11,13 +11,33 @@ struct SDL_SysWMmsg;
 bool pf_x11_window_manager(SDL_Window* window, bool* present);
 // The size the X server gives the window now (SDL takes the size it asked for as granted).
 bool pf_x11_window_size(SDL_Window* window, int32_t* w, int32_t* h);
-// The outer window on the desktop: the top-left corner of the frame the window manager put
-// around it (of the window itself without one), and where the client area lies inside it.
+// The outer window on the desktop, as the window manager itself gives it: the client area less
+// the frame extents the manager sets (_NET_FRAME_EXTENTS), which leave out the invisible borders
+// some managers draw around their frames; where it sets none, the top-level window that holds the
+// client (its X border included); without a frame, the window itself.
 struct pf_x11_frame {
-  int32_t x, y;       // the frame's top-left corner on the desktop
-  int32_t left, top;  // the client area's offset in it; 0, 0 without a frame
+  int32_t x, y;       // the outer window's top-left corner on the desktop
+  int32_t left, top;  // the client area's offset from it; 0, 0 without a frame
 };
 bool pf_x11_frame_of(SDL_Window* window, pf_x11_frame* frame);
+// Asks for the window at (x, y) with a client area of w x h (the only size the user cannot
+// change either), in one request that the window manager reads by the window's gravity. With
+// `outer` the outer window's corner, title bar included, goes there (NorthWest gravity);
+// with `client` the client area's own corner does (Static gravity), a title bar or border lying
+// off the screen where the place is the screen's corner. The gravity stays the window's: a
+// manager reads it when it acts, and frames a window mapped later by it too. No waiting for the
+// window manager: it acts on the requests in their order.
+enum class pf_x11_corner { outer, client };
+bool pf_x11_configure(SDL_Window* window, int32_t x, int32_t y, int32_t w, int32_t h, pf_x11_corner corner);
+// Whether the window is on X.
+bool pf_x11_is_on_x(SDL_Window* window);
+// False once the X server no longer has the window (another program may destroy it at any
+// time); true off X, where nobody but the game destroys it.
+bool pf_x11_exists(SDL_Window* window);
+// Maps the window and waits until the X server shows it, or until it is destroyed or `wait_ms`
+// have passed; true once shown. The events seen stay queued for SDL. SDL's own showing would
+// wait for ever on a window destroyed before it was shown.
+bool pf_x11_map(SDL_Window* window, uint32_t wait_ms);
 // Where the pointer is, relative to the window's top-left corner (outside it too).
 bool pf_x11_pointer(SDL_Window* window, int32_t* x, int32_t* y);
 // Where the pointer is on the window's screen, and putting it there: SDL moves the pointer when
