@@ -559,6 +559,44 @@ TEST(WindowedOnItsOwnX, AWindowDestroyedByAnotherProgramIsAClose) {
   }
 }
 
+// A window another program destroys while the game shows it (the window manager asked to map it
+// and not yet done so, or before the game asked) is a close too: showing it waits on nothing, and
+// the driver stops. The manager here is the test's own, which destroys each window it is asked to
+// map instead.
+TEST(WindowedOnItsOwnX, AWindowDestroyedBeforeItShowsIsAClose) {
+  for (const bool as_it_is_mapped : {false, true}) {
+    SCOPED_TRACE(as_it_is_mapped ? "destroyed as it is asked to be mapped" : "destroyed before it is shown");
+    own_display x(1280, 720);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb)";
+    EXPECT_EXIT(
+        {
+          as_a_program_on(x);
+          if (!pf_start(PF_DRIVER_WINDOWED) || !pf_window_open(nullptr, 40, 30)) std::_Exit(2);
+          if (as_it_is_mapped) {
+            Display* manager = XOpenDisplay(nullptr);
+            if (!manager) std::_Exit(2);
+            XSelectInput(manager, DefaultRootWindow(manager), SubstructureRedirectMask);
+            XSync(manager, False);
+            std::thread([manager] {
+              for (XEvent e;;) {
+                XNextEvent(manager, &e);
+                if (e.type != MapRequest) continue;
+                XDestroyWindow(manager, e.xmaprequest.window);
+                XSync(manager, False);
+              }
+            }).detach();
+          } else {
+            from_another_program([](Display* d, Window w) { XDestroyWindow(d, w); }, x_window_of_the_game());
+          }
+          pf_window_show();
+          std::fprintf(stderr, "shown\n");
+          std::fprintf(stderr, a_close_within(100) ? "a close heard\n" : "no close heard\n");
+          stop_and_end(make_board());
+        },
+        testing::ExitedWithCode(0), "shown\na close heard\n(.|\n)*stopped");
+  }
+}
+
 // In a child: a message box over the game's window on `x`; once the box shows, another program
 // destroys it (`the_box`) or the game's window. Says on stderr that the box ended ("box ended"),
 // whether the game then hears a close ("a close heard", "no close heard"), and that the driver

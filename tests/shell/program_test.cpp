@@ -20,6 +20,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -50,22 +51,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 namespace {
 
 constexpr uint32_t kRootGrey = 0x5A5A5A;
-
-// Other tests' windows come and go on the same display while the tree is walked: a window
-// gone meanwhile is simply not the one looked for (Xlib's default would end the process).
-int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
-
-Display* open_display() {
-  // A virtual X server resets itself when its last client leaves, as the previous test's may
-  // just have: for a moment it takes no connection.
-  Display* dpy = XOpenDisplay(nullptr);
-  for (int tries = 0; !dpy && tries < 20; tries++) {
-    std::this_thread::sleep_for(100ms);
-    dpy = XOpenDisplay(nullptr);
-  }
-  if (dpy) XSetErrorHandler(ignore_x_errors);
-  return dpy;
-}
 
 // The root window's pixels in the rectangle, as a surface.
 pf_surface* grab(Display* dpy, int x, int y, int w, int h) {
@@ -247,22 +232,48 @@ Window wait_for_window(Display* dpy, const std::string& caption) {
   return win;
 }
 
-// The outer window on the desktop: the frame a window manager put around `w`, or `w` itself
-// without one. Its top-left corner and its width, borders included.
+// The frame extents a window manager set on `w` (left, right, top, bottom), if any.
+bool frame_extents(Display* dpy, Window w, long extents[4]) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(dpy, w, XInternAtom(dpy, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                                        XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+                     data && format == 32 && count == 4;
+  if (found) std::copy_n(reinterpret_cast<long*>(data), 4, extents);
+  if (data) XFree(data);
+  return found;
+}
+
+// The outer window on the desktop, as the window manager itself gives it: the client `w` less
+// the frame extents where the manager sets them (they leave out invisible borders), or else the
+// frame that holds it, or `w` itself without one. Its top-left corner and its width, borders
+// included.
 void outer_position(Display* dpy, Window w, int* x, int* y, int* width = nullptr) {
   const Window top = frame_of(dpy, w);
-  XWindowAttributes a;
-  XGetWindowAttributes(dpy, top, &a);
   Window child = 0;
+  long extents[4] = {0, 0, 0, 0};
+  XWindowAttributes a;
+  if (top != w && frame_extents(dpy, w, extents)) {
+    XGetWindowAttributes(dpy, w, &a);
+    XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, x, y, &child);
+    *x -= static_cast<int>(extents[0]);
+    *y -= static_cast<int>(extents[2]);
+    if (width) *width = a.width + static_cast<int>(extents[0] + extents[1]);
+    return;
+  }
+  XGetWindowAttributes(dpy, top, &a);
   XTranslateCoordinates(dpy, top, DefaultRootWindow(dpy), 0, 0, x, y, &child);
   *x -= a.border_width;
   *y -= a.border_width;
   if (width) *width = a.width + 2 * a.border_width;
 }
 
-
-// True when every one of `lines` shows in the window `w` on the screen within 20 s.
-bool window_shows(Display* dpy, Window w, std::initializer_list<const char*> lines) {
+// True when every one of `lines` shows in the window `w` on the screen within 20 s, each found
+// by `find` (find_text, or find_whole_text for the lines a message box draws whole).
+bool window_shows(Display* dpy, Window w, std::initializer_list<const char*> lines,
+                  bool (*find)(const pf_surface*, const char*, int*) = find_text) {
   XWindowAttributes a;
   if (!XGetWindowAttributes(dpy, w, &a)) return false;
   int x = 0, y = 0;
@@ -271,7 +282,8 @@ bool window_shows(Display* dpy, Window w, std::initializer_list<const char*> lin
   for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
     std::this_thread::sleep_for(100ms);
     pf_surface* shot = grab(dpy, x, y, a.width, a.height);
-    const bool all = shot && std::all_of(lines.begin(), lines.end(), [&](const char* l) { return find_text(shot, l); });
+    const bool all =
+        shot && std::all_of(lines.begin(), lines.end(), [&](const char* l) { return find(shot, l, nullptr); });
     pf_surface_destroy(shot);
     if (all) return true;
   }
@@ -341,20 +353,28 @@ pid_t start_on_own_display(const own_display& x, const fs::path& root, const win
   return start_program(root, o);
 }
 
-// The real program on the test's own display (the virtual one test.sh starts when there is
-// none); skipped without one.
+// The real program on an X server of the test's own, the program started there too: no other
+// test's window covers what is looked at, and no window but the program's own has its caption
+// (a player's game open on the desktop is left alone). Skipped without Xvfb.
 class RealProgramOnTheDisplay : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb)";
+    dpy = x.dpy();
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no X display";
-    dpy = open_display();
-    if (!dpy) GTEST_SKIP() << "X display not reachable";
+    if (display) was = display;
+    setenv("DISPLAY", x.name().c_str(), 1);
   }
   void TearDown() override {
-    if (dpy) XCloseDisplay(dpy);
+    if (was.empty()) {
+      unsetenv("DISPLAY");
+    } else {
+      setenv("DISPLAY", was.c_str(), 1);
+    }
   }
+  own_display x{1600, 900};
   Display* dpy = nullptr;
+  std::string was;
 };
 
 TEST_F(RealProgramOnTheDisplay, OpensItsWindowShowsItsFramesOnTheXDisplayAndExitsCleanly) {
@@ -517,6 +537,9 @@ TEST_F(RealProgramOnTheDisplay, AMessageOverTheFullScreenIsADialogOfTheGameAndSh
 
   EXPECT_TRUE(window_shows(dpy, box, {"データを読み込めませんでした", "OK"}))
       << "the box's words on the screen, over the full-screen game";
+  // Every character of the file's path, the underscores of the folder's name too.
+  const std::string path = (root / "data" / "seiseki.dat").string();
+  EXPECT_TRUE(window_shows(dpy, box, {path.c_str()}, find_whole_text)) << "the path drawn whole: " << path;
   // Behind it the game's window shows its first picture (the menu's white board), not black.
   const auto [bx, by] = full_screen_point(DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)),
                                           5, 715);
@@ -718,6 +741,262 @@ TEST(RealProgram, AWindowDestroyedByAnotherProgramEndsTheGameAsACloseDoes) {
     EXPECT_EQ(50, saved.y);
     EXPECT_EQ(c.full, saved.fullscreen);
     EXPECT_EQ(1, saved.clean_exit) << "the shut-down ran";
+    fs::remove_all(root);
+  }
+}
+
+// The window as the X server has it: the outer window's corner (as the window manager gives
+// it) and the client area's size.
+struct window_place {
+  int x, y, w, h;
+  bool operator==(const window_place&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const window_place& p) {
+  return out << "(" << p.x << ", " << p.y << ") " << p.w << "x" << p.h;
+}
+window_place place_of(Display* dpy, Window w) {
+  window_place p{};
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(dpy, w, &a)) return p;
+  outer_position(dpy, w, &p.x, &p.y);
+  p.w = a.width;
+  p.h = a.height;
+  return p;
+}
+// Where the client area itself lies on the screen, and its size.
+window_place client_of(Display* dpy, Window w) {
+  window_place p{};
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(dpy, w, &a)) return p;
+  Window child = 0;
+  XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &p.x, &p.y, &child);
+  p.w = a.width;
+  p.h = a.height;
+  return p;
+}
+
+// Looks at the window every 20 ms until `arrived` holds of its place (at most 10 s), then for
+// `stay` more: the place first seen once it arrived, and the first other place seen after it
+// (the same place when it never moved).
+template <typename Arrived>
+std::pair<window_place, window_place> watch_place(Display* dpy, Window w, Arrived arrived,
+                                                  std::chrono::milliseconds stay = 1500ms) {
+  window_place first = place_of(dpy, w);
+  for (auto until = std::chrono::steady_clock::now() + 10s; !arrived(first) && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(20ms);
+    first = place_of(dpy, w);
+  }
+  window_place later = first;
+  for (auto until = std::chrono::steady_clock::now() + stay; later == first && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(20ms);
+    later = place_of(dpy, w);
+  }
+  return {first, later};
+}
+
+// The window managers of each way of framing a window, on a display of the test's own.
+struct manager_case {
+  const char* what;
+  own_display::manager wm;
+};
+constexpr manager_case kFrameModels[] = {
+    {"no window manager", own_display::manager::none},
+    {"openbox: frame extents that match the frame", own_display::manager::openbox},
+    {"mutter: invisible borders around the frame", own_display::manager::mutter},
+    {"twm: no desktop standards, no frame extents", own_display::manager::twm},
+};
+
+// A left click at a point of the screen: the pointer goes there, then the button is pressed
+// there with no move between, as a mouse does.
+void click_at(Display* dpy, int x, int y) {
+  put_pointer(dpy, x, y);
+  std::this_thread::sleep_for(100ms);
+  click_where_the_pointer_is(dpy);
+}
+
+// The window shows where it was left, moves no more once shown, covers the whole display in
+// full screen and comes back to its place at once; a quit by the menu, a close by the window
+// manager and a destroy by another program each save the place shown, where the next start
+// opens, session after session. Under window managers of each way of framing.
+TEST(RealProgramUnderWindowManagers, TheWindowOpensWhereItWasLeftAndStaysThere) {
+  enum class ending { menu, close, destroy };
+  for (const manager_case& c : kFrameModels) {
+    SCOPED_TRACE(c.what);
+    own_display x(1600, 900, c.wm);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb) or no " << c.what;
+    Display* dpy = x.dpy();
+    const fs::path root = fs::temp_directory_path() / ("mj_program_place_" + std::to_string(getpid()));
+    make_program_folder(root);
+    const window_place at = {100, 50, 720, 720};
+    const auto there = [&](const window_place& p) { return p == at; };
+    // The first session's place; every later one opens where the last one saved.
+    pid_t started = start_on_own_display(x, root, {at.x, at.y, 0, 1});
+    for (const ending how : {ending::menu, ending::close, ending::destroy}) {
+      SCOPED_TRACE(how == ending::menu ? "quit by the menu" : how == ending::close ? "closed by the manager" : "destroyed");
+      program run{started};
+      const Window win = wait_for_window(dpy, SHELL_CAPTION);
+      ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
+      const auto [shown, later] = watch_place(dpy, win, there);
+      EXPECT_EQ(at, shown) << "where it was left";
+      EXPECT_EQ(shown, later) << "moved after it showed";
+      if (how == ending::menu) {
+        ASSERT_TRUE(window_shows(dpy, win, {"ルール設定"})) << "the menu";
+        // Full screen: the client area is the whole display, a title bar nowhere on it.
+        put_pointer(dpy, 400, 400);
+        alt_enter(dpy);
+        const window_place display = {0, 0, 1600, 900};
+        for (auto until = std::chrono::steady_clock::now() + 10s;
+             client_of(dpy, win) != display && std::chrono::steady_clock::now() < until;)
+          std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(display, client_of(dpy, win)) << "full screen covers the display";
+        // Back: the place as soon as the window has its size again, and no move after.
+        alt_enter(dpy);
+        const auto [back, after] = watch_place(dpy, win, [](const window_place& p) { return p.w == 720 && p.h == 720; });
+        EXPECT_EQ(at, back) << "back at its place at once";
+        EXPECT_EQ(back, after) << "moved after it came back";
+        ASSERT_TRUE(window_shows(dpy, win, {"ルール設定"})) << "the menu";
+        // 〇 ゲームを終了, clicked in its square.
+        const window_place client = client_of(dpy, win);
+        click_at(dpy, client.x + 187, client.y + 508);
+      } else if (how == ending::close) {
+        send_close(dpy, win);
+      } else {
+        XDestroyWindow(dpy, win);
+        XSync(dpy, False);
+      }
+      EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
+      const window_record saved = saved_window(root);
+      EXPECT_EQ(at.x, saved.x);
+      EXPECT_EQ(at.y, saved.y);
+      EXPECT_EQ(1, saved.clean_exit);
+      // The next session, from what this one saved.
+      start_options o;
+      o.log = root / "stderr.txt";
+      o.how = drawing::as_a_player;
+      o.env = {{"DISPLAY", x.name()}};
+      started = start_program(root, o);
+    }
+    program last{started};
+    const Window win = wait_for_window(dpy, SHELL_CAPTION);
+    ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
+    const auto [shown, later] = watch_place(dpy, win, there, 500ms);
+    EXPECT_EQ(at, shown) << "where the last session left it";
+    kill(last.pid, SIGTERM);
+    EXPECT_EQ(0, exit_status(last)) << read_text(root / "stderr.txt");
+    fs::remove_all(root);
+  }
+}
+
+// A full-screen start covers the whole display too, and leaving it puts the window at its place
+// at once, under a manager without the desktop standards as under the others.
+TEST(RealProgramUnderWindowManagers, AFullScreenStartCoversTheDisplayAndComesBackToItsPlace) {
+  for (const manager_case& c : kFrameModels) {
+    SCOPED_TRACE(c.what);
+    own_display x(1600, 900, c.wm);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb) or no " << c.what;
+    Display* dpy = x.dpy();
+    const fs::path root = fs::temp_directory_path() / ("mj_program_full_place_" + std::to_string(getpid()));
+    make_program_folder(root);
+    program run{start_on_own_display(x, root, {100, 50, 1, 1})};
+    const Window win = wait_for_window(dpy, SHELL_CAPTION);
+    ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
+    const window_place display = {0, 0, 1600, 900};
+    for (auto until = std::chrono::steady_clock::now() + 10s;
+         client_of(dpy, win) != display && std::chrono::steady_clock::now() < until;)
+      std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(display, client_of(dpy, win)) << "full screen covers the display";
+    const auto [cx, cy] = full_screen_point(1600, 900, 5, 715);
+    pf_surface_destroy(screen_once(dpy, [cx = cx, cy = cy](const pf_surface* s) { return pf_pixel(s, cx, cy) == PF_WHITE; }));
+    put_pointer(dpy, 800, 450);
+    alt_enter(dpy);
+    const auto [back, after] = watch_place(dpy, win, [](const window_place& p) { return p.w == 720 && p.h == 720; });
+    EXPECT_EQ((window_place{100, 50, 720, 720}), back) << "at its place at once";
+    EXPECT_EQ(back, after) << "moved after it came back";
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
+    EXPECT_EQ(100, saved_window(root).x);
+    EXPECT_EQ(50, saved_window(root).y);
+    fs::remove_all(root);
+  }
+}
+
+// The click that gives the window the focus back acts where it lands, as any other click: after
+// a click on another program's window, one click on ルール設定 opens the rule settings. Under
+// managers that focus a window by the click on it.
+TEST(RealProgramUnderWindowManagers, TheClickThatBringsTheFocusBackActsLikeAnyOther) {
+  for (const manager_case& c : {kFrameModels[1], kFrameModels[2]}) {
+    SCOPED_TRACE(c.what);
+    own_display x(1600, 900, c.wm);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb) or no " << c.what;
+    Display* dpy = x.dpy();
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(dpy, &event, &error, &major, &minor)) GTEST_SKIP() << "the X server has no XTEST";
+    const fs::path root = fs::temp_directory_path() / ("mj_program_focus_" + std::to_string(getpid()));
+    make_program_folder(root);
+    program run{start_on_own_display(x, root, {100, 50, 0, 1})};
+    const Window win = wait_for_window(dpy, SHELL_CAPTION);
+    ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
+    ASSERT_TRUE(window_shows(dpy, win, {"ルール設定"})) << "the menu";
+    // Another program's window takes the focus by a click on it.
+    const Window other = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 1000, 100, 400, 300, 0, 0, 0);
+    XSizeHints* hints = XAllocSizeHints();
+    hints->flags = USPosition;
+    hints->x = 1000;
+    hints->y = 100;
+    XSetWMNormalHints(dpy, other, hints);
+    XFree(hints);
+    XMapWindow(dpy, other);
+    XSync(dpy, False);
+    for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
+      XWindowAttributes a{};
+      if (XGetWindowAttributes(dpy, other, &a) && a.map_state == IsViewable) break;
+      std::this_thread::sleep_for(20ms);
+    }
+    Window focus = 0;
+    int revert = 0;
+    for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
+      click_at(dpy, 1200, 250);
+      std::this_thread::sleep_for(300ms);
+      XGetInputFocus(dpy, &focus, &revert);
+      if (focus != win) break;
+    }
+    EXPECT_NE(win, focus) << "the other window has the focus";
+    const window_place client = client_of(dpy, win);
+    click_at(dpy, client.x + 187, client.y + 223);
+    EXPECT_TRUE(window_shows(dpy, win, {"ルールの設定"})) << "the one click opened the rule settings";
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
+    fs::remove_all(root);
+  }
+}
+
+// A window destroyed by another program while it is being placed (as soon as it shows, or a
+// moment later, in the window or at a full-screen start) ends the game at once, as a close does.
+TEST(RealProgramUnderWindowManagers, AWindowDestroyedWhileItIsPlacedEndsTheGameAtOnce) {
+  const struct {
+    int32_t full;
+    std::chrono::milliseconds after;
+  } moments[] = {{0, 0ms}, {0, 100ms}, {0, 300ms}, {1, 0ms}, {1, 300ms}};
+  for (const manager_case& c : kFrameModels) {
+    SCOPED_TRACE(c.what);
+    own_display x(1600, 900, c.wm);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb) or no " << c.what;
+    Display* dpy = x.dpy();
+    const fs::path root = fs::temp_directory_path() / ("mj_program_destroy_placed_" + std::to_string(getpid()));
+    make_program_folder(root);
+    for (const auto& m : moments) {
+      SCOPED_TRACE((m.full ? "full screen, " : "in the window, ") + std::to_string(m.after.count()) + " ms after it showed");
+      program run{start_on_own_display(x, root, {100, 50, m.full, 1})};
+      const Window win = wait_for_window(dpy, SHELL_CAPTION);
+      ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
+      std::this_thread::sleep_for(m.after);
+      XDestroyWindow(dpy, win);
+      XSync(dpy, False);
+      const auto destroyed = std::chrono::steady_clock::now();
+      EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
+      EXPECT_LT(std::chrono::steady_clock::now() - destroyed, 2s) << "ended within 2 s";
+      EXPECT_EQ(1, saved_window(root).clean_exit) << "the shut-down ran";
+    }
     fs::remove_all(root);
   }
 }

@@ -4,6 +4,26 @@
 
 #include "platform/surface.h"
 
+namespace find_text_detail {
+
+// True when `ref` stands somewhere in `in`; *found_y takes the top of the first place found.
+inline bool find_picture(const pf_surface* in, const pf_surface* ref, int* found_y) {
+  if (!in || !ref) return false;
+  for (int32_t y = 0; y + ref->h <= in->h; y++)
+    for (int32_t x = 0; x + ref->w <= in->w; x++) {
+      bool same = true;
+      for (int32_t j = 0; j < ref->h && same; j++)
+        for (int32_t i = 0; i < ref->w && same; i++) same = pf_pixel(in, x + i, y + j) == pf_pixel(ref, i, j);
+      if (same) {
+        if (found_y) *found_y = y;
+        return true;
+      }
+    }
+  return false;
+}
+
+}  // namespace find_text_detail
+
 // True when `text`, drawn by the game's text renderer, stands somewhere in `in`; *found_y
 // (when given) takes the top of the first place found, row by row.
 inline bool find_text(const pf_surface* in, const char* text, int* found_y = nullptr) {
@@ -11,17 +31,16 @@ inline bool find_text(const pf_surface* in, const char* text, int* found_y = nul
   if (!in || w <= 0 || h <= 0) return false;
   pf_surface* ref = pf_surface_create(w, h);
   pf_text(ref, 0, 0, text);
-  bool found = false;
-  for (int32_t y = 0; y + h <= in->h && !found; y++)
-    for (int32_t x = 0; x + w <= in->w && !found; x++) {
-      bool same = true;
-      for (int32_t j = 0; j < h && same; j++)
-        for (int32_t i = 0; i < w && same; i++) same = pf_pixel(in, x + i, y + j) == pf_pixel(ref, i, j);
-      if (same) {
-        found = true;
-        if (found_y) *found_y = y;
-      }
-    }
+  const bool found = find_text_detail::find_picture(in, ref, found_y);
+  pf_surface_destroy(ref);
+  return found;
+}
+
+// The same for a line drawn whole, as message boxes draw theirs: every glyph with all its ink,
+// the underscore and what hangs below the line too.
+inline bool find_whole_text(const pf_surface* in, const char* text, int* found_y = nullptr) {
+  pf_surface* ref = pf_text_whole(text);
+  const bool found = find_text_detail::find_picture(in, ref, found_y);
   pf_surface_destroy(ref);
   return found;
 }
