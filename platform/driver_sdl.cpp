@@ -26,8 +26,6 @@ constexpr int64_t MOVE_SETTLE_MS = 300;
 // screen) arrive a little later; they are not the user's.
 constexpr int64_t MOVE_GRACE_MS = 500;
 constexpr int SOUND_CHANNEL = 0;
-// How often the X server is asked whether the window is still there.
-constexpr int64_t ALIVE_CHECK_MS = 100;
 // How long a window manager may take to frame the new window or to make it full screen.
 constexpr Uint32 WINDOW_MANAGER_WAIT_MS = 1000;
 
@@ -96,7 +94,6 @@ class sdl_driver final : public pf_driver_impl {
   pf_frame_ticker ticker;
   std::deque<pf_event> queue;
   int64_t move_deadline = -1;
-  int64_t next_alive_check = 0;
   int64_t moves_ignored_until = 0;   // our own moves and mode switches are not the user's
   int32_t known_x = 0, known_y = 0;  // last position we set or reported
   int32_t painted_w = 0, painted_h = 0;  // the window's size at the last repaint
@@ -499,7 +496,10 @@ class sdl_driver final : public pf_driver_impl {
   // fitted by its own size: right after a switch of mode the last one is still that of the
   // mode left, and it shows whole until the new mode's picture comes.
   void repaint() {
-    if (!renderer || !texture || gone) return;
+    // Never into a window destroyed meanwhile, whose news may still be on its way: the GL stack
+    // takes a window that is gone for one of any size, and a picture drawn into it can take
+    // seconds.
+    if (!renderer || !texture || !alive()) return;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     pf_viewport v = pf_fit_client(ow, oh, texture_w, texture_h);
@@ -671,12 +671,7 @@ class sdl_driver final : public pf_driver_impl {
       }
       if (ticker.due(now)) {
         ticker.take(now);
-        // The news of a window destroyed from outside can lag behind the frames (the X server
-        // tells a full-screen window's destruction late under load): the server is asked too.
-        if (window && shown && now >= next_alive_check) {
-          next_alive_check = now + ALIVE_CHECK_MS;
-          if (!alive()) continue;
-        }
+
         ev->type = PF_EVENT_FRAME;
         ev->time_ms = now;
         return;

@@ -994,8 +994,8 @@ TEST(RealProgramUnderWindowManagers, AWindowDestroyedWhileItIsPlacedEndsTheGameA
       XSync(dpy, False);
       const auto destroyed = std::chrono::steady_clock::now();
       EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
-      // About 0.1-0.3 s here; the bound leaves room for a machine under load.
-      EXPECT_LT(std::chrono::steady_clock::now() - destroyed, 5s) << "ended at once";
+      const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - destroyed);
+      EXPECT_LT(took, 2s) << "ended within 2 s, not " << took.count() << " ms";
       EXPECT_EQ(1, saved_window(root).clean_exit) << "the shut-down ran";
     }
     fs::remove_all(root);
