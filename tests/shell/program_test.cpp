@@ -963,7 +963,13 @@ TEST(RealProgramUnderWindowManagers, TheClickThatBringsTheFocusBackActsLikeAnyOt
     EXPECT_NE(win, focus) << "the other window has the focus";
     const window_place client = client_of(dpy, win);
     click_at(dpy, client.x + 187, client.y + 223);
-    EXPECT_TRUE(window_shows(dpy, win, {"ルールの設定"})) << "the one click opened the rule settings";
+    const bool opened = window_shows(dpy, win, {"ルールの設定"});
+    EXPECT_TRUE(opened) << "the one click opened the rule settings";
+    if (!opened) {
+      pf_surface* screen = screen_once(dpy, [](const pf_surface*) { return true; });
+      pf_save_png(screen, MJ_SHOT_DIR "/focus_click.png");
+      pf_surface_destroy(screen);
+    }
     kill(run.pid, SIGTERM);
     EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
     fs::remove_all(root);
