@@ -127,6 +127,9 @@ class sdl_driver final : public pf_driver_impl {
     // The click that gives the window the focus acts where it lands, as every other click does
     // (SDL drops a press that comes with the focus by default).
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window's framebuffer the window system's own, not a GL texture (see window_open); a
+    // choice in the environment stands.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The window system's own events, for what SDL makes nothing of (see pf_x11_news_of).
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     start_ticks = SDL_GetTicks64();
@@ -222,9 +225,11 @@ class sdl_driver final : public pf_driver_impl {
       pf_set_error((std::string("cannot create the window: ") + SDL_GetError()).c_str());
       return false;
     }
-    // No vsync: the frame clock is the 10 ms tick, not the display's refresh.
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    // No vsync: the frame clock is the 10 ms tick, not the display's refresh. Drawn by SDL's
+    // software renderer into the window system's own framebuffer: a GL stack takes a window
+    // another program destroyed for one of any size, and a picture it draws there can take
+    // minutes at a full core, however late the window went.
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
       pf_set_error((std::string("cannot draw into the window: ") + SDL_GetError()).c_str());
       SDL_DestroyWindow(window);
@@ -496,9 +501,7 @@ class sdl_driver final : public pf_driver_impl {
   // fitted by its own size: right after a switch of mode the last one is still that of the
   // mode left, and it shows whole until the new mode's picture comes.
   void repaint() {
-    // Never into a window destroyed meanwhile, whose news may still be on its way: the GL stack
-    // takes a window that is gone for one of any size, and a picture drawn into it can take
-    // seconds.
+    // Never into a window destroyed meanwhile, whose news may still be on its way.
     if (!renderer || !texture || !alive()) return;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
@@ -585,6 +588,7 @@ class sdl_driver final : public pf_driver_impl {
     press_x = x;
     press_y = y;
     if (news == pf_x11_news::destroyed) went_away();
+    if (news == pf_x11_news::frame) remember_outer();
   }
 
   void push(pf_event ev) {

@@ -279,6 +279,9 @@ pf_x11_news pf_x11_news_of(const SDL_SysWMmsg* msg, SDL_Window* window, int32_t*
     return pf_x11_news::press;
   }
   if (e.type == DestroyNotify && e.xdestroywindow.window == w) return pf_x11_news::destroyed;
+  if (e.type == PropertyNotify && e.xproperty.window == w &&
+      e.xproperty.atom == XInternAtom(display, "_NET_FRAME_EXTENTS", False))
+    return pf_x11_news::frame;
   return pf_x11_news::nothing;
 }
 

@@ -52,8 +52,9 @@ bool pf_x11_set_dialog_of(SDL_Window* box, SDL_Window* parent);
 // not. SDL gives a press the place of the last motion it heard of, which is not where a pointer
 // at rest stands once the window has moved or changed its size: a press comes with *x, *y where
 // the X server saw it, relative to the window. SDL passes over the window's destruction by
-// another program.
-enum class pf_x11_news { nothing, press, destroyed };
+// another program, and over the frame extents a window manager sets (a moment after it placed
+// the window: the outer window's place changes with them).
+enum class pf_x11_news { nothing, press, destroyed, frame };
 pf_x11_news pf_x11_news_of(const SDL_SysWMmsg* msg, SDL_Window* window, int32_t* x, int32_t* y);
 
 // SDL hides a window before it destroys it and, believing it shown, waits until the X server
