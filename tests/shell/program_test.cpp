@@ -777,19 +777,25 @@ window_place client_of(Display* dpy, Window w) {
 
 // Looks at the window every 20 ms until `arrived` holds of its place (at most 10 s), then for
 // `stay` more: the place first seen once it arrived, and the first other place seen after it
-// (the same place when it never moved).
+// (the same place when it never moved). A place counts once two looks in a row agree: a manager
+// sets the frame extents a moment after it gave the client its place, and one look between the
+// two reads a place the window never had.
 template <typename Arrived>
 std::pair<window_place, window_place> watch_place(Display* dpy, Window w, Arrived arrived,
                                                   std::chrono::milliseconds stay = 1500ms) {
-  window_place first = place_of(dpy, w);
-  for (auto until = std::chrono::steady_clock::now() + 10s; !arrived(first) && std::chrono::steady_clock::now() < until;) {
+  window_place first = place_of(dpy, w), previous{};
+  for (auto until = std::chrono::steady_clock::now() + 10s;
+       !(arrived(first) && first == previous) && std::chrono::steady_clock::now() < until;) {
     std::this_thread::sleep_for(20ms);
+    previous = first;
     first = place_of(dpy, w);
   }
-  window_place later = first;
+  window_place later = first, look = first;
   for (auto until = std::chrono::steady_clock::now() + stay; later == first && std::chrono::steady_clock::now() < until;) {
     std::this_thread::sleep_for(20ms);
-    later = place_of(dpy, w);
+    const window_place next = place_of(dpy, w);
+    if (next == look) later = next;
+    look = next;
   }
   return {first, later};
 }
@@ -916,6 +922,55 @@ TEST(RealProgramUnderWindowManagers, AFullScreenStartCoversTheDisplayAndComesBac
     EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
     EXPECT_EQ(100, saved_window(root).x);
     EXPECT_EQ(50, saved_window(root).y);
+    fs::remove_all(root);
+  }
+}
+
+// A window manager that keeps windows inside its work area (mutter) moves a window whose place
+// lies partly off the screen: its choice stands, the window moves no more, and that place is the
+// one saved and opened at next time. In the window from the start, and back from full screen.
+TEST(RealProgramUnderWindowManagers, AManagerThatKeepsTheWindowOnTheScreenHasItsWay) {
+  for (const int32_t full : {0, 1}) {
+    SCOPED_TRACE(full ? "back from a full-screen start" : "in the window from the start");
+    own_display x(1600, 900, own_display::manager::mutter);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb) or no mutter";
+    Display* dpy = x.dpy();
+    const fs::path root = fs::temp_directory_path() / ("mj_program_work_area_" + std::to_string(getpid()));
+    make_program_folder(root);
+    program run{start_on_own_display(x, root, {1200, 500, full, 1})};
+    const Window win = wait_for_window(dpy, SHELL_CAPTION);
+    ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
+    if (full) {
+      const auto [cx, cy] = full_screen_point(1600, 900, 5, 715);
+      pf_surface_destroy(screen_once(dpy, [cx = cx, cy = cy](const pf_surface* s) { return pf_pixel(s, cx, cy) == PF_WHITE; }));
+      put_pointer(dpy, 800, 450);
+      alt_enter(dpy);
+    }
+    const auto [shown, later] = watch_place(dpy, win, [](const window_place& p) { return p.w == 720 && p.h == 720; });
+    EXPECT_EQ(shown, later) << "moved after it showed";
+    // The whole frame on the screen: its title bar above the client area.
+    int ox = 0, oy = 0, ow = 0;
+    outer_position(dpy, win, &ox, &oy, &ow);
+    const window_place client = client_of(dpy, win);
+    EXPECT_LE(ox + ow, 1600) << shown;
+    EXPECT_LE(client.y + client.h, 900) << shown;
+    EXPECT_NE((window_place{1200, 500, 720, 720}), shown) << "the manager's own place";
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
+    const window_record saved = saved_window(root);
+    EXPECT_EQ(shown.x, saved.x);
+    EXPECT_EQ(shown.y, saved.y);
+    start_options o;
+    o.log = root / "stderr.txt";
+    o.how = drawing::as_a_player;
+    o.env = {{"DISPLAY", x.name()}};
+    program next{start_program(root, o)};
+    const Window again = wait_for_window(dpy, SHELL_CAPTION);
+    ASSERT_NE(0u, again) << read_text(root / "stderr.txt");
+    const auto [reopened, after] = watch_place(dpy, again, [&](const window_place& p) { return p == shown; }, 500ms);
+    EXPECT_EQ(shown, reopened) << "opened where it was saved";
+    kill(next.pid, SIGTERM);
+    EXPECT_EQ(0, exit_status(next)) << read_text(root / "stderr.txt");
     fs::remove_all(root);
   }
 }
