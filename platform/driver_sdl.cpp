@@ -264,6 +264,13 @@ class sdl_driver final : public pf_driver_impl {
     *top = t;
   }
 
+  // Notes where the client area lies in the outer window, for placing it by its own corner.
+  void note_frame(const pf_x11_frame& f) {
+    frame_known = true;
+    frame_left = f.left;
+    frame_top = f.top;
+  }
+
   // Notes where the outer window stands now, while it shows in the window mode. A window that is
   // gone keeps the place it last showed.
   void remember_outer() {
@@ -272,9 +279,7 @@ class sdl_driver final : public pf_driver_impl {
     if (pf_x11_frame_of(window, &f)) {
       outer_x = f.x;
       outer_y = f.y;
-      frame_known = true;
-      frame_left = f.left;
-      frame_top = f.top;
+      note_frame(f);
     } else if (!on_x) {
       int wx = 0, wy = 0;
       SDL_GetWindowPosition(window, &wx, &wy);
@@ -399,11 +404,7 @@ class sdl_driver final : public pf_driver_impl {
       // Started in full screen, the frame is seen first here: such a manager keeps it in full
       // screen too, and sets no extents that would hide it.
       pf_x11_frame f{};
-      if (!frame_known && pf_x11_frame_of(window, &f)) {
-        frame_known = true;
-        frame_left = f.left;
-        frame_top = f.top;
-      }
+      if (!frame_known && pf_x11_frame_of(window, &f)) note_frame(f);
       place(outer_x, outer_y);
       return true;
     }
@@ -501,8 +502,7 @@ class sdl_driver final : public pf_driver_impl {
   // fitted by its own size: right after a switch of mode the last one is still that of the
   // mode left, and it shows whole until the new mode's picture comes.
   void repaint() {
-    // Never into a window destroyed meanwhile, whose news may still be on its way.
-    if (!renderer || !texture || !alive()) return;
+    if (!renderer || !texture || gone) return;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     pf_viewport v = pf_fit_client(ow, oh, texture_w, texture_h);
@@ -638,8 +638,11 @@ class sdl_driver final : public pf_driver_impl {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) repaint();
         // What lies under a pointer at rest changes with the window's size and with its place; a
         // window manager may move the window after it changed its size (for full screen, say).
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED) follow_pointer();
-        if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) remember_outer();
+        // The place shown is noted too.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED) {
+          follow_pointer();
+          remember_outer();
+        }
         if (e.window.event == SDL_WINDOWEVENT_MOVED && !full) {
           bool by_user = clock_ms() >= moves_ignored_until &&
                          (e.window.data1 != known_x || e.window.data2 != known_y);
@@ -675,7 +678,6 @@ class sdl_driver final : public pf_driver_impl {
       }
       if (ticker.due(now)) {
         ticker.take(now);
-
         ev->type = PF_EVENT_FRAME;
         ev->time_ms = now;
         return;
