@@ -18,14 +18,6 @@ constexpr int32_t OK_W = 88;
 constexpr int32_t OK_H = 30;
 constexpr uint32_t RULE_GREY = 0xA0A0A0;
 
-// Bytes of the UTF-8 sequence that starts with byte c (a stray byte counts as one).
-size_t sequence_length(unsigned char c) {
-  if (c >= 0xF0 && c < 0xF8) return 4;
-  if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
-  if (c >= 0xC0) return 2;
-  return 1;
-}
-
 // The text's lines, split at '\n' and each wrapped by characters to at most `width` pixels.
 std::vector<std::string> wrap(const std::string& text, int32_t width) {
   std::vector<std::string> out;
@@ -35,7 +27,7 @@ std::vector<std::string> wrap(const std::string& text, int32_t width) {
     const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     std::string piece;
     for (size_t i = 0; i < line.size();) {
-      const size_t n = std::min(sequence_length(static_cast<unsigned char>(line[i])), line.size() - i);
+      const size_t n = std::min(pf_utf8_sequence_length(static_cast<unsigned char>(line[i])), line.size() - i);
       const std::string next = piece + line.substr(i, n);
       if (!piece.empty() && pf_text_measure(next.c_str()) > width) {
         out.push_back(piece);

@@ -3,6 +3,7 @@
 // in software on 32-bit 0x00RRGGBB pixels, so both drivers produce the same pictures and
 // tests can read every pixel back.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // The two back buffers of the game.
@@ -82,6 +83,8 @@ int32_t pf_text_height();
 // hinting thins to nothing at this size (the underscore) drawn from their unhinted outline.
 // Not kept among the lines drawn. nullptr for an empty text or when the font is not available.
 pf_surface* pf_text_whole(const char* utf8);
+// Bytes of the UTF-8 sequence that starts with byte `lead` (a stray byte counts as one).
+size_t pf_utf8_sequence_length(unsigned char lead);
 
 // Opens the default font now (it is opened on first use otherwise); false when it cannot
 // be opened.

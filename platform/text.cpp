@@ -151,8 +151,8 @@ bool open_plain() {
 // The character at utf8[*i], *i moved past it; 0 for a byte that starts no character.
 uint32_t next_character(const char* utf8, size_t* i) {
   const auto* p = reinterpret_cast<const unsigned char*>(utf8) + *i;
-  const size_t n = p[0] < 0x80 ? 1 : p[0] >= 0xF0 && p[0] < 0xF8 ? 4 : p[0] >= 0xE0 ? 3 : p[0] >= 0xC0 ? 2 : 0;
-  if (n == 0) {
+  const size_t n = pf_utf8_sequence_length(p[0]);
+  if (n == 1 && p[0] >= 0x80) {
     ++*i;
     return 0;
   }
@@ -192,6 +192,13 @@ void darken(std::vector<uint32_t>& px, int32_t w, int32_t h, SDL_Surface* s, int
 }
 
 }  // namespace
+
+size_t pf_utf8_sequence_length(unsigned char lead) {
+  if (lead >= 0xF0 && lead < 0xF8) return 4;
+  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
 
 bool pf_font_ready() { return open_font(); }
 
