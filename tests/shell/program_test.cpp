@@ -330,6 +330,13 @@ pf_surface* screen_once(Display* dpy, Seen seen) {
   return grab_once(dpy, 0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)), seen);
 }
 
+// Waits until the full-screen picture shows the menu's white board (its bottom-left corner), at
+// most 20 s.
+void wait_for_the_full_screen_menu(Display* dpy) {
+  const auto [cx, cy] = full_screen_point(DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)), 5, 715);
+  pf_surface_destroy(screen_once(dpy, [cx = cx, cy = cy](const pf_surface* s) { return pf_pixel(s, cx, cy) == PF_WHITE; }));
+}
+
 bool same_pixels(const pf_surface* a, const pf_surface* b) {
   return a && b && a->w == b->w && a->h == b->h &&
          std::equal(a->px, a->px + static_cast<ptrdiff_t>(a->w) * a->h, b->px);
@@ -341,16 +348,21 @@ void put_pointer(Display* dpy, int x, int y) {
 }
 
 // Starts the program of the folder on an X server of the test's own as a player's desktop starts
-// it (SDL's own drawing), its window placed as `placed` says and the pointer at (1, 1); its
-// stderr goes to stderr.txt of the folder.
-pid_t start_on_own_display(const own_display& x, const fs::path& root, const window_record& placed) {
-  write_file(root / "data" / "window.dat", &placed, sizeof placed);
-  put_pointer(x.dpy(), 1, 1);
+// it (SDL's own drawing), its window placed where the last run saved it; its stderr goes to
+// stderr.txt of the folder.
+pid_t start_again_on_own_display(const own_display& x, const fs::path& root) {
   start_options o;
   o.log = root / "stderr.txt";
   o.how = drawing::as_a_player;
   o.env = {{"DISPLAY", x.name()}};
   return start_program(root, o);
+}
+
+// The same, its window placed as `placed` says and the pointer at (1, 1).
+pid_t start_on_own_display(const own_display& x, const fs::path& root, const window_record& placed) {
+  write_file(root / "data" / "window.dat", &placed, sizeof placed);
+  put_pointer(x.dpy(), 1, 1);
+  return start_again_on_own_display(x, root);
 }
 
 // The real program on an X server of the test's own, the program started there too: no other
@@ -572,8 +584,7 @@ TEST(RealProgram, AFullScreenStartShowsTheWholePictureFromTheFirstFrame) {
     ASSERT_NE(0u, wait_for_window(dpy, SHELL_CAPTION)) << read_text(root / "stderr.txt");
 
     // The first picture: once the board's bottom-left corner is the menu's white, a moment to settle.
-    const auto [cx, cy] = full_screen_point(w, h, 5, 715);
-    pf_surface_destroy(screen_once(dpy, [cx = cx, cy = cy](const pf_surface* s) { return pf_pixel(s, cx, cy) == PF_WHITE; }));
+    wait_for_the_full_screen_menu(dpy);
     std::this_thread::sleep_for(500ms);
     pf_surface* first = screen_once(dpy, [](const pf_surface*) { return true; });
 
@@ -726,9 +737,7 @@ TEST(RealProgram, AWindowDestroyedByAnotherProgramEndsTheGameAsACloseDoes) {
     const Window win = wait_for_window(dpy, SHELL_CAPTION);
     ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
     if (c.full) {
-      const auto [cx, cy] = full_screen_point(1600, 900, 5, 715);
-      const auto white = [cx = cx, cy = cy](const pf_surface* s) { return pf_pixel(s, cx, cy) == PF_WHITE; };
-      pf_surface_destroy(screen_once(dpy, white));
+      wait_for_the_full_screen_menu(dpy);
     } else {
       ASSERT_TRUE(window_shows(dpy, win, {"ルール設定"})) << "the menu";
     }
@@ -800,6 +809,20 @@ std::pair<window_place, window_place> watch_place(Display* dpy, Window w, Arrive
   return {first, later};
 }
 
+// The client area once it covers the whole display (at most 10 s), or as it is then.
+window_place client_covering_the_display(Display* dpy, Window w) {
+  const window_place display = {0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy))};
+  window_place client = client_of(dpy, w);
+  for (auto until = std::chrono::steady_clock::now() + 10s; client != display && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(20ms);
+    client = client_of(dpy, w);
+  }
+  return client;
+}
+
+// Whether the window has its own size again (back from full screen).
+bool at_its_own_size(const window_place& p) { return p.w == 720 && p.h == 720; }
+
 // The window managers of each way of framing a window, on a display of the test's own.
 struct manager_case {
   const char* what;
@@ -850,14 +873,11 @@ TEST(RealProgramUnderWindowManagers, TheWindowOpensWhereItWasLeftAndStaysThere) 
         // Full screen: the client area is the whole display, a title bar nowhere on it.
         put_pointer(dpy, 400, 400);
         alt_enter(dpy);
-        const window_place display = {0, 0, 1600, 900};
-        for (auto until = std::chrono::steady_clock::now() + 10s;
-             client_of(dpy, win) != display && std::chrono::steady_clock::now() < until;)
-          std::this_thread::sleep_for(20ms);
-        EXPECT_EQ(display, client_of(dpy, win)) << "full screen covers the display";
+        EXPECT_EQ((window_place{0, 0, 1600, 900}), client_covering_the_display(dpy, win))
+            << "full screen covers the display";
         // Back: the place as soon as the window has its size again, and no move after.
         alt_enter(dpy);
-        const auto [back, after] = watch_place(dpy, win, [](const window_place& p) { return p.w == 720 && p.h == 720; });
+        const auto [back, after] = watch_place(dpy, win, at_its_own_size);
         EXPECT_EQ(at, back) << "back at its place at once";
         EXPECT_EQ(back, after) << "moved after it came back";
         ASSERT_TRUE(window_shows(dpy, win, {"ルール設定"})) << "the menu";
@@ -876,11 +896,7 @@ TEST(RealProgramUnderWindowManagers, TheWindowOpensWhereItWasLeftAndStaysThere) 
       EXPECT_EQ(at.y, saved.y);
       EXPECT_EQ(1, saved.clean_exit);
       // The next session, from what this one saved.
-      start_options o;
-      o.log = root / "stderr.txt";
-      o.how = drawing::as_a_player;
-      o.env = {{"DISPLAY", x.name()}};
-      started = start_program(root, o);
+      started = start_again_on_own_display(x, root);
     }
     program last{started};
     const Window win = wait_for_window(dpy, SHELL_CAPTION);
@@ -906,16 +922,12 @@ TEST(RealProgramUnderWindowManagers, AFullScreenStartCoversTheDisplayAndComesBac
     program run{start_on_own_display(x, root, {100, 50, 1, 1})};
     const Window win = wait_for_window(dpy, SHELL_CAPTION);
     ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
-    const window_place display = {0, 0, 1600, 900};
-    for (auto until = std::chrono::steady_clock::now() + 10s;
-         client_of(dpy, win) != display && std::chrono::steady_clock::now() < until;)
-      std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(display, client_of(dpy, win)) << "full screen covers the display";
-    const auto [cx, cy] = full_screen_point(1600, 900, 5, 715);
-    pf_surface_destroy(screen_once(dpy, [cx = cx, cy = cy](const pf_surface* s) { return pf_pixel(s, cx, cy) == PF_WHITE; }));
+    EXPECT_EQ((window_place{0, 0, 1600, 900}), client_covering_the_display(dpy, win))
+        << "full screen covers the display";
+    wait_for_the_full_screen_menu(dpy);
     put_pointer(dpy, 800, 450);
     alt_enter(dpy);
-    const auto [back, after] = watch_place(dpy, win, [](const window_place& p) { return p.w == 720 && p.h == 720; });
+    const auto [back, after] = watch_place(dpy, win, at_its_own_size);
     EXPECT_EQ((window_place{100, 50, 720, 720}), back) << "at its place at once";
     EXPECT_EQ(back, after) << "moved after it came back";
     kill(run.pid, SIGTERM);
@@ -941,12 +953,11 @@ TEST(RealProgramUnderWindowManagers, AManagerThatKeepsTheWindowOnTheScreenHasIts
     const Window win = wait_for_window(dpy, SHELL_CAPTION);
     ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
     if (full) {
-      const auto [cx, cy] = full_screen_point(1600, 900, 5, 715);
-      pf_surface_destroy(screen_once(dpy, [cx = cx, cy = cy](const pf_surface* s) { return pf_pixel(s, cx, cy) == PF_WHITE; }));
+      wait_for_the_full_screen_menu(dpy);
       put_pointer(dpy, 800, 450);
       alt_enter(dpy);
     }
-    const auto [shown, later] = watch_place(dpy, win, [](const window_place& p) { return p.w == 720 && p.h == 720; });
+    const auto [shown, later] = watch_place(dpy, win, at_its_own_size);
     EXPECT_EQ(shown, later) << "moved after it showed";
     // The whole frame on the screen: its title bar above the client area.
     int ox = 0, oy = 0, ow = 0;
@@ -960,11 +971,7 @@ TEST(RealProgramUnderWindowManagers, AManagerThatKeepsTheWindowOnTheScreenHasIts
     const window_record saved = saved_window(root);
     EXPECT_EQ(shown.x, saved.x);
     EXPECT_EQ(shown.y, saved.y);
-    start_options o;
-    o.log = root / "stderr.txt";
-    o.how = drawing::as_a_player;
-    o.env = {{"DISPLAY", x.name()}};
-    program next{start_program(root, o)};
+    program next{start_again_on_own_display(x, root)};
     const Window again = wait_for_window(dpy, SHELL_CAPTION);
     ASSERT_NE(0u, again) << read_text(root / "stderr.txt");
     const auto [reopened, after] = watch_place(dpy, again, [&](const window_place& p) { return p == shown; }, 500ms);
