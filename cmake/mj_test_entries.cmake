@@ -6,7 +6,9 @@
 #         -DEACH_CASE=<suite,...> -P mj_test_entries.cmake
 #
 # The program prints "[ RUN      ] Suite.Case" before each case, so the output of a failed
-# entry names the case that failed, even when a sanitizer ends the process in it.
+# entry names the case that failed, even when a sanitizer ends the process in it. A run in which
+# something could not run and nothing failed ends with a "[ NOT RUN  ]" line
+# (tests/support/test_main.cpp): CTest shows that entry as skipped, not passed.
 
 cmake_policy(VERSION 3.25)
 
@@ -46,7 +48,7 @@ macro(mj_entry name filter cost)
   string(APPEND text
     "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
     "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
-    " TIMEOUT ${TIMEOUT} COST ${cost})\n")
+    " TIMEOUT ${TIMEOUT} COST ${cost} SKIP_REGULAR_EXPRESSION [==[\\[ NOT RUN  \\]]==])\n")
 endmacro()
 string(REPLACE "," ";" each_case "${EACH_CASE}")
 # A suite named for entries of its own that the program does not have (a typo, a suite renamed)

@@ -6,6 +6,19 @@
 
 #include <cstdio>
 
+namespace {
+
+void say_what_did_not_run() {
+  const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+  if (run.skipped_test_count() == 0) return;
+  std::fflush(stderr);
+  std::printf("[ NOT RUN  ] %d of %d cases could not run here; none failed\n", run.skipped_test_count(),
+              run.test_to_run_count());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
 #if defined(__SANITIZE_ADDRESS__)
 #define MJ_TEST_SANITIZED 1
 #elif defined(__has_feature)
@@ -40,9 +53,13 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
 #ifdef MJ_TEST_SANITIZED
   ::testing::UnitTest::GetInstance()->listeners().Append(new leak_check);
-  const int result = RUN_ALL_TESTS();
-  return leak_found ? 1 : result;
+  int result = RUN_ALL_TESTS() != 0 || leak_found ? 1 : 0;
+  // A leak left by no case (in the program's own statics, say) would otherwise show only at the
+  // exit, after the line that reads as skipped, and CTest would believe that line.
+  if (result == 0 && __lsan_do_recoverable_leak_check() != 0) result = 1;
 #else
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
 #endif
+  if (result == 0) say_what_did_not_run();
+  return result;
 }
