@@ -53,16 +53,26 @@ namespace {
 
 constexpr uint32_t kRootGrey = 0x5A5A5A;
 
-// The root window's pixels in the rectangle, as a surface.
-pf_surface* grab(Display* dpy, int x, int y, int w, int h) {
-  XImage* img = XGetImage(dpy, DefaultRootWindow(dpy), x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
-                          AllPlanes, ZPixmap);
+// The pixels of `from` in the rectangle, as a surface.
+pf_surface* grab_from(Display* dpy, Drawable from, int x, int y, int w, int h) {
+  XImage* img = XGetImage(dpy, from, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes, ZPixmap);
   if (!img) return nullptr;
   pf_surface* s = pf_surface_create(w, h);
   for (int j = 0; j < h; j++)
     for (int i = 0; i < w; i++) s->px[j * w + i] = static_cast<uint32_t>(XGetPixel(img, i, j)) & 0xFFFFFF;
   XDestroyImage(img);
   return s;
+}
+
+// The screen's pixels in the rectangle: what the player sees (under a compositing manager, its
+// picture of the windows, which may lag behind what they drew).
+pf_surface* grab(Display* dpy, int x, int y, int w, int h) { return grab_from(dpy, DefaultRootWindow(dpy), x, y, w, h); }
+
+// The window's own pixels: what the program drew into it, whatever the screen shows of it.
+pf_surface* grab_window(Display* dpy, Window w) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(dpy, w, &a) || a.map_state != IsViewable) return nullptr;
+  return grab_from(dpy, w, 0, 0, a.width, a.height);
 }
 
 // True when the 10 x 15 block at (x, y) of `shot` is one of the digits 0-9 of the sheet.
@@ -271,6 +281,20 @@ void outer_position(Display* dpy, Window w, int* x, int* y, int* width = nullptr
   if (width) *width = a.width + 2 * a.border_width;
 }
 
+// True when every one of `lines` is found (by `find`) in what `look` grabs, within 20 s.
+template <typename Look>
+bool lines_seen(Look look, std::initializer_list<const char*> lines, bool (*find)(const pf_surface*, const char*, int*)) {
+  for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(100ms);
+    pf_surface* shot = look();
+    const bool all =
+        shot && std::all_of(lines.begin(), lines.end(), [&](const char* l) { return find(shot, l, nullptr); });
+    pf_surface_destroy(shot);
+    if (all) return true;
+  }
+  return false;
+}
+
 // True when every one of `lines` shows in the window `w` on the screen within 20 s, each found
 // by `find` (find_text, or find_whole_text for the lines a message box draws whole).
 bool window_shows(Display* dpy, Window w, std::initializer_list<const char*> lines,
@@ -280,15 +304,13 @@ bool window_shows(Display* dpy, Window w, std::initializer_list<const char*> lin
   int x = 0, y = 0;
   Window child = 0;
   XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
-  for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
-    std::this_thread::sleep_for(100ms);
-    pf_surface* shot = grab(dpy, x, y, a.width, a.height);
-    const bool all =
-        shot && std::all_of(lines.begin(), lines.end(), [&](const char* l) { return find(shot, l, nullptr); });
-    pf_surface_destroy(shot);
-    if (all) return true;
-  }
-  return false;
+  return lines_seen([&] { return grab(dpy, x, y, a.width, a.height); }, lines, find);
+}
+
+// True when the game has drawn every one of `lines` into its window `w` within 20 s: whether the
+// game acted, asked of its own window, not of a compositing manager's picture of the screen.
+bool window_draws(Display* dpy, Window w, std::initializer_list<const char*> lines) {
+  return lines_seen([&] { return grab_window(dpy, w); }, lines, find_text);
 }
 
 // What a window manager sends when the window's close button is clicked.
@@ -331,11 +353,17 @@ pf_surface* screen_once(Display* dpy, Seen seen) {
   return grab_once(dpy, 0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)), seen);
 }
 
-// Waits until the full-screen picture shows the menu's white board (its bottom-left corner), at
-// most 20 s.
-void wait_for_the_full_screen_menu(Display* dpy) {
+// Waits until the game has drawn the menu's white board (its bottom-left corner) in full screen
+// into its window `w`, at most 20 s.
+void wait_for_the_full_screen_menu(Display* dpy, Window w) {
   const auto [cx, cy] = full_screen_point(DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)), 5, 715);
-  pf_surface_destroy(screen_once(dpy, [cx = cx, cy = cy](const pf_surface* s) { return pf_pixel(s, cx, cy) == PF_WHITE; }));
+  for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
+    pf_surface* drawn = grab_window(dpy, w);
+    const bool white = drawn && drawn->w > cx && drawn->h > cy && pf_pixel(drawn, cx, cy) == PF_WHITE;
+    pf_surface_destroy(drawn);
+    if (white) return;
+    std::this_thread::sleep_for(100ms);
+  }
 }
 
 bool same_pixels(const pf_surface* a, const pf_surface* b) {
@@ -585,10 +613,11 @@ TEST(RealProgram, AFullScreenStartShowsTheWholePictureFromTheFirstFrame) {
     make_program_folder(root);
     // The pointer left of the picture, over nothing.
     program run{start_on_own_display(x, root, {100, 100, 1, 1})};
-    ASSERT_NE(0u, wait_for_window(dpy, SHELL_CAPTION)) << read_text(root / "stderr.txt");
+    const Window win = wait_for_window(dpy, SHELL_CAPTION);
+    ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
 
     // The first picture: once the board's bottom-left corner is the menu's white, a moment to settle.
-    wait_for_the_full_screen_menu(dpy);
+    wait_for_the_full_screen_menu(dpy, win);
     std::this_thread::sleep_for(500ms);
     pf_surface* first = screen_once(dpy, [](const pf_surface*) { return true; });
 
@@ -697,7 +726,7 @@ TEST(RealProgram, AfterAltEnterAPressActsWhereThePointerIsWhereverTheWindowStood
     program run{start_on_own_display(x, root, {100, 50, 0, 1})};
     Window win = wait_for_window(dpy, SHELL_CAPTION);
     ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
-    ASSERT_TRUE(window_shows(dpy, win, {"ルール設定"})) << "the menu";
+    ASSERT_TRUE(window_draws(dpy, win, {"ルール設定"})) << "the menu";
 
     put_pointer(dpy, 600, 280);
     alt_enter(dpy);
@@ -715,7 +744,7 @@ TEST(RealProgram, AfterAltEnterAPressActsWhereThePointerIsWhereverTheWindowStood
     std::this_thread::sleep_for(300ms);
     win = wait_for_window(dpy, SHELL_CAPTION);
     ASSERT_NE(0u, win);
-    EXPECT_TRUE(window_shows(dpy, win, {"ルールの設定"})) << "the click opened the rule settings";
+    EXPECT_TRUE(window_draws(dpy, win, {"ルールの設定"})) << "the click opened the rule settings";
     kill(run.pid, SIGTERM);
     EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
     fs::remove_all(root);
@@ -750,9 +779,9 @@ TEST(RealProgram, AWindowDestroyedByAnotherProgramEndsTheGameAsACloseDoes) {
     const Window win = wait_for_window(dpy, SHELL_CAPTION);
     ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
     if (c.full) {
-      wait_for_the_full_screen_menu(dpy);
+      wait_for_the_full_screen_menu(dpy, win);
     } else {
-      ASSERT_TRUE(window_shows(dpy, win, {"ルール設定"})) << "the menu";
+      ASSERT_TRUE(window_draws(dpy, win, {"ルール設定"})) << "the menu";
     }
     std::this_thread::sleep_for(500ms);
     XDestroyWindow(dpy, win);
@@ -885,7 +914,7 @@ TEST(RealProgramUnderWindowManagers, TheWindowOpensWhereItWasLeftAndStaysThere) 
       EXPECT_EQ(at, shown) << "where it was left";
       EXPECT_EQ(shown, later) << "moved after it showed";
       if (how == ending::menu) {
-        ASSERT_TRUE(window_shows(dpy, win, {"ルール設定"})) << "the menu";
+        ASSERT_TRUE(window_draws(dpy, win, {"ルール設定"})) << "the menu";
         // Full screen: the client area is the whole display, a title bar nowhere on it.
         put_pointer(dpy, 400, 400);
         alt_enter(dpy);
@@ -896,7 +925,7 @@ TEST(RealProgramUnderWindowManagers, TheWindowOpensWhereItWasLeftAndStaysThere) 
         const auto [back, after] = watch_place(dpy, win, at_its_own_size);
         EXPECT_EQ(at, back) << "back at its place at once";
         EXPECT_EQ(back, after) << "moved after it came back";
-        ASSERT_TRUE(window_shows(dpy, win, {"ルール設定"})) << "the menu";
+        ASSERT_TRUE(window_draws(dpy, win, {"ルール設定"})) << "the menu";
         // 〇 ゲームを終了, clicked in its square.
         const window_place client = client_of(dpy, win);
         click_at(dpy, client.x + 187, client.y + 508);
@@ -943,7 +972,7 @@ TEST(RealProgramUnderWindowManagers, AFullScreenStartCoversTheDisplayAndComesBac
     ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
     EXPECT_EQ((window_place{0, 0, 1600, 900}), client_covering_the_display(dpy, win))
         << "full screen covers the display";
-    wait_for_the_full_screen_menu(dpy);
+    wait_for_the_full_screen_menu(dpy, win);
     put_pointer(dpy, 800, 450);
     alt_enter(dpy);
     const auto [back, after] = watch_place(dpy, win, at_its_own_size);
@@ -975,7 +1004,7 @@ TEST(RealProgramUnderWindowManagers, AManagerThatKeepsTheWindowOnTheScreenHasIts
     const Window win = wait_for_window(dpy, SHELL_CAPTION);
     ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
     if (full) {
-      wait_for_the_full_screen_menu(dpy);
+      wait_for_the_full_screen_menu(dpy, win);
       put_pointer(dpy, 800, 450);
       alt_enter(dpy);
     }
@@ -1026,7 +1055,7 @@ TEST(RealProgramUnderWindowManagers, TheClickThatBringsTheFocusBackActsLikeAnyOt
     program run{start_on_own_display(x, root, {100, 50, 0, 1})};
     const Window win = wait_for_window(dpy, SHELL_CAPTION);
     ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
-    ASSERT_TRUE(window_shows(dpy, win, {"ルール設定"})) << "the menu";
+    ASSERT_TRUE(window_draws(dpy, win, {"ルール設定"})) << "the menu";
     // Another program's window takes the focus by a click on it.
     const Window other = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 1000, 100, 400, 300, 0, 0, 0);
     XSizeHints* hints = XAllocSizeHints();
@@ -1053,11 +1082,16 @@ TEST(RealProgramUnderWindowManagers, TheClickThatBringsTheFocusBackActsLikeAnyOt
     EXPECT_NE(win, focus) << "the other window has the focus";
     const window_place client = client_of(dpy, win);
     click_at(dpy, client.x + 187, client.y + 223);
-    const bool opened = window_shows(dpy, win, {"ルールの設定"});
+    // Whether the game acted is asked of its own window: a compositing manager (mutter) may keep
+    // its picture of the menu on the screen until the game draws again.
+    const bool opened = window_draws(dpy, win, {"ルールの設定"});
     EXPECT_TRUE(opened) << "the one click opened the rule settings";
     if (!opened) {
+      pf_surface* drawn = grab_window(dpy, win);
+      if (drawn) pf_save_png(drawn, MJ_SHOT_DIR "/focus_click_window.png");
+      pf_surface_destroy(drawn);
       pf_surface* screen = screen_once(dpy, [](const pf_surface*) { return true; });
-      pf_save_png(screen, MJ_SHOT_DIR "/focus_click.png");
+      pf_save_png(screen, MJ_SHOT_DIR "/focus_click_screen.png");
       pf_surface_destroy(screen);
     }
     kill(run.pid, SIGTERM);
