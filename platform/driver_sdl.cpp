@@ -67,6 +67,16 @@ std::string named_displays() {
   return said;
 }
 
+// SDL puts its windows on X in a DirectColor visual wherever the server offers one, for gamma
+// ramps the game never sets; a window manager that frames a window in its client's visual
+// (mutter) then draws the frame black, title and close button unseen. The screen's own
+// TrueColor visual is asked for instead, unless the player chose a visual.
+void ask_for_the_screens_own_visual() {
+  for (const char* chosen : {"SDL_VIDEO_X11_VISUALID", "SDL_VIDEO_X11_WINDOW_VISUALID", "SDL_VIDEO_X11_NODIRECTCOLOR"})
+    if (SDL_getenv(chosen)) return;
+  SDL_setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
+}
+
 bool boxes_anywhere = false;  // for tests: message boxes on drivers that show no screen too
 
 class sdl_driver final : public pf_driver_impl {
@@ -111,6 +121,7 @@ class sdl_driver final : public pf_driver_impl {
     // program destroyed): on X that must not end the game, also when the error is read only as
     // SDL closes the display at the end. The handler goes in first, so that SDL keeps it.
     pf_x11_survive_errors();
+    ask_for_the_screens_own_visual();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       pf_set_error(((asked ? std::string("no display") : unopened) + ": " + SDL_GetError()).c_str());
       return false;

@@ -22,6 +22,7 @@
 #include <iterator>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <thread>
@@ -1033,6 +1034,85 @@ TEST(RealProgramUnderWindowManagers, AManagerThatKeepsTheWindowOnTheScreenHasIts
   }
 }
 
+// The colours of a rectangle of the window `w`'s own pixels, as the X server defines them: each
+// pixel read through the window's colormap (what xwd shows). A frame made in a DirectColor visual
+// with an empty colormap is black so, whatever values were drawn into it.
+pf_surface* window_colours(Display* dpy, Window w, int x, int y, int width, int height) {
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(dpy, w, &a) || a.map_state != IsViewable) return nullptr;
+  x = std::max(x, 0);
+  y = std::max(y, 0);
+  width = std::min(width, a.width - x);
+  height = std::min(height, a.height - y);
+  if (width <= 0 || height <= 0) return nullptr;
+  pf_surface* s = grab_from(dpy, w, x, y, width, height);
+  if (!s) return nullptr;
+  std::vector<XColor> colours;
+  for (const uint32_t pixel : std::set<uint32_t>(s->px, s->px + static_cast<ptrdiff_t>(width) * height))
+    colours.push_back(XColor{pixel, 0, 0, 0, DoRed | DoGreen | DoBlue, 0});
+  XQueryColors(dpy, a.colormap, colours.data(), static_cast<int>(colours.size()));
+  for (uint32_t& p : std::span(s->px, static_cast<size_t>(width) * height)) {
+    const auto c = std::lower_bound(colours.begin(), colours.end(), p,
+                                    [](const XColor& k, uint32_t v) { return k.pixel < v; });
+    p = (static_cast<uint32_t>(c->red >> 8) << 16) | (static_cast<uint32_t>(c->green >> 8) << 8) | (c->blue >> 8);
+  }
+  return s;
+}
+
+// Whether a window manager drew a title bar: mostly not black, and more than a flat colour (a
+// title, buttons).
+bool title_bar_drawn(const pf_surface* band) {
+  if (!band) return false;
+  const size_t all = static_cast<size_t>(band->w) * band->h;
+  const size_t black = static_cast<size_t>(std::count(band->px, band->px + all, PF_BLACK));
+  const std::set<uint32_t> colours(band->px, band->px + all);
+  return black * 2 < all && colours.size() >= 3;
+}
+
+// Every window manager draws the game's frame as it draws any other window's: a title bar, not a
+// black band. mutter makes the frame in the game's window's visual; in the DirectColor visual SDL
+// would choose, the frame's colormap is empty and every pixel of it black. The frame's own pixels
+// are read, through its colormap: no compositor's picture comes between.
+TEST(RealProgramUnderWindowManagers, TheTitleBarIsDrawnOverTheGame) {
+  for (const manager_case& c : {kFrameModels[1], kFrameModels[2], kFrameModels[3]}) {
+    SCOPED_TRACE(c.what);
+    own_display x(1600, 900, c.wm);
+    if (!x.ok()) {
+      row_cannot_run(std::string("no X server of the test's own (Xvfb) or no ") + c.what);
+      continue;
+    }
+    Display* dpy = x.dpy();
+    const fs::path root = fs::temp_directory_path() / ("mj_program_title_" + std::to_string(getpid()));
+    make_program_folder(root);
+    program run{start_on_own_display(x, root, {100, 50, 0, 1})};
+    const Window win = wait_for_window(dpy, SHELL_CAPTION);
+    ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
+    ASSERT_TRUE(window_draws(dpy, win, {"ルール設定"})) << "the menu";
+    watch_place(dpy, win, [](const window_place& p) { return p == window_place{100, 50, 720, 720}; }, 0ms);
+    // The band above the client area, across the outer window, in the frame's own coordinates.
+    int ox = 0, oy = 0, ow = 0, fx = 0, fy = 0;
+    outer_position(dpy, win, &ox, &oy, &ow);
+    const window_place client = client_of(dpy, win);
+    const Window frame = frame_of(dpy, win);
+    Window child = 0;
+    XTranslateCoordinates(dpy, frame, DefaultRootWindow(dpy), 0, 0, &fx, &fy, &child);
+    ASSERT_NE(win, frame) << "framed";
+    ASSERT_GT(client.y - oy, 4) << "a title bar above the client area";
+    pf_surface* band = nullptr;
+    for (auto until = std::chrono::steady_clock::now() + 20s; !title_bar_drawn(band) && std::chrono::steady_clock::now() < until;) {
+      std::this_thread::sleep_for(100ms);
+      pf_surface_destroy(band);
+      band = window_colours(dpy, frame, ox - fx, oy - fy, ow, client.y - oy);
+    }
+    EXPECT_TRUE(title_bar_drawn(band)) << "the title bar drawn";
+    if (band && !title_bar_drawn(band)) pf_save_png(band, MJ_SHOT_DIR "/title_bar.png");
+    pf_surface_destroy(band);
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
+    fs::remove_all(root);
+  }
+}
+
 // The click that gives the window the focus back acts where it lands, as any other click: after
 // a click on another program's window, one click on ルール設定 opens the rule settings. Under
 // managers that focus a window by the click on it.
@@ -1133,6 +1213,65 @@ TEST(RealProgramUnderWindowManagers, AWindowDestroyedWhileItIsPlacedEndsTheGameA
     }
     fs::remove_all(root);
   }
+}
+
+// A visual of the screen's depth in the class asked for, 0 when the screen has none.
+VisualID a_visual(Display* dpy, int visual_class) {
+  XVisualInfo want{};
+  want.screen = DefaultScreen(dpy);
+  want.depth = DefaultDepth(dpy, want.screen);
+  want.c_class = visual_class;
+  int count = 0;
+  XVisualInfo* found = XGetVisualInfo(dpy, VisualScreenMask | VisualDepthMask | VisualClassMask, &want, &count);
+  const VisualID id = found && count > 0 ? found[0].visualid : 0;
+  if (found) XFree(found);
+  return id;
+}
+
+VisualID visual_of(Display* dpy, Window w) {
+  XWindowAttributes a{};
+  return XGetWindowAttributes(dpy, w, &a) ? XVisualIDFromVisual(a.visual) : 0;
+}
+
+// The game's window is in the screen's own visual, as another program's window is, where SDL
+// would choose a DirectColor one; a visual the player chooses in the environment stands, and the
+// game draws in it.
+TEST(RealProgram, TheWindowIsInTheScreensOwnVisualUnlessThePlayerChoseOne) {
+  own_display x(1600, 900);
+  if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb)";
+  Display* dpy = x.dpy();
+  const VisualID own = XVisualIDFromVisual(DefaultVisual(dpy, DefaultScreen(dpy)));
+  const VisualID direct = a_visual(dpy, DirectColor);
+  if (direct == 0) GTEST_SKIP() << "the X server offers no DirectColor visual, which SDL would choose";
+  char chosen[32];
+  std::snprintf(chosen, sizeof chosen, "0x%lx", static_cast<unsigned long>(direct));
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> env;
+    VisualID visual;
+  } cases[] = {
+      {"nothing chosen", {}, own},
+      {"the display's visual chosen", {{"SDL_VIDEO_X11_VISUALID", chosen}}, direct},
+      {"the windows' visual chosen", {{"SDL_VIDEO_X11_WINDOW_VISUALID", chosen}}, direct},
+  };
+  const fs::path root = fs::temp_directory_path() / ("mj_program_visual_" + std::to_string(getpid()));
+  make_program_folder(root);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    start_options o;
+    o.log = root / "stderr.txt";
+    o.how = drawing::as_a_player;
+    o.env = c.env;
+    o.env.emplace_back("DISPLAY", x.name());
+    program run{start_program(root, o)};
+    const Window win = wait_for_window(dpy, SHELL_CAPTION);
+    ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
+    EXPECT_EQ(c.visual, visual_of(dpy, win));
+    EXPECT_TRUE(window_draws(dpy, win, {"ルール設定"})) << "the menu drawn in it";
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
+  }
+  fs::remove_all(root);
 }
 
 // How many different pictures of the game's window (720 x 720) SDL's driver has saved in
