@@ -68,6 +68,10 @@ TEST(TestEntries, CTestShowsWhatRanWhatFailedAndWhatCouldNotRun) {
       {"fixture/SkippedThenCrashed", "Subprocess aborted"},
   };
   EXPECT_EQ(want, statuses(said)) << said;
+  // What did not run, and why, is in the entry's output.
+  const std::string log = read_text(dir / "Testing" / "Temporary" / "LastTest.log");
+  EXPECT_NE(std::string::npos, log.find("no such manager here")) << log;
+  EXPECT_NE(std::string::npos, log.find("[ NOT RUN  ] 1 of 1 cases could not run here; none failed")) << log;
   fs::remove_all(dir);
 }
 
