@@ -597,6 +597,93 @@ TEST(WindowedOnItsOwnX, AWindowDestroyedBeforeItShowsIsAClose) {
   }
 }
 
+// In a child: a window manager of the test's own on the display, which maps windows and sizes and
+// places them as they ask, except a window it is asked to make full screen: that one it destroys
+// instead, as another program might at that moment. Asked by the desktop standards' request where
+// it names itself a manager that knows them (`standard`), or else by the window's own request to
+// cover the whole w x h display.
+void a_manager_that_destroys_a_window_going_full_screen(bool standard, int w, int h) {
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) std::_Exit(2);
+  const Window root = DefaultRootWindow(d);
+  if (standard) {
+    const Window check = XCreateSimpleWindow(d, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom named = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto* value = reinterpret_cast<const unsigned char*>(&check);
+    XChangeProperty(d, root, named, XA_WINDOW, 32, PropModeReplace, value, 1);
+    XChangeProperty(d, check, named, XA_WINDOW, 32, PropModeReplace, value, 1);
+  }
+  XSelectInput(d, root, SubstructureRedirectMask);
+  XSync(d, False);
+  const Atom state = XInternAtom(d, "_NET_WM_STATE", False);
+  const auto full_screen = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False));
+  std::thread([d, w, h, state, full_screen] {
+    for (XEvent e;;) {
+      XNextEvent(d, &e);
+      if (e.type == MapRequest) {
+        XMapWindow(d, e.xmaprequest.window);
+      } else if (e.type == ConfigureRequest) {
+        const XConfigureRequestEvent& r = e.xconfigurerequest;
+        const bool sized = (r.value_mask & (CWWidth | CWHeight)) == (CWWidth | CWHeight);
+        if (sized && r.width == w && r.height == h) {
+          XDestroyWindow(d, r.window);
+        } else {
+          XWindowChanges asked{};
+          asked.x = r.x;
+          asked.y = r.y;
+          asked.width = r.width;
+          asked.height = r.height;
+          asked.border_width = r.border_width;
+          asked.sibling = r.above;
+          asked.stack_mode = r.detail;
+          XConfigureWindow(d, r.window, static_cast<unsigned>(r.value_mask), &asked);
+        }
+      } else if (e.type == ClientMessage && e.xclient.message_type == state && e.xclient.data.l[0] == 1 &&
+                 (e.xclient.data.l[1] == full_screen || e.xclient.data.l[2] == full_screen)) {
+        XDestroyWindow(d, e.xclient.window);
+      }
+      XSync(d, False);
+    }
+  }).detach();
+}
+
+// A window destroyed while the game waits for the window manager to make it full screen is not
+// full screen: the switch fails as the window is gone, and the game hears a close. Asking the X
+// server of its size then finds no window, which must not pass for the size granted: the game
+// would take itself for full screen and save that mode.
+TEST(WindowedOnItsOwnX, AWindowDestroyedAsItGoesFullScreenIsNotFullScreen) {
+  const struct {
+    const char* what;
+    bool standard;
+  } cases[] = {
+      {"a manager that knows full screen, asked for it", true},
+      {"a manager that does not, the window sized to the display", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    own_display x(1280, 720);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb)";
+    EXPECT_EXIT(
+        {
+          as_a_program_on(x);
+          a_manager_that_destroys_a_window_going_full_screen(c.standard, 1280, 720);
+          if (!pf_start(PF_DRIVER_WINDOWED) || !pf_window_open(nullptr, 40, 30)) std::_Exit(2);
+          pf_window_show();
+          pf_surface* board = make_board();
+          pf_present(board);
+          if (pf_set_fullscreen(true)) {
+            std::fprintf(stderr, "switched\n");
+          } else {
+            std::fprintf(stderr, "not switched: %s\n", pf_last_error());
+          }
+          std::fprintf(stderr, pf_fullscreen() ? "in full screen\n" : "in the window\n");
+          std::fprintf(stderr, a_close_within(100) ? "a close heard\n" : "no close heard\n");
+          stop_and_end(board);
+        },
+        testing::ExitedWithCode(0), "not switched: the window is gone\nin the window\n(.|\n)*a close heard\n(.|\n)*stopped");
+  }
+}
+
 // In a child: a message box over the game's window on `x`; once the box shows, another program
 // destroys it (`the_box`) or the game's window. Says on stderr that the box ended ("box ended"),
 // whether the game then hears a close ("a close heard", "no close heard"), and that the driver
