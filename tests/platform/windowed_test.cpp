@@ -684,6 +684,49 @@ TEST(WindowedOnItsOwnX, AWindowDestroyedAsItGoesFullScreenIsNotFullScreen) {
   }
 }
 
+// What the game asks of its window just after another program destroyed it, before the game has
+// heard of that, is not done: the way back from full screen fails, as the window is gone, and a
+// move leaves the place the window last stood at as the place told (and saved).
+TEST(WindowedOnItsOwnX, AWindowJustDestroyedIsNeitherSwitchedBackNorMoved) {
+  const struct {
+    const char* what;
+    own_display::manager wm;
+    bool full;
+    const char* said;
+  } cases[] = {
+      {"bare X, back from full screen", own_display::manager::none, true, "not switched back\nstill in full screen\n"},
+      {"a window manager, back from full screen", own_display::manager::openbox, true,
+       "not switched back\nstill in full screen\n"},
+      {"bare X, moved", own_display::manager::none, false, "at 40,30\n"},
+      {"a window manager, moved", own_display::manager::openbox, false, "at 40,30\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    own_display x(1280, 720, c.wm);
+    if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb) or no window manager (openbox)";
+    EXPECT_EXIT(
+        {
+          pf_surface* board = a_game_window_on(x);
+          if (c.full && !pf_set_fullscreen(true)) std::_Exit(2);
+          pf_event hover{};
+          run_for(300, &hover);
+          from_another_program([](Display* d, Window w) { XDestroyWindow(d, w); }, x_window_of_the_game());
+          if (c.full) {
+            std::fprintf(stderr, pf_set_fullscreen(false) ? "switched back\n" : "not switched back\n");
+            std::fprintf(stderr, pf_fullscreen() ? "still in full screen\n" : "in the window\n");
+          } else {
+            pf_window_move(300, 200);
+            int32_t wx = -1;
+            int32_t wy = -1;
+            if (pf_window_position(&wx, &wy)) std::fprintf(stderr, "at %d,%d\n", wx, wy);
+          }
+          std::fprintf(stderr, a_close_within(100) ? "a close heard\n" : "no close heard\n");
+          stop_and_end(board);
+        },
+        testing::ExitedWithCode(0), std::string(c.said) + "(.|\n)*a close heard\n(.|\n)*stopped");
+  }
+}
+
 // In a child: a message box over the game's window on `x`; once the box shows, another program
 // destroys it (`the_box`) or the game's window. Says on stderr that the box ended ("box ended"),
 // whether the game then hears a close ("a close heard", "no close heard"), and that the driver
