@@ -21,10 +21,7 @@ TEST_F(CannotRunInSetUp, NeverGetsHere) { ADD_FAILURE() << "ran after its set-up
 void rows(bool last_fails) {
   for (const std::string row : {"cannot", "passes", "last"}) {
     SCOPED_TRACE(row);
-    if (row == "cannot") {
-      row_cannot_run("no such manager here");
-      continue;
-    }
+    if (!row_runs(row != "cannot", "no such manager here")) continue;
     EXPECT_FALSE(row == "last" && last_fails) << "the row after one that could not run ran";
   }
 }

@@ -276,10 +276,7 @@ TEST(WindowedOnItsOwnX, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     own_display x(c.w, c.h);
-    if (!x.ok()) {
-      row_cannot_run("no X server of the test's own (Xvfb)");
-      continue;
-    }
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb)")) continue;
     driver_on on(x);
     ASSERT_TRUE(pf_start(PF_DRIVER_WINDOWED)) << pf_last_error();
     ASSERT_TRUE(pf_window_open(nullptr, 0, 0)) << pf_last_error();
@@ -290,14 +287,8 @@ TEST(WindowedOnItsOwnX, ThePointerAtRestIsToldWhereItIsAfterEachSwitchOfMode) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     ASSERT_TRUE(SDL_GetWindowWMInfo(win, &info)) << SDL_GetError();
-    if (info.subsystem != SDL_SYSWM_X11) {
-      row_cannot_run("SDL did not put the window on X");
-      continue;
-    }
-    if (!pf_fullscreen_available()) {
-      row_cannot_run("no full-screen mode on this display");
-      continue;
-    }
+    if (!row_runs(info.subsystem == SDL_SYSWM_X11, "SDL did not put the window on X")) continue;
+    if (!row_runs(pf_fullscreen_available(), "no full-screen mode on this display")) continue;
     Display* d = info.info.x11.display;
     XWarpPointer(d, 0, info.info.x11.window, 0, 0, 0, 0, 100, 200);
     XSync(d, False);
@@ -361,16 +352,10 @@ TEST(WindowedOnItsOwnX, AfterASwitchTheHoverAndAPressWithNoMoveAreUnderThePointe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     own_display x(c.w, c.h, c.wm);
-    if (!x.ok()) {
-      row_cannot_run("no X server of the test's own (Xvfb) or no window manager (openbox)");
-      continue;
-    }
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) or no window manager (openbox)")) continue;
     Display* d = x.dpy();
     int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(d, &event, &error, &major, &minor)) {
-      row_cannot_run("the X server has no XTEST");
-      continue;
-    }
+    if (!row_runs(XTestQueryExtension(d, &event, &error, &major, &minor), "the X server has no XTEST")) continue;
     driver_on on(x);
     ASSERT_TRUE(pf_start(PF_DRIVER_WINDOWED)) << pf_last_error();
     ASSERT_TRUE(pf_window_open(nullptr, c.window_x, c.window_y)) << pf_last_error();
@@ -378,14 +363,8 @@ TEST(WindowedOnItsOwnX, AfterASwitchTheHoverAndAPressWithNoMoveAreUnderThePointe
     const std::unique_ptr<pf_surface, void (*)(pf_surface*)> board(make_board(), pf_surface_destroy);
     pf_present(board.get());
     const Window client = x_window_of_the_game();
-    if (client == 0) {
-      row_cannot_run("SDL did not put the window on X");
-      continue;
-    }
-    if (!pf_fullscreen_available()) {
-      row_cannot_run("no full-screen mode on this display");
-      continue;
-    }
+    if (!row_runs(client != 0, "SDL did not put the window on X")) continue;
+    if (!row_runs(pf_fullscreen_available(), "no full-screen mode on this display")) continue;
     XWarpPointer(d, 0, DefaultRootWindow(d), 0, 0, 0, 0, c.pointer_x, c.pointer_y);
     XSync(d, False);
     pf_event hover{};
@@ -575,10 +554,7 @@ TEST(WindowedOnItsOwnX, AWindowDestroyedByAnotherProgramIsAClose) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     own_display x(1280, 720, c.wm);
-    if (!x.ok()) {
-      row_cannot_run("no X server of the test's own (Xvfb) or no window manager (openbox)");
-      continue;
-    }
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) or no window manager (openbox)")) continue;
     EXPECT_EXIT(shut_down_after_the_window_is_destroyed(x, c.full), testing::ExitedWithCode(0),
                 c.full ? "last at [0-9-]+,[0-9-]+\n(.|\n)*stopped" : "last at 40,30\n(.|\n)*stopped");
   }
@@ -592,10 +568,7 @@ TEST(WindowedOnItsOwnX, AWindowDestroyedBeforeItShowsIsAClose) {
   for (const bool as_it_is_mapped : {false, true}) {
     SCOPED_TRACE(as_it_is_mapped ? "destroyed as it is asked to be mapped" : "destroyed before it is shown");
     own_display x(1280, 720);
-    if (!x.ok()) {
-      row_cannot_run("no X server of the test's own (Xvfb)");
-      continue;
-    }
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb)")) continue;
     EXPECT_EXIT(
         {
           as_a_program_on(x);
@@ -690,10 +663,7 @@ TEST(WindowedOnItsOwnX, AWindowDestroyedAsItGoesFullScreenIsNotFullScreen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     own_display x(1280, 720);
-    if (!x.ok()) {
-      row_cannot_run("no X server of the test's own (Xvfb)");
-      continue;
-    }
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb)")) continue;
     EXPECT_EXIT(
         {
           as_a_program_on(x);
@@ -734,10 +704,7 @@ TEST(WindowedOnItsOwnX, AWindowJustDestroyedIsNeitherSwitchedBackNorMoved) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     own_display x(1280, 720, c.wm);
-    if (!x.ok()) {
-      row_cannot_run("no X server of the test's own (Xvfb) or no window manager (openbox)");
-      continue;
-    }
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) or no window manager (openbox)")) continue;
     EXPECT_EXIT(
         {
           pf_surface* board = a_game_window_on(x);
@@ -808,10 +775,7 @@ TEST(WindowedOnItsOwnX, ABoxEndsWhenItOrTheGamesWindowIsDestroyedByAnotherProgra
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     own_display x(1280, 720, c.wm);
-    if (!x.ok()) {
-      row_cannot_run("no X server of the test's own (Xvfb) or no window manager (openbox)");
-      continue;
-    }
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) or no window manager (openbox)")) continue;
     EXPECT_EXIT(a_box_and_a_window_another_program_destroys(x, c.the_box), testing::ExitedWithCode(0), c.said);
   }
 }

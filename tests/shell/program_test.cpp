@@ -605,10 +605,7 @@ TEST(RealProgram, AFullScreenStartShowsTheWholePictureFromTheFirstFrame) {
   for (const auto& [w, h] : {std::pair{1600, 900}, std::pair{1280, 800}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     own_display x(w, h);
-    if (!x.ok()) {
-      row_cannot_run("no X server of the test's own (Xvfb)");
-      continue;
-    }
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb)")) continue;
     Display* dpy = x.dpy();
     const fs::path root = fs::temp_directory_path() / ("mj_program_full_" + std::to_string(getpid()));
     make_program_folder(root);
@@ -712,16 +709,10 @@ TEST(RealProgram, AfterAltEnterAPressActsWhereThePointerIsWhereverTheWindowStood
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     own_display x(1600, 900, c.wm);
-    if (!x.ok()) {
-      row_cannot_run("no X server of the test's own (Xvfb) or no window manager (openbox)");
-      continue;
-    }
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) or no window manager (openbox)")) continue;
     Display* dpy = x.dpy();
     int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(dpy, &event, &error, &major, &minor)) {
-      row_cannot_run("the X server has no XTEST");
-      continue;
-    }
+    if (!row_runs(XTestQueryExtension(dpy, &event, &error, &major, &minor), "the X server has no XTEST")) continue;
     const fs::path root = fs::temp_directory_path() / ("mj_program_press_" + std::to_string(getpid()));
     make_program_folder(root);
     program run{start_on_own_display(x, root, {100, 50, 0, 1})};
@@ -769,10 +760,7 @@ TEST(RealProgram, AWindowDestroyedByAnotherProgramEndsTheGameAsACloseDoes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     own_display x(1600, 900, c.wm);
-    if (!x.ok()) {
-      row_cannot_run("no X server of the test's own (Xvfb) or no window manager (openbox)");
-      continue;
-    }
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) or no window manager (openbox)")) continue;
     Display* dpy = x.dpy();
     const fs::path root = fs::temp_directory_path() / ("mj_program_destroyed_" + std::to_string(getpid()));
     make_program_folder(root);
@@ -895,10 +883,7 @@ TEST(RealProgramUnderWindowManagers, TheWindowOpensWhereItWasLeftAndStaysThere) 
   for (const manager_case& c : kFrameModels) {
     SCOPED_TRACE(c.what);
     own_display x(1600, 900, c.wm);
-    if (!x.ok()) {
-      row_cannot_run(std::string("no X server of the test's own (Xvfb) or no ") + c.what);
-      continue;
-    }
+    if (!row_runs(x.ok(), std::string("no X server of the test's own (Xvfb) or no ") + c.what)) continue;
     Display* dpy = x.dpy();
     const fs::path root = fs::temp_directory_path() / ("mj_program_place_" + std::to_string(getpid()));
     make_program_folder(root);
@@ -961,10 +946,7 @@ TEST(RealProgramUnderWindowManagers, AFullScreenStartCoversTheDisplayAndComesBac
   for (const manager_case& c : kFrameModels) {
     SCOPED_TRACE(c.what);
     own_display x(1600, 900, c.wm);
-    if (!x.ok()) {
-      row_cannot_run(std::string("no X server of the test's own (Xvfb) or no ") + c.what);
-      continue;
-    }
+    if (!row_runs(x.ok(), std::string("no X server of the test's own (Xvfb) or no ") + c.what)) continue;
     Display* dpy = x.dpy();
     const fs::path root = fs::temp_directory_path() / ("mj_program_full_place_" + std::to_string(getpid()));
     make_program_folder(root);
@@ -994,10 +976,7 @@ TEST(RealProgramUnderWindowManagers, AManagerThatKeepsTheWindowOnTheScreenHasIts
   for (const int32_t full : {0, 1}) {
     SCOPED_TRACE(full ? "back from a full-screen start" : "in the window from the start");
     own_display x(1600, 900, own_display::manager::mutter);
-    if (!x.ok()) {
-      row_cannot_run("no X server of the test's own (Xvfb) or no mutter");
-      continue;
-    }
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) or no mutter")) continue;
     Display* dpy = x.dpy();
     const fs::path root = fs::temp_directory_path() / ("mj_program_work_area_" + std::to_string(getpid()));
     make_program_folder(root);
@@ -1077,10 +1056,7 @@ TEST(RealProgramUnderWindowManagers, TheTitleBarIsDrawnOverTheGame) {
   for (const manager_case& c : {kFrameModels[1], kFrameModels[2], kFrameModels[3]}) {
     SCOPED_TRACE(c.what);
     own_display x(1600, 900, c.wm);
-    if (!x.ok()) {
-      row_cannot_run(std::string("no X server of the test's own (Xvfb) or no ") + c.what);
-      continue;
-    }
+    if (!row_runs(x.ok(), std::string("no X server of the test's own (Xvfb) or no ") + c.what)) continue;
     Display* dpy = x.dpy();
     const fs::path root = fs::temp_directory_path() / ("mj_program_title_" + std::to_string(getpid()));
     make_program_folder(root);
@@ -1120,16 +1096,10 @@ TEST(RealProgramUnderWindowManagers, TheClickThatBringsTheFocusBackActsLikeAnyOt
   for (const manager_case& c : {kFrameModels[1], kFrameModels[2]}) {
     SCOPED_TRACE(c.what);
     own_display x(1600, 900, c.wm);
-    if (!x.ok()) {
-      row_cannot_run(std::string("no X server of the test's own (Xvfb) or no ") + c.what);
-      continue;
-    }
+    if (!row_runs(x.ok(), std::string("no X server of the test's own (Xvfb) or no ") + c.what)) continue;
     Display* dpy = x.dpy();
     int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(dpy, &event, &error, &major, &minor)) {
-      row_cannot_run("the X server has no XTEST");
-      continue;
-    }
+    if (!row_runs(XTestQueryExtension(dpy, &event, &error, &major, &minor), "the X server has no XTEST")) continue;
     const fs::path root = fs::temp_directory_path() / ("mj_program_focus_" + std::to_string(getpid()));
     make_program_folder(root);
     program run{start_on_own_display(x, root, {100, 50, 0, 1})};
@@ -1190,10 +1160,7 @@ TEST(RealProgramUnderWindowManagers, AWindowDestroyedWhileItIsPlacedEndsTheGameA
   for (const manager_case& c : kFrameModels) {
     SCOPED_TRACE(c.what);
     own_display x(1600, 900, c.wm);
-    if (!x.ok()) {
-      row_cannot_run(std::string("no X server of the test's own (Xvfb) or no ") + c.what);
-      continue;
-    }
+    if (!row_runs(x.ok(), std::string("no X server of the test's own (Xvfb) or no ") + c.what)) continue;
     Display* dpy = x.dpy();
     const fs::path root = fs::temp_directory_path() / ("mj_program_destroy_placed_" + std::to_string(getpid()));
     make_program_folder(root);
