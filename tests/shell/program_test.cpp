@@ -282,18 +282,29 @@ void outer_position(Display* dpy, Window w, int* x, int* y, int* width = nullptr
   if (width) *width = a.width + 2 * a.border_width;
 }
 
+// What `look` grabs, grabbed again until `seen` holds of it (at most 20 s); the last grab either
+// way (none when `look` found nothing to grab).
+template <typename Look, typename Seen>
+pf_surface* grab_until(Look look, Seen seen) {
+  pf_surface* shot = nullptr;
+  for (auto until = std::chrono::steady_clock::now() + 20s;;) {
+    pf_surface_destroy(shot);
+    shot = look();
+    if ((shot && seen(shot)) || std::chrono::steady_clock::now() >= until) return shot;
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
 // True when every one of `lines` is found (by `find`) in what `look` grabs, within 20 s.
 template <typename Look>
 bool lines_seen(Look look, std::initializer_list<const char*> lines, bool (*find)(const pf_surface*, const char*, int*)) {
-  for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
-    std::this_thread::sleep_for(100ms);
-    pf_surface* shot = look();
-    const bool all =
-        shot && std::all_of(lines.begin(), lines.end(), [&](const char* l) { return find(shot, l, nullptr); });
-    pf_surface_destroy(shot);
-    if (all) return true;
-  }
-  return false;
+  const auto all = [&](const pf_surface* shot) {
+    return std::all_of(lines.begin(), lines.end(), [&](const char* l) { return find(shot, l, nullptr); });
+  };
+  pf_surface* shot = grab_until(look, all);
+  const bool seen = shot && all(shot);
+  pf_surface_destroy(shot);
+  return seen;
 }
 
 // True when every one of `lines` shows in the window `w` on the screen within 20 s, each found
@@ -339,13 +350,7 @@ std::pair<int, int> full_screen_point(int w, int h, int bx, int by) {
 // either way.
 template <typename Seen>
 pf_surface* grab_once(Display* dpy, int x, int y, int w, int h, Seen seen) {
-  pf_surface* shot = nullptr;
-  for (auto until = std::chrono::steady_clock::now() + 20s;;) {
-    pf_surface_destroy(shot);
-    shot = grab(dpy, x, y, w, h);
-    if ((shot && seen(shot)) || std::chrono::steady_clock::now() >= until) return shot;
-    std::this_thread::sleep_for(100ms);
-  }
+  return grab_until([&] { return grab(dpy, x, y, w, h); }, seen);
 }
 
 // The whole screen, the same way.
@@ -358,13 +363,9 @@ pf_surface* screen_once(Display* dpy, Seen seen) {
 // into its window `w`, at most 20 s.
 void wait_for_the_full_screen_menu(Display* dpy, Window w) {
   const auto [cx, cy] = full_screen_point(DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)), 5, 715);
-  for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
-    pf_surface* drawn = grab_window(dpy, w);
-    const bool white = drawn && drawn->w > cx && drawn->h > cy && pf_pixel(drawn, cx, cy) == PF_WHITE;
-    pf_surface_destroy(drawn);
-    if (white) return;
-    std::this_thread::sleep_for(100ms);
-  }
+  pf_surface_destroy(grab_until([&] { return grab_window(dpy, w); }, [cx = cx, cy = cy](const pf_surface* s) {
+    return s->w > cx && s->h > cy && pf_pixel(s, cx, cy) == PF_WHITE;
+  }));
 }
 
 bool same_pixels(const pf_surface* a, const pf_surface* b) {
@@ -1074,12 +1075,8 @@ TEST(RealProgramUnderWindowManagers, TheTitleBarIsDrawnOverTheGame) {
     XTranslateCoordinates(dpy, frame, DefaultRootWindow(dpy), 0, 0, &fx, &fy, &child);
     ASSERT_NE(win, frame) << "framed";
     ASSERT_GT(client.y - oy, 4) << "a title bar above the client area";
-    pf_surface* band = nullptr;
-    for (auto until = std::chrono::steady_clock::now() + 20s; !title_bar_drawn(band) && std::chrono::steady_clock::now() < until;) {
-      std::this_thread::sleep_for(100ms);
-      pf_surface_destroy(band);
-      band = window_colours(dpy, frame, ox - fx, oy - fy, ow, client.y - oy);
-    }
+    pf_surface* band =
+        grab_until([&] { return window_colours(dpy, frame, ox - fx, oy - fy, ow, client.y - oy); }, title_bar_drawn);
     EXPECT_TRUE(title_bar_drawn(band)) << "the title bar drawn";
     if (band && !title_bar_drawn(band)) pf_save_png(band, MJ_SHOT_DIR "/title_bar.png");
     pf_surface_destroy(band);
