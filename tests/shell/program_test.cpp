@@ -54,17 +54,6 @@ namespace {
 
 constexpr uint32_t kRootGrey = 0x5A5A5A;
 
-// The pixels of `from` in the rectangle, as a surface.
-pf_surface* grab_from(Display* dpy, Drawable from, int x, int y, int w, int h) {
-  XImage* img = XGetImage(dpy, from, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes, ZPixmap);
-  if (!img) return nullptr;
-  pf_surface* s = pf_surface_create(w, h);
-  for (int j = 0; j < h; j++)
-    for (int i = 0; i < w; i++) s->px[j * w + i] = static_cast<uint32_t>(XGetPixel(img, i, j)) & 0xFFFFFF;
-  XDestroyImage(img);
-  return s;
-}
-
 // The screen's pixels in the rectangle: what the player sees (under a compositing manager, its
 // picture of the windows, which may lag behind what they drew).
 pf_surface* grab(Display* dpy, int x, int y, int w, int h) { return grab_from(dpy, DefaultRootWindow(dpy), x, y, w, h); }
@@ -295,34 +284,45 @@ pf_surface* grab_until(Look look, Seen seen) {
   }
 }
 
-// True when every one of `lines` is found (by `find`) in what `look` grabs, within 20 s.
+// How a line is drawn: in its text cell (text_cell), or whole as a message box draws its lines
+// (pf_text_whole).
+using line_picture = pf_surface* (*)(const char*);
+
+// True when every one of `lines`, drawn by `draw` and shown in `on`'s shades, is found in what
+// `look` grabs, within 20 s.
 template <typename Look>
-bool lines_seen(Look look, std::initializer_list<const char*> lines, bool (*find)(const pf_surface*, const char*, int*)) {
+bool lines_seen(Look look, std::initializer_list<const char*> lines, line_picture draw, const shades& on) {
+  std::vector<pf_surface*> refs;
+  for (const char* l : lines) {
+    refs.push_back(draw(l));
+    as_shown(refs.back(), on);
+  }
   const auto all = [&](const pf_surface* shot) {
-    return std::all_of(lines.begin(), lines.end(), [&](const char* l) { return find(shot, l, nullptr); });
+    return std::all_of(refs.begin(), refs.end(), [&](const pf_surface* r) { return find_picture(shot, r); });
   };
   pf_surface* shot = grab_until(look, all);
   const bool seen = shot && all(shot);
   pf_surface_destroy(shot);
+  for (pf_surface* r : refs) pf_surface_destroy(r);
   return seen;
 }
 
-// True when every one of `lines` shows in the window `w` on the screen within 20 s, each found
-// by `find` (find_text, or find_whole_text for the lines a message box draws whole).
-bool window_shows(Display* dpy, Window w, std::initializer_list<const char*> lines,
-                  bool (*find)(const pf_surface*, const char*, int*) = find_text) {
+// True when every one of `lines` shows in the window `w` on the screen within 20 s, each drawn
+// by `draw` (whole for the lines a message box draws).
+bool window_shows(Display* dpy, Window w, std::initializer_list<const char*> lines, line_picture draw = text_cell) {
   XWindowAttributes a;
   if (!XGetWindowAttributes(dpy, w, &a)) return false;
   int x = 0, y = 0;
   Window child = 0;
   XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
-  return lines_seen([&] { return grab(dpy, x, y, a.width, a.height); }, lines, find);
+  return lines_seen([&] { return grab(dpy, x, y, a.width, a.height); }, lines, draw,
+                    shades_of(dpy, DefaultRootWindow(dpy)));
 }
 
 // True when the game has drawn every one of `lines` into its window `w` within 20 s: whether the
 // game acted, asked of its own window, not of a compositing manager's picture of the screen.
 bool window_draws(Display* dpy, Window w, std::initializer_list<const char*> lines) {
-  return lines_seen([&] { return grab_window(dpy, w); }, lines, find_text);
+  return lines_seen([&] { return grab_window(dpy, w); }, lines, text_cell, shades_of(dpy, w));
 }
 
 // What a window manager sends when the window's close button is clicked.
@@ -582,7 +582,7 @@ TEST_F(RealProgramOnTheDisplay, AMessageOverTheFullScreenIsADialogOfTheGameAndSh
       << "the box's words on the screen, over the full-screen game";
   // Every character of the file's path, the underscores of the folder's name too.
   const std::string path = (root / "data" / "seiseki.dat").string();
-  EXPECT_TRUE(window_shows(dpy, box, {path.c_str()}, find_whole_text)) << "the path drawn whole: " << path;
+  EXPECT_TRUE(window_shows(dpy, box, {path.c_str()}, pf_text_whole)) << "the path drawn whole: " << path;
   // Behind it the game's window shows its first picture (the menu's white board), not black.
   const auto [bx, by] = full_screen_point(DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)),
                                           5, 715);
@@ -1025,7 +1025,7 @@ pf_surface* window_colours(Display* dpy, Window w, int x, int y, int width, int 
   width = std::min(width, a.width - x);
   height = std::min(height, a.height - y);
   if (width <= 0 || height <= 0) return nullptr;
-  pf_surface* s = grab_from(dpy, w, x, y, width, height);
+  pf_surface* s = pixel_values(dpy, w, x, y, width, height);
   if (!s) return nullptr;
   std::vector<XColor> colours;
   for (const uint32_t pixel : std::set<uint32_t>(s->px, s->px + static_cast<ptrdiff_t>(width) * height))

@@ -1,7 +1,8 @@
 // An X server of the test's own (Xvfb): no other test's window passes over what is compared, and
 // the size is the test's choice. Without a window manager, or with one, which frames windows and
 // moves and sizes them as it sees fit, as desktops do. Not ok() where Xvfb, or the window manager
-// asked for, cannot be started. Include it after the other headers: Xlib's macros (None, Bool,
+// asked for, cannot be started. The screen has 24 bits a pixel unless another depth is asked for
+// (16, 30: 10 bits a colour, 8: a palette). Include it after the other headers: Xlib's macros (None, Bool,
 // Status) would break them.
 #pragma once
 #include <X11/Xatom.h>
@@ -27,13 +28,13 @@ class own_display {
   // and twm (no EWMH at all). The others are there to try the game under by hand.
   enum class manager { none, openbox, mutter, twm, metacity, fluxbox, icewm, jwm, xfwm4 };
 
-  own_display(int w, int h, manager wm = manager::none) {
+  own_display(int w, int h, manager wm = manager::none, int depth = 24) {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
       close(fds[0]);
-      const std::string fd = std::to_string(fds[1]), screen = std::to_string(w) + "x" + std::to_string(h) + "x24";
+      const std::string fd = std::to_string(fds[1]), screen = std::to_string(w) + "x" + std::to_string(h) + "x" + std::to_string(depth);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
              static_cast<char*>(nullptr));
       _exit(127);
