@@ -90,7 +90,11 @@ class sdl_driver final : public pf_driver_impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  int32_t texture_w = 0, texture_h = 0;
+  // Where SDL can make no framebuffer for the window (see window_open) there is no renderer: the
+  // picture presented is kept, fitted into the canvas and put into the window.
+  SDL_Surface* picture = nullptr;
+  SDL_Surface* canvas = nullptr;
+  int32_t texture_w = 0, texture_h = 0;  // the size of the picture presented last
   bool full = false;
   bool own_full = false;              // full screen made by sizing the window (no window manager)
   bool shown = false;
@@ -161,8 +165,11 @@ class sdl_driver final : public pf_driver_impl {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) destroy(window, gone);
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(canvas);
     texture = nullptr;
     renderer = nullptr;
+    picture = canvas = nullptr;
     window = nullptr;
     shown = false;
     gone = false;
@@ -239,10 +246,13 @@ class sdl_driver final : public pf_driver_impl {
     // No vsync: the frame clock is the 10 ms tick, not the display's refresh. Drawn by SDL's
     // software renderer into the window system's own framebuffer: a GL stack takes a window
     // another program destroyed for one of any size, and a picture it draws there can take
-    // minutes at a full core, however late the window went.
+    // minutes at a full core, however late the window went. SDL makes no framebuffer in a visual
+    // of 10 bits a colour (a 30-bit screen): there the driver puts the picture into the window in
+    // the visual's own format, with no renderer.
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-      pf_set_error((std::string("cannot draw into the window: ") + SDL_GetError()).c_str());
+    const std::string why = renderer ? "" : SDL_GetError();
+    if (!renderer && !pf_x11_takes_pictures(window)) {
+      pf_set_error(("cannot draw into the window: " + why).c_str());
       SDL_DestroyWindow(window);
       window = nullptr;
       return false;
@@ -494,7 +504,12 @@ class sdl_driver final : public pf_driver_impl {
   }
 
   void present(const pf_surface* s) override {
-    if (!renderer || gone) return;
+    if (!window || gone) return;
+    if (!renderer) {
+      keep(s);
+      repaint();
+      return;
+    }
     if (!texture || texture_w != s->w || texture_h != s->h) {
       if (texture) SDL_DestroyTexture(texture);
       texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
@@ -507,33 +522,60 @@ class sdl_driver final : public pf_driver_impl {
     repaint();
   }
 
+  // Keeps a copy of the picture, for the window's needs until the next one.
+  void keep(const pf_surface* s) {
+    if (!picture || picture->w != s->w || picture->h != s->h) {
+      SDL_FreeSurface(picture);
+      picture = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGB888);
+      if (!picture) return;
+    }
+    for (int32_t y = 0; y < s->h; y++)
+      std::memcpy(static_cast<uint8_t*>(picture->pixels) + static_cast<ptrdiff_t>(y) * picture->pitch,
+                  s->px + static_cast<ptrdiff_t>(y) * s->w, static_cast<size_t>(s->w) * sizeof(uint32_t));
+    texture_w = s->w;
+    texture_h = s->h;
+  }
+
+  // The picture kept, at `dst` on black in a canvas of the window's size, put into the window.
+  void put_picture(SDL_Rect dst, int w, int h) {
+    if (!canvas || canvas->w != w || canvas->h != h) {
+      SDL_FreeSurface(canvas);
+      canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+      if (!canvas) return;
+    }
+    SDL_FillRect(canvas, nullptr, 0);
+    SDL_BlitScaled(picture, nullptr, canvas, &dst);
+    pf_x11_put_picture(window, canvas);
+  }
+
   // Shows the picture last presented, fitted to the window as it is now. The game presents
   // only when its picture changes, so the window system's own needs (the window uncovered,
   // resized or switched to full screen) are met here from the picture kept. The picture is
   // fitted by its own size: right after a switch of mode the last one is still that of the
   // mode left, and it shows whole until the new mode's picture comes.
   void repaint() {
-    if (!renderer || !texture || gone) return;
+    if (gone || !(renderer ? texture != nullptr : picture != nullptr)) return;
     int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    pf_viewport v = pf_fit_client(ow, oh, texture_w, texture_h);
+    if (renderer) SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    // The size is the X server's where there is one: a window manager may size the window after
+    // SDL took the size for granted. A picture the driver puts in itself fits the window so.
+    int32_t dw = ow, dh = oh;
+    if (!pf_x11_window_size(window, &dw, &dh) && !renderer) return;
+    const pf_viewport v = pf_fit_client(renderer ? ow : dw, renderer ? oh : dh, texture_w, texture_h);
     SDL_Rect dst = {static_cast<int>(std::lround(v.vx)), static_cast<int>(std::lround(v.vy)),
                     static_cast<int>(std::lround(texture_w * v.scale)),
                     static_cast<int>(std::lround(texture_h * v.scale))};
     // A GL stack may learn of a new size of its window only when a picture is swapped in: the
     // first picture after the size changed (the first one of all too) would be cut to the old
-    // size, and stay so until the next. Such a picture is shown twice. The size is the X
-    // server's where there is one: a window manager may size the window after SDL took the
-    // size for granted.
-    int32_t dw = ow, dh = oh;
-    pf_x11_window_size(window, &dw, &dh);
-    const int times = dw == painted_w && dh == painted_h ? 1 : 2;
+    // size, and stay so until the next. Such a picture is shown twice.
+    const int times = !renderer ? 0 : dw == painted_w && dh == painted_h ? 1 : 2;
     for (int i = 0; i < times; i++) {
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
       SDL_RenderClear(renderer);
       SDL_RenderCopy(renderer, texture, nullptr, &dst);
       SDL_RenderPresent(renderer);
     }
+    if (!renderer) put_picture(dst, dw, dh);
     painted_w = dw;
     painted_h = dh;
   }
@@ -708,6 +750,8 @@ class sdl_driver final : public pf_driver_impl {
     if (target && source) {
       SDL_BlitSurface(source, nullptr, target, nullptr);
       SDL_UpdateWindowSurface(box);
+    } else if (source) {
+      pf_x11_put_picture(box, source);  // a visual SDL makes no framebuffer in
     }
     if (source) SDL_FreeSurface(source);
   }

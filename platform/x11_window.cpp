@@ -4,7 +4,11 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -283,6 +287,78 @@ pf_x11_news pf_x11_news_of(const SDL_SysWMmsg* msg, SDL_Window* window, int32_t*
       e.xproperty.atom == XInternAtom(display, "_NET_FRAME_EXTENTS", False))
     return pf_x11_news::frame;
   return pf_x11_news::nothing;
+}
+
+namespace {
+
+// An image of width x height in the window's visual, its pixels 32 bits each in this machine's
+// byte order (Xlib turns them into the server's as it sends them), no pixels of its own yet;
+// nullptr where the window is gone or its visual is not one of 32 bits a pixel with a channel for
+// each colour: TrueColor, or DirectColor (whose colormap SDL fills with an even ramp).
+XImage* image_for(Display* display, Window w, int width, int height) {
+  XWindowAttributes a{};
+  if (width <= 0 || height <= 0 || !XGetWindowAttributes(display, w, &a) ||
+      (a.visual->c_class != TrueColor && a.visual->c_class != DirectColor))
+    return nullptr;
+  XImage* image = XCreateImage(display, a.visual, static_cast<unsigned>(a.depth), ZPixmap, 0, nullptr,
+                               static_cast<unsigned>(width), static_cast<unsigned>(height), 32, width * 4);
+  if (image && image->bits_per_pixel != 32) {
+    XDestroyImage(image);
+    return nullptr;
+  }
+  if (image) image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+  return image;
+}
+
+// Every 8-bit value of a channel as `mask` holds it: its bits repeated into a wider channel (up
+// to 16 bits; 10: v << 2 | v >> 6), the top ones kept of a narrower one.
+void widen(unsigned long mask, uint32_t (&to)[256]) {
+  const int shift = std::countr_zero(mask), bits = std::min(std::popcount(mask), 16);
+  for (uint32_t v = 0; v < 256; v++) {
+    const uint32_t c = bits >= 8 ? (v << 8 | v) >> (16 - bits) : v >> (8 - bits);
+    to[v] = mask ? static_cast<uint32_t>((static_cast<unsigned long>(c) << shift) & mask) : 0;
+  }
+}
+
+}  // namespace
+
+bool pf_x11_takes_pictures(SDL_Window* window) {
+  Display* display = nullptr;
+  Window w = 0;
+  if (!x11_of(window, &display, &w)) return false;
+  XImage* image = image_for(display, w, 1, 1);
+  if (image) XDestroyImage(image);
+  return image != nullptr;
+}
+
+bool pf_x11_put_picture(SDL_Window* window, const SDL_Surface* picture) {
+  Display* display = nullptr;
+  Window w = 0;
+  if (!picture || !x11_of(window, &display, &w)) return false;
+  XImage* image = image_for(display, w, picture->w, picture->h);
+  if (!image) return false;
+  uint32_t red[256], green[256], blue[256];
+  widen(image->red_mask, red);
+  widen(image->green_mask, green);
+  widen(image->blue_mask, blue);
+  std::vector<uint32_t> pixels(static_cast<size_t>(picture->w) * static_cast<size_t>(picture->h));
+  for (int y = 0; y < picture->h; y++) {
+    const auto* row = static_cast<const uint8_t*>(picture->pixels) + static_cast<ptrdiff_t>(y) * picture->pitch;
+    uint32_t* out = pixels.data() + static_cast<ptrdiff_t>(y) * picture->w;
+    for (int x = 0; x < picture->w; x++) {
+      uint32_t p = 0;
+      std::memcpy(&p, row + static_cast<ptrdiff_t>(x) * 4, 4);
+      out[x] = red[p >> 16 & 0xFF] | green[p >> 8 & 0xFF] | blue[p & 0xFF];
+    }
+  }
+  image->data = reinterpret_cast<char*>(pixels.data());
+  GC gc = XCreateGC(display, w, 0, nullptr);
+  XPutImage(display, w, gc, image, 0, 0, 0, 0, static_cast<unsigned>(picture->w), static_cast<unsigned>(picture->h));
+  XFreeGC(display, gc);
+  XFlush(display);
+  image->data = nullptr;  // the vector's
+  XDestroyImage(image);
+  return true;
 }
 
 void pf_x11_tell_unmapped(SDL_Window* window) {

@@ -6,6 +6,7 @@
 
 struct SDL_Window;
 struct SDL_SysWMmsg;
+struct SDL_Surface;
 
 // Sets *present to whether a window manager runs on the window's screen.
 bool pf_x11_window_manager(SDL_Window* window, bool* present);
@@ -56,6 +57,16 @@ bool pf_x11_set_dialog_of(SDL_Window* box, SDL_Window* parent);
 // the window: the outer window's place changes with them).
 enum class pf_x11_news { nothing, press, destroyed, frame };
 pf_x11_news pf_x11_news_of(const SDL_SysWMmsg* msg, SDL_Window* window, int32_t* x, int32_t* y);
+
+// SDL makes a window's framebuffer only in a visual whose pixel format it knows: none of 10 bits
+// a colour (a 30-bit screen). There the picture is put into the window by these, in the window's
+// own visual. Whether the window's visual takes such a picture: one of 32 bits a pixel with a
+// channel for each colour (TrueColor, DirectColor), not a screen of 8 bits.
+bool pf_x11_takes_pictures(SDL_Window* window);
+// Puts `picture` (0x00RRGGBB pixels, SDL_PIXELFORMAT_RGB888) into the window at its corner, each
+// channel widened to the visual's (8 bits repeated into 10, so white stays white). False where
+// the window is not on X, is gone, or does not take pictures.
+bool pf_x11_put_picture(SDL_Window* window, const SDL_Surface* picture);
 
 // SDL hides a window before it destroys it and, believing it shown, waits until the X server
 // says it is unmapped. A window another program destroyed never will be, whatever SDL came to

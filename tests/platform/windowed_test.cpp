@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -256,6 +257,89 @@ Window x_window_of_the_game() {
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(game_window(), &info) || info.subsystem != SDL_SYSWM_X11) return 0;
   return info.info.x11.window;
+}
+
+// A picture with every value of every colour, each colour running its own way: a channel put in
+// another's place, or cut short, shows.
+pf_surface* spectrum(int32_t w, int32_t h) {
+  pf_surface* s = pf_surface_create(w, h);
+  for (int32_t y = 0; y < h; y++)
+    for (int32_t x = 0; x < w; x++)
+      s->px[y * w + x] = static_cast<uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x + 3 * y) & 0xFF));
+  return s;
+}
+
+// Whether every colour at its full in `want` is the visual's full one in the window's own pixel
+// values, and every colour at nothing is nothing: white is white at 10 bits a colour too.
+bool ends_kept(Display* dpy, Window w, const pf_surface* want) {
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(dpy, w, &a)) return false;
+  pf_surface* raw = pixel_values(dpy, w, 0, 0, want->w, want->h);
+  bool kept = raw != nullptr;
+  const std::pair<int, unsigned long> channels[] = {
+      {16, a.visual->red_mask}, {8, a.visual->green_mask}, {0, a.visual->blue_mask}};
+  for (int32_t i = 0; kept && i < want->w * want->h; i++)
+    for (const auto& [shift, mask] : channels) {
+      const uint32_t v = want->px[i] >> shift & 0xFF;
+      if ((v == 0xFF && (raw->px[i] & mask) != mask) || (v == 0 && (raw->px[i] & mask) != 0)) kept = false;
+    }
+  pf_surface_destroy(raw);
+  return kept;
+}
+
+// Whether the window shows `want` pixel for pixel as the screen `x` gives it back (fewer shades
+// at 16 bits), with its colours' ends kept, within 10 s of frames: the driver hears of its
+// window's new size among them, and its pictures travel on a connection of its own.
+bool shows_pixel_for_pixel(const own_display& x, Window w, const pf_surface* want) {
+  pf_surface* expected = pf_surface_create(want->w, want->h);
+  pf_blit(expected, 0, 0, want, 0, 0, want->w, want->h);
+  as_shown(expected, shades_of(x.dpy(), w));
+  bool same = false;
+  for (const int64_t until = pf_clock_ms() + 10000; !same && pf_clock_ms() < until;) {
+    for (const int64_t next = pf_clock_ms() + 50; pf_clock_ms() < next;) {
+      pf_event ev;
+      pf_wait_event(&ev);
+    }
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(x.dpy(), w, &a) || a.width != want->w || a.height != want->h) continue;
+    pf_surface* shot = grab_from(x.dpy(), w, 0, 0, want->w, want->h);
+    same = shot && std::equal(shot->px, shot->px + static_cast<ptrdiff_t>(want->w) * want->h, expected->px) &&
+           ends_kept(x.dpy(), w, want);
+    pf_surface_destroy(shot);
+  }
+  pf_surface_destroy(expected);
+  return same;
+}
+
+// A picture presented shows pixel for pixel, in the window and in full screen (on a display of
+// the full-screen picture's own size, unscaled), on screens of 24 bits a pixel, of 30 (10 bits a
+// colour, in which SDL can make no framebuffer: the driver puts the picture into the window in
+// the visual's own format) and of 16 (each colour's top bits).
+TEST(WindowedOnItsOwnX, APictureShowsPixelForPixelOnScreensOfEachDepth) {
+  for (const int depth : {24, 30, 16}) {
+    SCOPED_TRACE(std::to_string(depth) + " bits a pixel");
+    own_display x(PF_SCREEN_W, PF_SCREEN_H, own_display::manager::none, depth);
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) at " + std::to_string(depth) + " bits")) continue;
+    driver_on on(x);
+    ASSERT_TRUE(pf_start(PF_DRIVER_WINDOWED)) << pf_last_error();
+    ASSERT_TRUE(pf_window_open(nullptr, 0, 0)) << pf_last_error();
+    pf_window_show();
+    const Window w = x_window_of_the_game();
+    if (!row_runs(w != 0, "SDL did not put the window on X")) continue;
+    const std::unique_ptr<pf_surface, void (*)(pf_surface*)> board(spectrum(PF_BOARD_W, PF_BOARD_H), pf_surface_destroy);
+    pf_present(board.get());
+    EXPECT_TRUE(shows_pixel_for_pixel(x, w, board.get())) << "in the window";
+
+    ASSERT_TRUE(pf_set_fullscreen(true)) << pf_last_error();
+    const std::unique_ptr<pf_surface, void (*)(pf_surface*)> screen(spectrum(PF_SCREEN_W, PF_SCREEN_H),
+                                                                    pf_surface_destroy);
+    pf_present(screen.get());
+    EXPECT_TRUE(shows_pixel_for_pixel(x, w, screen.get())) << "in full screen";
+
+    ASSERT_TRUE(pf_set_fullscreen(false)) << pf_last_error();
+    pf_present(board.get());
+    EXPECT_TRUE(shows_pixel_for_pixel(x, w, board.get())) << "back in the window";
+  }
 }
 
 // A switch of mode moves and sizes the window under a pointer at rest, which reports no move:

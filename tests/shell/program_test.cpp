@@ -360,12 +360,16 @@ pf_surface* screen_once(Display* dpy, Seen seen) {
 }
 
 // Waits until the game has drawn the menu's white board (its bottom-left corner) in full screen
-// into its window `w`, at most 20 s.
-void wait_for_the_full_screen_menu(Display* dpy, Window w) {
+// into its window `w`, at most 20 s; whether it did.
+bool wait_for_the_full_screen_menu(Display* dpy, Window w) {
   const auto [cx, cy] = full_screen_point(DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)), 5, 715);
-  pf_surface_destroy(grab_until([&] { return grab_window(dpy, w); }, [cx = cx, cy = cy](const pf_surface* s) {
+  const auto drawn = [cx = cx, cy = cy](const pf_surface* s) {
     return s->w > cx && s->h > cy && pf_pixel(s, cx, cy) == PF_WHITE;
-  }));
+  };
+  pf_surface* shot = grab_until([&] { return grab_window(dpy, w); }, drawn);
+  const bool seen = shot && drawn(shot);
+  pf_surface_destroy(shot);
+  return seen;
 }
 
 bool same_pixels(const pf_surface* a, const pf_surface* b) {
@@ -523,27 +527,36 @@ TEST_F(RealProgramOnTheDisplay, OpensItsWindowShowsItsFramesOnTheXDisplayAndExit
 
 namespace {
 
-TEST_F(RealProgramOnTheDisplay, AMessageIsDrawnInTheGamesFontAndPrinted) {
-  const fs::path root = fs::temp_directory_path() / ("mj_program_message_" + std::to_string(getpid()));
-  make_program_folder(root, "wave/dora.wav");
-  start_options o;
-  o.log = root / "stderr.txt";
-  program run{start_program(root, o)};
-  ASSERT_GE(run.pid, 0);
+// On screens of 24 bits, of 30 (10 bits a colour: SDL makes no framebuffer there, the picture is
+// put in the visual's own format) and of 16.
+TEST(RealProgram, AMessageIsDrawnInTheGamesFontAndPrinted) {
+  for (const int depth : {24, 30, 16}) {
+    SCOPED_TRACE(std::to_string(depth) + " bits a pixel");
+    own_display x(1600, 900, own_display::manager::none, depth);
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) at " + std::to_string(depth) + " bits")) continue;
+    Display* dpy = x.dpy();
+    const fs::path root = fs::temp_directory_path() / ("mj_program_message_" + std::to_string(getpid()));
+    make_program_folder(root, "wave/dora.wav");
+    start_options o;
+    o.log = root / "stderr.txt";
+    o.env = {{"DISPLAY", x.name()}};
+    program run{start_program(root, o)};
+    ASSERT_GE(run.pid, 0);
 
-  // The box in its own window, its words in the game's font (the window system's fonts may
-  // have no Japanese).
-  const Window box = wait_for_window(dpy, "エラーにより強制終了します");
-  ASSERT_NE(0u, box) << "no message box";
-  EXPECT_TRUE(window_shows(dpy, box, {"エラーにより強制終了します", "wavファイルが正しく読み込めませんでした", "OK"}))
-      << "caption, text and OK drawn in the box";
+    // The box in its own window, its words in the game's font (the window system's fonts may
+    // have no Japanese).
+    const Window box = wait_for_window(dpy, "エラーにより強制終了します");
+    ASSERT_NE(0u, box) << "no message box: " << read_text(root / "stderr.txt");
+    EXPECT_TRUE(window_shows(dpy, box, {"エラーにより強制終了します", "wavファイルが正しく読み込めませんでした", "OK"}))
+        << "caption, text and OK drawn in the box";
 
-  // Its close button ends it, and with it the program.
-  send_close(dpy, box);
-  EXPECT_EQ(255, exit_status(run)) << "the program ends with -1: " << read_text(root / "stderr.txt");
-  const std::string said = read_text(root / "stderr.txt");
-  EXPECT_NE(std::string::npos, said.find("エラーにより強制終了します: wavファイルが正しく読み込めませんでした\n")) << said;
-  fs::remove_all(root);
+    // Its close button ends it, and with it the program.
+    send_close(dpy, box);
+    EXPECT_EQ(255, exit_status(run)) << "the program ends with -1: " << read_text(root / "stderr.txt");
+    const std::string said = read_text(root / "stderr.txt");
+    EXPECT_NE(std::string::npos, said.find("エラーにより強制終了します: wavファイルが正しく読み込めませんでした\n")) << said;
+    fs::remove_all(root);
+  }
 }
 
 // A data file that cannot be read is said once the window is up. When the saved mode is full
@@ -601,12 +614,16 @@ TEST_F(RealProgramOnTheDisplay, AMessageOverTheFullScreenIsADialogOfTheGameAndSh
 
 // At a full-screen start the first picture is whole, with no input at all: the screen equals the
 // screen after the pointer has crossed a menu line and left it. Started as a player's desktop
-// starts it (SDL's own drawing), on displays of two sizes.
+// starts it (SDL's own drawing), on displays of two sizes, and on one of 30 bits a pixel, where
+// the picture is fitted to the display by the game itself.
 TEST(RealProgram, AFullScreenStartShowsTheWholePictureFromTheFirstFrame) {
-  for (const auto& [w, h] : {std::pair{1600, 900}, std::pair{1280, 800}}) {
-    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    own_display x(w, h);
-    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb)")) continue;
+  const struct {
+    int w, h, depth;
+  } displays[] = {{1600, 900, 24}, {1280, 800, 24}, {1600, 900, 30}};
+  for (const auto& [w, h, depth] : displays) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + "x" + std::to_string(depth));
+    own_display x(w, h, own_display::manager::none, depth);
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) at " + std::to_string(depth) + " bits")) continue;
     Display* dpy = x.dpy();
     const fs::path root = fs::temp_directory_path() / ("mj_program_full_" + std::to_string(getpid()));
     make_program_folder(root);
@@ -699,18 +716,21 @@ TEST(RealProgram, AfterAltEnterTheHoverIsThePlaceUnderThePointer) {
 }
 
 // After Alt+Enter a press with no move before it acts on the place under the pointer, with the
-// window away from the screen's corner, with and without a window manager: on a 1600 x 900
-// display with the window at (100, 50), the pointer at (600, 280) is over ルール設定 in full screen,
-// and a click there opens the rule settings.
+// window away from the screen's corner, with and without a window manager, on a screen of 30 bits
+// a pixel too: on a 1600 x 900 display with the window at (100, 50), the pointer at (600, 280) is
+// over ルール設定 in full screen, and a click there opens the rule settings.
 TEST(RealProgram, AfterAltEnterAPressActsWhereThePointerIsWhereverTheWindowStood) {
   const struct {
     const char* what;
     own_display::manager wm;
-  } cases[] = {{"bare X", own_display::manager::none}, {"a window manager", own_display::manager::openbox}};
+    int depth;
+  } cases[] = {{"bare X", own_display::manager::none, 24},
+               {"a window manager", own_display::manager::openbox, 24},
+               {"bare X at 30 bits", own_display::manager::none, 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    own_display x(1600, 900, c.wm);
-    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) or no window manager (openbox)")) continue;
+    own_display x(1600, 900, c.wm, c.depth);
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) at this depth, or no window manager (openbox)")) continue;
     Display* dpy = x.dpy();
     int event = 0, error = 0, major = 0, minor = 0;
     if (!row_runs(XTestQueryExtension(dpy, &event, &error, &major, &minor), "the X server has no XTEST")) continue;
@@ -746,22 +766,29 @@ TEST(RealProgram, AfterAltEnterAPressActsWhereThePointerIsWhereverTheWindowStood
 
 // A window another program destroys (as `xdotool windowclose` does) ends the game as a close
 // does, at once: its data saved, where the window was and that it ended cleanly. With and
-// without a window manager, in the window and in full screen.
+// without a window manager, in the window and in full screen, on screens of 24 bits a pixel, of
+// 30 (10 bits a colour, where SDL makes no framebuffer) and of 16.
 TEST(RealProgram, AWindowDestroyedByAnotherProgramEndsTheGameAsACloseDoes) {
   const struct {
     const char* what;
     own_display::manager wm;
     int32_t full;
+    int depth;
   } cases[] = {
-      {"bare X, in the window", own_display::manager::none, 0},
-      {"bare X, in full screen", own_display::manager::none, 1},
-      {"a window manager, in the window", own_display::manager::openbox, 0},
-      {"a window manager, in full screen", own_display::manager::openbox, 1},
+      {"bare X, in the window", own_display::manager::none, 0, 24},
+      {"bare X, in full screen", own_display::manager::none, 1, 24},
+      {"a window manager, in the window", own_display::manager::openbox, 0, 24},
+      {"a window manager, in full screen", own_display::manager::openbox, 1, 24},
+      {"bare X at 30 bits, in the window", own_display::manager::none, 0, 30},
+      {"a window manager at 30 bits, in full screen", own_display::manager::openbox, 1, 30},
+      {"a compositing window manager (mutter) at 30 bits, in the window", own_display::manager::mutter, 0, 30},
+      {"bare X at 16 bits, in the window", own_display::manager::none, 0, 16},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    own_display x(1600, 900, c.wm);
-    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) or no window manager (openbox)")) continue;
+    own_display x(1600, 900, c.wm, c.depth);
+    if (!row_runs(x.ok(), std::string("no X server of the test's own (Xvfb) or no window manager for ") + c.what))
+      continue;
     Display* dpy = x.dpy();
     const fs::path root = fs::temp_directory_path() / ("mj_program_destroyed_" + std::to_string(getpid()));
     make_program_folder(root);
@@ -769,14 +796,17 @@ TEST(RealProgram, AWindowDestroyedByAnotherProgramEndsTheGameAsACloseDoes) {
     const Window win = wait_for_window(dpy, SHELL_CAPTION);
     ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
     if (c.full) {
-      wait_for_the_full_screen_menu(dpy, win);
+      ASSERT_TRUE(wait_for_the_full_screen_menu(dpy, win)) << "the menu in full screen";
     } else {
       ASSERT_TRUE(window_draws(dpy, win, {"ルール設定"})) << "the menu";
     }
     std::this_thread::sleep_for(500ms);
     XDestroyWindow(dpy, win);
     XSync(dpy, False);
+    const auto destroyed = std::chrono::steady_clock::now();
     EXPECT_EQ(0, exit_status(run)) << "ended as after a close: " << read_text(root / "stderr.txt");
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - destroyed);
+    EXPECT_LT(took, 2s) << "ended within 2 s, not " << took.count() << " ms";
     const window_record saved = saved_window(root);
     EXPECT_EQ(100, saved.x);
     EXPECT_EQ(50, saved.y);
@@ -859,6 +889,7 @@ bool at_its_own_size(const window_place& p) { return p.w == 720 && p.h == 720; }
 struct manager_case {
   const char* what;
   own_display::manager wm;
+  int depth = 24;  // bits a pixel of the screen
 };
 constexpr manager_case kFrameModels[] = {
     {"no window manager", own_display::manager::none},
@@ -1149,14 +1180,16 @@ TEST(RealProgramUnderWindowManagers, TheClickThatBringsTheFocusBackActsLikeAnyOt
 
 // A window destroyed by another program while it is being placed (as soon as it shows, or a
 // moment later, in the window or at a full-screen start) ends the game at once, as a close does.
+// Also on a screen of 30 bits a pixel, where the game puts its pictures into the window itself.
 TEST(RealProgramUnderWindowManagers, AWindowDestroyedWhileItIsPlacedEndsTheGameAtOnce) {
   const struct {
     int32_t full;
     std::chrono::milliseconds after;
   } moments[] = {{0, 0ms}, {0, 100ms}, {0, 300ms}, {1, 0ms}, {1, 300ms}};
-  for (const manager_case& c : kFrameModels) {
+  for (const manager_case& c : {kFrameModels[0], kFrameModels[1], kFrameModels[2], kFrameModels[3],
+                                manager_case{"no window manager, 30 bits a pixel", own_display::manager::none, 30}}) {
     SCOPED_TRACE(c.what);
-    own_display x(1600, 900, c.wm);
+    own_display x(1600, 900, c.wm, c.depth);
     if (!row_runs(x.ok(), std::string("no X server of the test's own (Xvfb) or no ") + c.what)) continue;
     Display* dpy = x.dpy();
     const fs::path root = fs::temp_directory_path() / ("mj_program_destroy_placed_" + std::to_string(getpid()));
@@ -1199,43 +1232,47 @@ VisualID visual_of(Display* dpy, Window w) {
 
 // The game's window is in the screen's own visual, as another program's window is, where SDL
 // would choose a DirectColor one; a visual the player chooses in the environment stands, and the
-// game draws in it.
+// game draws in it. On screens of 24 bits a pixel and of 30 (10 bits a colour, where the game
+// puts its pictures into the window itself).
 TEST(RealProgram, TheWindowIsInTheScreensOwnVisualUnlessThePlayerChoseOne) {
-  own_display x(1600, 900);
-  if (!x.ok()) GTEST_SKIP() << "no X server of the test's own (Xvfb)";
-  Display* dpy = x.dpy();
-  const VisualID own = XVisualIDFromVisual(DefaultVisual(dpy, DefaultScreen(dpy)));
-  const VisualID direct = a_visual(dpy, DirectColor);
-  if (direct == 0) GTEST_SKIP() << "the X server offers no DirectColor visual, which SDL would choose";
-  char chosen[32];
-  std::snprintf(chosen, sizeof chosen, "0x%lx", static_cast<unsigned long>(direct));
-  const struct {
-    const char* what;
-    std::vector<std::pair<std::string, std::string>> env;
-    VisualID visual;
-  } cases[] = {
-      {"nothing chosen", {}, own},
-      {"the display's visual chosen", {{"SDL_VIDEO_X11_VISUALID", chosen}}, direct},
-      {"the windows' visual chosen", {{"SDL_VIDEO_X11_WINDOW_VISUALID", chosen}}, direct},
-  };
-  const fs::path root = fs::temp_directory_path() / ("mj_program_visual_" + std::to_string(getpid()));
-  make_program_folder(root);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    start_options o;
-    o.log = root / "stderr.txt";
-    o.how = drawing::as_a_player;
-    o.env = c.env;
-    o.env.emplace_back("DISPLAY", x.name());
-    program run{start_program(root, o)};
-    const Window win = wait_for_window(dpy, SHELL_CAPTION);
-    ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
-    EXPECT_EQ(c.visual, visual_of(dpy, win));
-    EXPECT_TRUE(window_draws(dpy, win, {"ルール設定"})) << "the menu drawn in it";
-    kill(run.pid, SIGTERM);
-    EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
+  for (const int depth : {24, 30}) {
+    SCOPED_TRACE(std::to_string(depth) + " bits a pixel");
+    own_display x(1600, 900, own_display::manager::none, depth);
+    if (!row_runs(x.ok(), "no X server of the test's own (Xvfb) at " + std::to_string(depth) + " bits")) continue;
+    Display* dpy = x.dpy();
+    const VisualID own = XVisualIDFromVisual(DefaultVisual(dpy, DefaultScreen(dpy)));
+    const VisualID direct = a_visual(dpy, DirectColor);
+    if (!row_runs(direct != 0, "the X server offers no DirectColor visual, which SDL would choose")) continue;
+    char chosen[32];
+    std::snprintf(chosen, sizeof chosen, "0x%lx", static_cast<unsigned long>(direct));
+    const struct {
+      const char* what;
+      std::vector<std::pair<std::string, std::string>> env;
+      VisualID visual;
+    } cases[] = {
+        {"nothing chosen", {}, own},
+        {"the display's visual chosen", {{"SDL_VIDEO_X11_VISUALID", chosen}}, direct},
+        {"the windows' visual chosen", {{"SDL_VIDEO_X11_WINDOW_VISUALID", chosen}}, direct},
+    };
+    const fs::path root = fs::temp_directory_path() / ("mj_program_visual_" + std::to_string(getpid()));
+    make_program_folder(root);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      start_options o;
+      o.log = root / "stderr.txt";
+      o.how = drawing::as_a_player;
+      o.env = c.env;
+      o.env.emplace_back("DISPLAY", x.name());
+      program run{start_program(root, o)};
+      const Window win = wait_for_window(dpy, SHELL_CAPTION);
+      ASSERT_NE(0u, win) << read_text(root / "stderr.txt");
+      EXPECT_EQ(c.visual, visual_of(dpy, win));
+      EXPECT_TRUE(window_draws(dpy, win, {"ルール設定"})) << "the menu drawn in it";
+      kill(run.pid, SIGTERM);
+      EXPECT_EQ(0, exit_status(run)) << read_text(root / "stderr.txt");
+    }
+    fs::remove_all(root);
   }
-  fs::remove_all(root);
 }
 
 // How many different pictures of the game's window (720 x 720) SDL's driver has saved in
@@ -1325,7 +1362,8 @@ TEST_F(RealProgramOnTheDisplay, AMessageAfterTheWindowHasGoneIsPrintedAndTheProg
 }
 
 // Without a display the program says so at once and fails, also when nothing chose a video
-// driver (SDL would otherwise run it on an off-screen one, unseen).
+// driver (SDL would otherwise run it on an off-screen one, unseen), and so it does on a display
+// whose screen nothing can draw in.
 // A display that is named but not there is named in the message: SDL would otherwise fall back,
 // by itself, to a driver without a window and the game would run unseen.
 TEST(RealProgram, WithoutADisplayItSaysWhyAndFails) {
@@ -1335,8 +1373,11 @@ TEST(RealProgram, WithoutADisplayItSaysWhyAndFails) {
   while (fs::exists("/tmp/.X11-unix/X" + std::to_string(free_number))) free_number++;
   const std::string dead = ":" + std::to_string(free_number);
   const std::string unopened = "mahjong: cannot start: no display: cannot open the display ";
+  // A screen of 8 bits a pixel: a palette, which nothing of the game's can draw in.
+  own_display palette(800, 600, own_display::manager::none, 8);
   const struct {
     std::string env, said;
+    bool runs = true;
   } cases[] = {
       {"", "mahjong: cannot start: no display"},
       {"SDL_VIDEODRIVER=x11 ", "mahjong: cannot start: no display"},
@@ -1344,9 +1385,11 @@ TEST(RealProgram, WithoutADisplayItSaysWhyAndFails) {
       {"WAYLAND_DISPLAY=mj-no-compositor ", unopened + "mj-no-compositor (WAYLAND_DISPLAY)"},
       {"DISPLAY=" + dead + " WAYLAND_DISPLAY=mj-no-compositor ",
        unopened + dead + " (DISPLAY) nor mj-no-compositor (WAYLAND_DISPLAY)"},
+      {"DISPLAY=" + palette.name() + " ", "mahjong: cannot draw into the window: ", palette.ok()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.env);
+    if (!row_runs(c.runs, "no X server of the test's own (Xvfb) at 8 bits")) continue;
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + c.env +
                                 "SDL_AUDIODRIVER=dummy timeout 20 '" + MJ_RUNTIME_DIR + "/mahjong' 2>'" + log.string() + "'";
     const int status = std::system(command.c_str());
