@@ -565,17 +565,20 @@ class sdl_driver final : public pf_driver_impl {
     SDL_Rect dst = {static_cast<int>(std::lround(v.vx)), static_cast<int>(std::lround(v.vy)),
                     static_cast<int>(std::lround(texture_w * v.scale)),
                     static_cast<int>(std::lround(texture_h * v.scale))};
-    // A GL stack may learn of a new size of its window only when a picture is swapped in: the
-    // first picture after the size changed (the first one of all too) would be cut to the old
-    // size, and stay so until the next. Such a picture is shown twice.
-    const int times = !renderer ? 0 : dw == painted_w && dh == painted_h ? 1 : 2;
-    for (int i = 0; i < times; i++) {
-      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-      SDL_RenderClear(renderer);
-      SDL_RenderCopy(renderer, texture, nullptr, &dst);
-      SDL_RenderPresent(renderer);
+    if (!renderer) {
+      put_picture(dst, dw, dh);
+    } else {
+      // A GL stack may learn of a new size of its window only when a picture is swapped in: the
+      // first picture after the size changed (the first one of all too) would be cut to the old
+      // size, and stay so until the next. Such a picture is shown twice.
+      const int times = dw == painted_w && dh == painted_h ? 1 : 2;
+      for (int i = 0; i < times; i++) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, &dst);
+        SDL_RenderPresent(renderer);
+      }
     }
-    if (!renderer) put_picture(dst, dw, dh);
     painted_w = dw;
     painted_h = dh;
   }

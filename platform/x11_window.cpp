@@ -8,7 +8,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -341,22 +341,24 @@ bool pf_x11_put_picture(SDL_Window* window, const SDL_Surface* picture) {
   widen(image->red_mask, red);
   widen(image->green_mask, green);
   widen(image->blue_mask, blue);
-  std::vector<uint32_t> pixels(static_cast<size_t>(picture->w) * static_cast<size_t>(picture->h));
+  // Every pixel is written below: none is cleared first.
+  const size_t count = static_cast<size_t>(picture->w) * static_cast<size_t>(picture->h);
+  const std::unique_ptr<uint32_t[]> pixels(new uint32_t[count]);
   for (int y = 0; y < picture->h; y++) {
     const auto* row = static_cast<const uint8_t*>(picture->pixels) + static_cast<ptrdiff_t>(y) * picture->pitch;
-    uint32_t* out = pixels.data() + static_cast<ptrdiff_t>(y) * picture->w;
+    uint32_t* out = pixels.get() + static_cast<ptrdiff_t>(y) * picture->w;
     for (int x = 0; x < picture->w; x++) {
       uint32_t p = 0;
       std::memcpy(&p, row + static_cast<ptrdiff_t>(x) * 4, 4);
       out[x] = red[p >> 16 & 0xFF] | green[p >> 8 & 0xFF] | blue[p & 0xFF];
     }
   }
-  image->data = reinterpret_cast<char*>(pixels.data());
+  image->data = reinterpret_cast<char*>(pixels.get());
   GC gc = XCreateGC(display, w, 0, nullptr);
   XPutImage(display, w, gc, image, 0, 0, 0, 0, static_cast<unsigned>(picture->w), static_cast<unsigned>(picture->h));
   XFreeGC(display, gc);
   XFlush(display);
-  image->data = nullptr;  // the vector's
+  image->data = nullptr;  // ours, freed with `pixels`
   XDestroyImage(image);
   return true;
 }
