@@ -644,6 +644,15 @@ TEST(WindowedOnItsOwnX, AWindowDestroyedByAnotherProgramIsAClose) {
   }
 }
 
+// Xlib reads its error texts from a file when the first error of the process is told, and
+// nothing guards that reading against a second thread telling one at the same moment: a
+// window manager of the test's own that runs on a thread of the game's process, where the game's
+// handler tells the errors of both, has them read before it starts.
+void read_the_error_texts(Display* d) {
+  char text[64];
+  XGetErrorText(d, BadWindow, text, sizeof text);
+}
+
 // A window another program destroys while the game shows it (the window manager asked to map it
 // and not yet done so, or before the game asked) is a close too: showing it waits on nothing, and
 // the driver stops. The manager here is the test's own, which destroys each window it is asked to
@@ -662,6 +671,7 @@ TEST(WindowedOnItsOwnX, AWindowDestroyedBeforeItShowsIsAClose) {
             if (!manager) std::_Exit(2);
             XSelectInput(manager, DefaultRootWindow(manager), SubstructureRedirectMask);
             XSync(manager, False);
+            read_the_error_texts(manager);
             std::thread([manager] {
               for (XEvent e;;) {
                 XNextEvent(manager, &e);
@@ -702,6 +712,7 @@ void a_manager_that_destroys_a_window_going_full_screen(bool standard, int w, in
   XSync(d, False);
   const Atom state = XInternAtom(d, "_NET_WM_STATE", False);
   const auto full_screen = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False));
+  read_the_error_texts(d);
   std::thread([d, w, h, state, full_screen] {
     for (XEvent e;;) {
       XNextEvent(d, &e);
