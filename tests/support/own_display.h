@@ -2,8 +2,8 @@
 // the size is the test's choice. Without a window manager, or with one, which frames windows and
 // moves and sizes them as it sees fit, as desktops do. Not ok() where Xvfb, or the window manager
 // asked for, cannot be started. The screen has 24 bits a pixel unless another depth is asked for
-// (16, 30: 10 bits a colour, 8: a palette). Include it after the other headers: Xlib's macros (None, Bool,
-// Status) would break them.
+// (16, 30: 10 bits a colour, 8: a palette). Include it after the other headers: Xlib's macros
+// (None, Bool, Status) would break them.
 #pragma once
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -34,7 +34,8 @@ class own_display {
     pid_ = fork();
     if (pid_ == 0) {
       close(fds[0]);
-      const std::string fd = std::to_string(fds[1]), screen = std::to_string(w) + "x" + std::to_string(h) + "x" + std::to_string(depth);
+      const std::string fd = std::to_string(fds[1]),
+                        screen = std::to_string(w) + "x" + std::to_string(h) + "x" + std::to_string(depth);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
              static_cast<char*>(nullptr));
       _exit(127);
